@@ -1,0 +1,1 @@
+namespace escape { int driverPlaceholder() { return 0; } }

@@ -1,0 +1,1 @@
+namespace escape { int assetsPlaceholder() { return 0; } }

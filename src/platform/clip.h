@@ -1,0 +1,268 @@
+#pragma once
+// Clips: instances of symbols on the display list, with their timelines, children, transform,
+// fields, text, drawn lines, filters and input handlers.
+//
+// Timeline rules:
+// - A child that the symbol places on a span of frames lives while the clip stays inside the span;
+//   each time the clip enters the span from outside, the child is created anew at its first frame.
+// - One frame script per frame; attaching replaces the one before. Attaching to the frame being
+//   shown runs the script once on the next tick, if the clip still shows that frame (it has not
+//   moved meanwhile) and is still on the stage.
+// - Moving to another frame runs that frame's script before the move returns, after the frame's
+//   children exist. Moving to the frame shown runs nothing. A playing clip that passes its last
+//   frame goes on at frame 1 and runs its script.
+// - A clip removed from the stage stays valid while anything holds it: every operation on it is
+//   harmless, it overlaps nothing, takes no input and its pending scripts do not run.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/symbol.h"
+
+namespace plat {
+
+class Clip;
+class Stage;
+using ClipRef = std::shared_ptr<Clip>;
+
+enum class EventType { Press, Release, Tap, EnterFrame, AddedToStage };
+
+struct Event {
+    EventType type = EventType::Tap;
+    Clip* target = nullptr;         // where the event began (null: the stage itself)
+    Clip* currentTarget = nullptr;  // whose handler runs now (null: a stage listener)
+    double stageX = 0, stageY = 0;
+};
+
+// Handlers are plain functions: giving a clip the same handler twice leaves one.
+using Handler = void (*)(Event&);
+using FrameScript = std::function<void()>;
+
+struct Glow {
+    std::uint32_t color = 0xff0000;
+    double alpha = 1, blurX = 6, blurY = 6, strength = 2;
+    int quality = 1;
+    bool inner = false, knockout = false;
+};
+
+struct LineSeg {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double width = 1;
+    std::uint32_t color = 0;
+    double alpha = 1;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+    struct Token {};
+
+public:
+    // A new instance of a symbol on its frame 1 (playing when the symbol says so).
+    static ClipRef create(const SymbolRef& symbol, const std::string& name = "");
+    // A new empty clip (one frame, no art), as code makes for drawn lines.
+    static ClipRef createEmpty(const std::string& name = "");
+    static ClipRef createText(const TextFieldDef& def, const std::string& name = "");
+
+    Clip(Token, SymbolRef symbol, std::string name);
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    // --- identity
+    const std::string& name() const { return name_; }
+    void setName(const std::string& n) { name_ = n; }
+    const Symbol* symbol() const { return symbol_.get(); }
+    const std::string& symbolName() const;
+    ClipRef ref() { return shared_from_this(); }
+
+    // --- tree
+    Clip* parent() const { return parent_; }
+    Stage* stage() const { return stage_; }
+    bool onStage() const { return stage_ != nullptr; }
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    const ClipRef& childAt(int i) const;
+    // First child of that name (null if none).
+    ClipRef child(const std::string& name) const;
+    Clip* childPtr(const std::string& name) const;
+    // Follows a dotted path of child names ("" or "." is this clip).
+    ClipRef find(const std::string& dottedPath);
+    int childIndex(const Clip& c) const;  // -1 if not a child
+    void addChild(const ClipRef& c);      // on top; moves it from its old parent
+    void addChildAt(const ClipRef& c, int index);
+    void removeChild(const Clip& c);
+    void removeFromParent();
+    void setChildIndex(const Clip& c, int index);
+    void raiseToTop(const Clip& c) { setChildIndex(c, numChildren() - 1); }
+    const std::vector<ClipRef>& children() const { return children_; }
+
+    // --- timeline
+    int currentFrame() const { return frame_; }
+    int totalFrames() const;
+    bool playing() const { return playing_; }
+    // The last label at or before the current frame ("" if none).
+    const std::string& currentLabel() const;
+    const std::vector<Label>& labels() const;
+    int frameOf(const std::string& label) const;  // 0 if the clip has no such label
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void play();
+    void stop();
+    void nextFrame();
+    void prevFrame();
+    // Attach (or with an empty script, detach) the script of a frame.
+    void addFrameScript(int frame, FrameScript script);
+    bool hasFrameScript(int frame) const;
+    // Advance one frame if playing (called by the stage's tick).
+    void advance();
+
+    // --- transform and look
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    void setPos(double x, double y);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    // Degrees, clockwise positive, kept within -180 to 180.
+    double rotation() const { return rotation_; }
+    void setRotation(double deg);
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    Matrix localMatrix() const;
+    Matrix stageMatrix() const;  // local to stage coordinates
+
+    // Clipping rectangle in the clip's own coordinates: it and its children show and take
+    // input only inside it.
+    bool hasClipRect() const { return hasClipRect_; }
+    const Rect& clipRect() const { return clipRect_; }
+    void setClipRect(const Rect& r);
+    void clearClipRect();
+
+    // --- named number fields (num, pid, ind, id, dx, ...)
+    double field(const std::string& key, double fallback = 0) const;
+    bool hasField(const std::string& key) const;
+    void setField(const std::string& key, double v);
+
+    // --- text fields
+    bool isText() const { return isText_; }
+    const std::string& text() const { return text_; }
+    void setText(const std::string& t);
+    const TextFieldDef& textDef() const { return textDef_; }
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool s) { selectable_ = s; }
+    std::uint64_t textRevision() const { return textRev_; }
+
+    // --- drawn lines (the clip's own graphics)
+    void clearLines();
+    void addLine(const LineSeg& seg);
+    const std::vector<LineSeg>& lines() const { return lines_; }
+
+    // --- filters
+    const std::vector<Glow>& filters() const { return filters_; }
+    void setFilters(std::vector<Glow> f);
+    void clearFilters();
+
+    // --- input
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool h) { handCursor_ = h; }
+    bool mouseEnabled() const { return mouseEnabled_; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseEnabled(bool e) { mouseEnabled_ = e; }
+    void setMouseChildren(bool e) { mouseChildren_ = e; }
+    // Whether the clip and its children take input: both switches at once.
+    void setTakesInput(bool on) { mouseEnabled_ = mouseChildren_ = on; }
+    void addListener(EventType type, Handler h);
+    void removeListener(EventType type, Handler h);
+    bool hasListener(EventType type, Handler h) const;
+    bool hasListener(EventType type) const;
+    // Tap or press handler present (the driver's "armed").
+    bool armed() const { return hasListener(EventType::Tap) || hasListener(EventType::Press); }
+    // Runs this clip's handlers of e.type (e.currentTarget is set to this clip).
+    void dispatchHere(Event& e);
+
+    // --- geometry
+    // The art of the current frame (layers whose span holds it).
+    template <class F>
+    void forEachArtLayer(F&& f) const {
+        if (!symbol_) return;
+        for (const auto& l : symbol_->art)
+            if (frame_ >= l.first && frame_ <= l.last) f(l);
+    }
+    // Bounds of the clip's own art and its visible children, in its own coordinates.
+    Rect localBounds() const;
+    // The same in stage coordinates (empty when off stage).
+    Rect stageBounds() const;
+    // Bounds in the coordinates of another clip's parent space (for layout): stage bounds mapped.
+    // Whether the clip's own visible art (not children) covers a point given in local coordinates.
+    bool ownArtContains(double lx, double ly, bool visibleOnly) const;
+    // Whether the clip or a visible descendant has visible art at a stage point.
+    bool artAt(double sx, double sy, bool visibleOnly) const;
+    // Bounding-box overlap in stage coordinates. False when either is off stage or hidden.
+    bool hitTestObject(const Clip& other) const;
+    // Pixel-exact overlap of the two clips' visible art, sampled on the stage's unit grid.
+    bool hitTestPixels(const Clip& other) const;
+    // Visible on stage: it and all its ancestors visible, and on stage.
+    bool visibleOnStage() const;
+
+    // Stage bookkeeping (called by Stage and by the tree operations).
+    void attachStage(Stage* s);
+    std::uint64_t frameEpoch() const { return epoch_; }
+    bool inPlayList = false;
+    int placementIndex() const { return placement_; }
+
+private:
+    void goTo(int frame, bool play);
+    void syncChildren(int oldFrame);
+    ClipRef instantiate(int placementIndex);
+    void runScript(int frame);
+    void touch();
+    void insertChild(const ClipRef& c, int index);
+    void detachChild(std::size_t index);
+    Rect boundsIn(const Matrix& m, bool visibleOnly) const;
+
+    SymbolRef symbol_;
+    std::string name_;
+    Clip* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<ClipRef> children_;
+    std::vector<Clip*> timelineKids_;  // per placement: the live instance it made, or null
+    int placement_ = -1;               // which placement of the parent made this clip
+
+    int frame_ = 1;
+    bool playing_ = false;
+    std::uint64_t epoch_ = 0;
+    std::vector<FrameScript> scripts_;  // index frame-1
+
+    bool visible_ = true;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool hasClipRect_ = false;
+    Rect clipRect_;
+
+    std::vector<std::pair<std::string, double>> fields_;
+
+    bool isText_ = false;
+    TextFieldDef textDef_;
+    std::string text_;
+    bool selectable_ = true;
+    std::uint64_t textRev_ = 0;
+
+    std::vector<LineSeg> lines_;
+    std::vector<Glow> filters_;
+
+    bool handCursor_ = false;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    std::vector<std::pair<EventType, Handler>> listeners_;
+};
+
+}  // namespace plat

@@ -1,0 +1,1 @@
+namespace escape { int sdlPlaceholder() { return 0; } }

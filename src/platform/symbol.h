@@ -1,0 +1,106 @@
+#pragma once
+// Symbols: the authored definitions that clips are instances of. Loaded once from assets/,
+// shared by every instance and never changed afterwards.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace plat {
+
+// Colours are 0xRRGGBB; alpha is separate (0..1).
+struct ShapeArt {
+    enum class Kind { Rect, Ellipse, Polygon };
+    Kind kind = Kind::Rect;
+    Rect box;                      // rect and ellipse: the box in the symbol's own coordinates
+    std::vector<Point> points;     // polygon: its corners, closed
+    bool filled = true;
+    std::uint32_t fill = 0xcccccc;
+    double fillAlpha = 1.0;
+    bool outlined = false;
+    std::uint32_t outline = 0x000000;
+    double outlineWidth = 1.0;
+};
+
+// A caption: text drawn as part of the art (not a text field: code never reads or sets it).
+struct CaptionArt {
+    std::string text;
+    Rect box;                      // centred in this box
+    double size = 16;
+    std::uint32_t color = 0x000000;
+};
+
+// Art shown on a span of frames of a symbol.
+struct ArtLayer {
+    int first = 1, last = 1 << 30;  // frame span, inclusive
+    std::vector<ShapeArt> shapes;
+    std::vector<CaptionArt> captions;
+    std::string image;             // optional image file (relative to assets/) drawn in imageBox
+    Rect imageBox;
+};
+
+// A text field placed as a named child. Code reads and writes its text.
+struct TextFieldDef {
+    Rect box;
+    double size = 16;
+    std::uint32_t color = 0x000000;
+    std::string align = "left";    // "left", "center", "right"
+    std::string text;              // initial text
+};
+
+struct Symbol;
+
+// A child placed by the symbol's timeline on a span of frames.
+struct Placement {
+    std::string name;              // instance name; may be empty (anonymous art)
+    std::string symbolName;        // symbol of the child, empty for a text field
+    std::shared_ptr<const Symbol> symbol;  // resolved after loading
+    bool isText = false;
+    TextFieldDef text;
+    int first = 1, last = 1 << 30;  // frame span, inclusive
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+};
+
+struct Label {
+    std::string name;
+    int frame = 1;
+};
+
+struct Symbol {
+    std::string name;
+    int frames = 1;
+    bool plays = false;            // a new instance starts playing
+    std::vector<Label> labels;     // in frame order
+    std::vector<ArtLayer> art;
+    std::vector<Placement> children;  // in depth order, bottom first
+    std::string file;              // where it was defined (for messages)
+
+    int frameOf(const std::string& label) const {
+        for (const auto& l : labels)
+            if (l.name == label) return l.frame;
+        return 0;
+    }
+};
+
+using SymbolRef = std::shared_ptr<const Symbol>;
+
+// All symbols of the game, by name.
+class Library {
+public:
+    void add(std::shared_ptr<Symbol> s) { symbols_[s->name] = std::move(s); }
+    SymbolRef find(const std::string& name) const {
+        auto it = symbols_.find(name);
+        return it == symbols_.end() ? nullptr : it->second;
+    }
+    const std::map<std::string, std::shared_ptr<Symbol>>& all() const { return symbols_; }
+    std::map<std::string, std::shared_ptr<Symbol>>& mutableAll() { return symbols_; }
+
+private:
+    std::map<std::string, std::shared_ptr<Symbol>> symbols_;
+};
+
+}  // namespace plat
