@@ -202,7 +202,6 @@ public:
     Rect localBounds() const;
     // The same in stage coordinates (empty when off stage).
     Rect stageBounds() const;
-    // Bounds in the coordinates of another clip's parent space (for layout): stage bounds mapped.
     // Whether the clip's own visible art (not children) covers a point given in local coordinates.
     bool ownArtContains(double lx, double ly, bool visibleOnly) const;
     // Whether the clip or a visible descendant has visible art at a stage point.
@@ -218,7 +217,12 @@ public:
     void attachStage(Stage* s);
     std::uint64_t frameEpoch() const { return epoch_; }
     bool inPlayList = false;
+    bool inEnterList = false;
+    bool inPendingList = false;
     int placementIndex() const { return placement_; }
+    // Runs the pending next-frame script if it is still due (called by the stage's tick).
+    void runPendingScript();
+    bool hasPendingScript() const { return pendingScript_; }
 
 private:
     void goTo(int frame, bool play);
@@ -228,20 +232,27 @@ private:
     void touch();
     void insertChild(const ClipRef& c, int index);
     void detachChild(std::size_t index);
-    Rect boundsIn(const Matrix& m, bool visibleOnly) const;
+    Rect boundsIn(const Matrix& m) const;
+    bool artAtM(const Matrix& m, double sx, double sy, bool visibleOnly) const;
+    friend class Stage;
+    Clip* findTarget(const Matrix& m, double sx, double sy);
 
     SymbolRef symbol_;
     std::string name_;
     Clip* parent_ = nullptr;
     Stage* stage_ = nullptr;
     std::vector<ClipRef> children_;
-    std::vector<Clip*> timelineKids_;  // per placement: the live instance it made, or null
+    std::vector<std::weak_ptr<Clip>> timelineKids_;  // per placement: the instance it made
     int placement_ = -1;               // which placement of the parent made this clip
 
     int frame_ = 1;
     bool playing_ = false;
     std::uint64_t epoch_ = 0;
-    std::vector<FrameScript> scripts_;  // index frame-1
+    // index frame-1; shared so that a script that replaces itself while it runs stays alive
+    std::vector<std::shared_ptr<const FrameScript>> scripts_;
+    bool pendingScript_ = false;        // attached to the shown frame: runs on the next tick
+    std::uint64_t pendingEpoch_ = 0;
+    bool wasRemoved_ = false;           // taken off the stage: its frame scripts no longer run
 
     bool visible_ = true;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -77,6 +77,8 @@ struct Symbol {
     std::vector<Label> labels;     // in frame order
     std::vector<ArtLayer> art;
     std::vector<Placement> children;  // in depth order, bottom first
+    bool hasClip = false;          // children and art show (and take input) only inside clip
+    Rect clip;
     std::string file;              // where it was defined (for messages)
 
     int frameOf(const std::string& label) const {

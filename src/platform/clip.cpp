@@ -1,0 +1,641 @@
+#include "platform/clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/stage.h"
+
+namespace plat {
+
+namespace {
+const std::string kEmpty;
+const std::vector<Label> kNoLabels;
+const ClipRef kNullClip;
+
+double normaliseDegrees(double d) {
+    if (!std::isfinite(d)) return 0;
+    d = std::fmod(d, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+bool inPolygon(const std::vector<Point>& pts, double x, double y) {
+    bool in = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Point& a = pts[i];
+        const Point& b = pts[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+double segDistance(const LineSeg& s, double x, double y) {
+    double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((x - s.x1) * dx + (y - s.y1) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    double px = s.x1 + t * dx - x, py = s.y1 + t * dy - y;
+    return std::sqrt(px * px + py * py);
+}
+
+Rect shapeBox(const ShapeArt& sh) {
+    Rect r = sh.box;
+    if (sh.kind == ShapeArt::Kind::Polygon && !sh.points.empty()) {
+        double l = sh.points[0].x, t = sh.points[0].y, rr = l, bb = t;
+        for (const auto& p : sh.points) {
+            l = std::min(l, p.x); t = std::min(t, p.y);
+            rr = std::max(rr, p.x); bb = std::max(bb, p.y);
+        }
+        r = {l, t, rr - l, bb - t};
+    }
+    if (sh.outlined) {
+        double h = sh.outlineWidth / 2;
+        r = {r.x - h, r.y - h, r.w + 2 * h, r.h + 2 * h};
+    }
+    return r;
+}
+
+bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
+    bool paints = sh.filled && (!visibleOnly || sh.fillAlpha > 0);
+    auto inside = [&](const Rect& b) {
+        switch (sh.kind) {
+            case ShapeArt::Kind::Rect: return b.contains(x, y);
+            case ShapeArt::Kind::Ellipse: {
+                double rx = b.w / 2, ry = b.h / 2;
+                if (rx <= 0 || ry <= 0) return false;
+                double u = (x - b.cx()) / rx, v = (y - b.cy()) / ry;
+                return u * u + v * v <= 1.0;
+            }
+            case ShapeArt::Kind::Polygon: return sh.points.size() >= 3 && inPolygon(sh.points, x, y);
+        }
+        return false;
+    };
+    if (paints && inside(sh.box)) return true;
+    if (sh.outlined && sh.outlineWidth > 0) {
+        // The outline band: inside the shape grown by half the width, outside it shrunk by as much.
+        Rect b = shapeBox(sh);
+        if (!b.contains(x, y)) return false;
+        if (sh.kind == ShapeArt::Kind::Polygon) return true;  // close enough for a thin outline
+        double h = sh.outlineWidth / 2;
+        Rect grown{sh.box.x - h, sh.box.y - h, sh.box.w + 2 * h, sh.box.h + 2 * h};
+        Rect shrunk{sh.box.x + h, sh.box.y + h, sh.box.w - 2 * h, sh.box.h - 2 * h};
+        if (sh.kind == ShapeArt::Kind::Rect) return grown.contains(x, y) && !shrunk.contains(x, y);
+        auto inEllipse = [&](const Rect& e) {
+            double rx = e.w / 2, ry = e.h / 2;
+            if (rx <= 0 || ry <= 0) return false;
+            double u = (x - e.cx()) / rx, v = (y - e.cy()) / ry;
+            return u * u + v * v <= 1.0;
+        };
+        return inEllipse(grown) && !inEllipse(shrunk);
+    }
+    return false;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+Clip::Clip(Token, SymbolRef symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {}
+
+Clip::~Clip() = default;
+
+ClipRef Clip::create(const SymbolRef& symbol, const std::string& name) {
+    auto c = std::make_shared<Clip>(Token{}, symbol, name);
+    if (symbol) {
+        c->scripts_.resize(static_cast<std::size_t>(std::max(1, symbol->frames)));
+        c->timelineKids_.resize(symbol->children.size());
+        if (symbol->hasClip) {
+            c->hasClipRect_ = true;
+            c->clipRect_ = symbol->clip;
+        }
+        c->syncChildren(0);
+        c->playing_ = symbol->plays && symbol->frames > 1;
+    } else {
+        c->scripts_.resize(1);
+    }
+    return c;
+}
+
+ClipRef Clip::createEmpty(const std::string& name) { return create(nullptr, name); }
+
+ClipRef Clip::createText(const TextFieldDef& def, const std::string& name) {
+    auto c = create(nullptr, name);
+    c->isText_ = true;
+    c->textDef_ = def;
+    c->text_ = def.text;
+    return c;
+}
+
+const std::string& Clip::symbolName() const { return symbol_ ? symbol_->name : kEmpty; }
+
+ClipRef Clip::instantiate(int i) {
+    const Placement& p = symbol_->children[static_cast<std::size_t>(i)];
+    ClipRef c = p.isText ? createText(p.text, p.name) : create(p.symbol, p.name);
+    c->x_ = p.x;
+    c->y_ = p.y;
+    c->scaleX_ = p.scaleX;
+    c->scaleY_ = p.scaleY;
+    c->rotation_ = normaliseDegrees(p.rotation);
+    c->alpha_ = p.alpha;
+    c->visible_ = p.visible;
+    c->placement_ = i;
+    return c;
+}
+
+// ---------------------------------------------------------------- tree
+
+const ClipRef& Clip::childAt(int i) const {
+    if (i < 0 || i >= numChildren()) return kNullClip;
+    return children_[static_cast<std::size_t>(i)];
+}
+
+ClipRef Clip::child(const std::string& name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+Clip* Clip::childPtr(const std::string& name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+ClipRef Clip::find(const std::string& path) {
+    ClipRef cur = shared_from_this();
+    if (path.empty() || path == ".") return cur;
+    std::size_t pos = 0;
+    while (pos <= path.size() && cur) {
+        std::size_t dot = path.find('.', pos);
+        std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+        cur = cur->child(part);
+        if (dot == std::string::npos) break;
+        pos = dot + 1;
+    }
+    return cur;
+}
+
+int Clip::childIndex(const Clip& c) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == &c) return static_cast<int>(i);
+    return -1;
+}
+
+void Clip::addChild(const ClipRef& c) { addChildAt(c, -1); }
+
+void Clip::addChildAt(const ClipRef& c, int index) {
+    if (!c || c.get() == this) return;
+    // A clip cannot hold one of its own ancestors.
+    for (Clip* p = parent_; p; p = p->parent_)
+        if (p == c.get()) return;
+    ClipRef keep = c;
+    if (c->parent_) c->parent_->removeChild(*c);
+    insertChild(c, index);
+}
+
+void Clip::insertChild(const ClipRef& c, int index) {
+    if (index < 0 || index > numChildren()) index = numChildren();
+    children_.insert(children_.begin() + index, c);
+    c->parent_ = this;
+    touch();
+    if (stage_) {
+        c->attachStage(stage_);
+        // Added-to-stage goes to the added clip (the main clip waits for it).
+        if (c->hasListener(EventType::AddedToStage)) {
+            Event e;
+            e.type = EventType::AddedToStage;
+            e.target = c.get();
+            c->dispatchHere(e);
+        }
+    }
+}
+
+void Clip::detachChild(std::size_t index) {
+    ClipRef c = children_[index];
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    c->parent_ = nullptr;
+    touch();
+    if (c->stage_) {
+        Stage* s = c->stage_;
+        c->attachStage(nullptr);
+        s->noteRemoved(c.get());
+    }
+}
+
+void Clip::removeChild(const Clip& c) {
+    int i = childIndex(c);
+    if (i >= 0) detachChild(static_cast<std::size_t>(i));
+}
+
+void Clip::removeFromParent() {
+    if (parent_) parent_->removeChild(*this);
+}
+
+void Clip::setChildIndex(const Clip& c, int index) {
+    int i = childIndex(c);
+    if (i < 0) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (index == i) return;
+    ClipRef keep = children_[static_cast<std::size_t>(i)];
+    children_.erase(children_.begin() + i);
+    children_.insert(children_.begin() + index, keep);
+    touch();
+}
+
+void Clip::attachStage(Stage* s) {
+    if (stage_ == s) return;
+    if (stage_ && !s) {
+        wasRemoved_ = true;
+        pendingScript_ = false;
+    }
+    stage_ = s;
+    if (s) {
+        wasRemoved_ = false;
+        if (playing_) s->notePlaying(this);
+        if (hasListener(EventType::EnterFrame)) s->noteEnterFrame(this, true);
+        if (pendingScript_) s->noteAttachedScript(this);
+    }
+    for (const auto& c : children_) c->attachStage(s);
+}
+
+// ---------------------------------------------------------------- timeline
+
+int Clip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
+
+const std::vector<Label>& Clip::labels() const { return symbol_ ? symbol_->labels : kNoLabels; }
+
+const std::string& Clip::currentLabel() const {
+    const std::string* best = &kEmpty;
+    for (const auto& l : labels())
+        if (l.frame <= frame_) best = &l.name;
+    return *best;
+}
+
+int Clip::frameOf(const std::string& label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
+
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+void Clip::gotoAndStop(const std::string& label) {
+    int f = frameOf(label);
+    if (f > 0) goTo(f, false);
+}
+void Clip::gotoAndPlay(const std::string& label) {
+    int f = frameOf(label);
+    if (f > 0) goTo(f, true);
+}
+
+void Clip::play() {
+    if (totalFrames() <= 1) return;
+    playing_ = true;
+    if (stage_) stage_->notePlaying(this);
+}
+
+void Clip::stop() { playing_ = false; }
+
+void Clip::nextFrame() {
+    if (frame_ < totalFrames()) goTo(frame_ + 1, false);
+    else playing_ = false;
+}
+
+void Clip::prevFrame() {
+    if (frame_ > 1) goTo(frame_ - 1, false);
+    else playing_ = false;
+}
+
+void Clip::goTo(int frame, bool play) {
+    frame = std::clamp(frame, 1, totalFrames());
+    if (play && totalFrames() > 1) {
+        playing_ = true;
+        if (stage_) stage_->notePlaying(this);
+    } else {
+        playing_ = false;
+    }
+    if (frame == frame_) return;
+    int old = frame_;
+    frame_ = frame;
+    ++epoch_;
+    syncChildren(old);
+    touch();
+    runScript(frame_);
+}
+
+void Clip::advance() {
+    if (!playing_ || totalFrames() <= 1) return;
+    int old = frame_;
+    frame_ = frame_ < totalFrames() ? frame_ + 1 : 1;
+    ++epoch_;
+    syncChildren(old);
+    touch();
+    runScript(frame_);
+}
+
+void Clip::syncChildren(int oldFrame) {
+    if (!symbol_) return;
+    const auto& ps = symbol_->children;
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const Placement& p = ps[i];
+        bool inNew = frame_ >= p.first && frame_ <= p.last;
+        bool inOld = oldFrame > 0 && oldFrame >= p.first && oldFrame <= p.last;
+        if (inNew == inOld) continue;
+        ClipRef old = timelineKids_[i].lock();
+        if (old && old->parent_ == this) removeChild(*old);
+        timelineKids_[i].reset();
+        if (!inNew) continue;
+        ClipRef c = instantiate(static_cast<int>(i));
+        // Keep the authored depth order among the timeline's own children.
+        int at = -1;
+        for (std::size_t k = 0; k < children_.size(); ++k) {
+            const Clip& ch = *children_[k];
+            if (ch.placement_ > static_cast<int>(i) && timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
+                at = static_cast<int>(k);
+                break;
+            }
+        }
+        if (at < 0) {
+            at = 0;
+            for (std::size_t k = 0; k < children_.size(); ++k) {
+                const Clip& ch = *children_[k];
+                if (ch.placement_ >= 0 && ch.placement_ < static_cast<int>(i) &&
+                    timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch)
+                    at = static_cast<int>(k) + 1;
+            }
+        }
+        timelineKids_[i] = c;
+        insertChild(c, at);
+    }
+}
+
+void Clip::runScript(int frame) {
+    if (wasRemoved_) return;
+    if (frame < 1 || frame > static_cast<int>(scripts_.size())) return;
+    std::shared_ptr<const FrameScript> s = scripts_[static_cast<std::size_t>(frame - 1)];
+    if (!s || !*s) return;
+    ClipRef self = shared_from_this();  // the script may remove this clip
+    (*s)();
+}
+
+void Clip::addFrameScript(int frame, FrameScript script) {
+    if (frame < 1 || frame > static_cast<int>(scripts_.size())) return;
+    auto& slot = scripts_[static_cast<std::size_t>(frame - 1)];
+    if (!script) {
+        slot.reset();
+        return;
+    }
+    slot = std::make_shared<const FrameScript>(std::move(script));
+    if (frame == frame_) {
+        pendingScript_ = true;
+        pendingEpoch_ = epoch_;
+        if (stage_) stage_->noteAttachedScript(this);
+    }
+}
+
+bool Clip::hasFrameScript(int frame) const {
+    return frame >= 1 && frame <= static_cast<int>(scripts_.size()) && scripts_[static_cast<std::size_t>(frame - 1)];
+}
+
+void Clip::runPendingScript() {
+    if (!pendingScript_) return;
+    pendingScript_ = false;
+    if (!stage_ || epoch_ != pendingEpoch_) return;
+    runScript(frame_);
+}
+
+// ---------------------------------------------------------------- look
+
+void Clip::touch() {
+    if (stage_) stage_->touch();
+}
+
+void Clip::setVisible(bool v) {
+    if (v != visible_) { visible_ = v; touch(); }
+}
+void Clip::setX(double v) {
+    if (v != x_) { x_ = v; touch(); }
+}
+void Clip::setY(double v) {
+    if (v != y_) { y_ = v; touch(); }
+}
+void Clip::setPos(double x, double y) { setX(x); setY(y); }
+void Clip::setScaleX(double v) {
+    if (v != scaleX_) { scaleX_ = v; touch(); }
+}
+void Clip::setScaleY(double v) {
+    if (v != scaleY_) { scaleY_ = v; touch(); }
+}
+void Clip::setRotation(double deg) {
+    double r = normaliseDegrees(deg);
+    if (r != rotation_) { rotation_ = r; touch(); }
+}
+void Clip::setAlpha(double a) {
+    a = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 1.0;
+    if (a != alpha_) { alpha_ = a; touch(); }
+}
+
+Matrix Clip::localMatrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+
+Matrix Clip::stageMatrix() const {
+    Matrix m = localMatrix();
+    for (const Clip* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void Clip::setClipRect(const Rect& r) {
+    hasClipRect_ = true;
+    clipRect_ = r;
+    touch();
+}
+void Clip::clearClipRect() {
+    hasClipRect_ = false;
+    touch();
+}
+
+double Clip::field(const std::string& key, double fallback) const {
+    for (const auto& f : fields_)
+        if (f.first == key) return f.second;
+    return fallback;
+}
+bool Clip::hasField(const std::string& key) const {
+    for (const auto& f : fields_)
+        if (f.first == key) return true;
+    return false;
+}
+void Clip::setField(const std::string& key, double v) {
+    for (auto& f : fields_)
+        if (f.first == key) { f.second = v; return; }
+    fields_.emplace_back(key, v);
+}
+
+void Clip::setText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    ++textRev_;
+    touch();
+}
+
+void Clip::clearLines() {
+    if (lines_.empty()) return;
+    lines_.clear();
+    touch();
+}
+void Clip::addLine(const LineSeg& seg) {
+    lines_.push_back(seg);
+    touch();
+}
+
+void Clip::setFilters(std::vector<Glow> f) {
+    filters_ = std::move(f);
+    touch();
+}
+void Clip::clearFilters() {
+    if (filters_.empty()) return;
+    filters_.clear();
+    touch();
+}
+
+// ---------------------------------------------------------------- listeners
+
+void Clip::addListener(EventType type, Handler h) {
+    if (!h || hasListener(type, h)) return;
+    listeners_.emplace_back(type, h);
+    if (type == EventType::EnterFrame && stage_) stage_->noteEnterFrame(this, true);
+}
+
+void Clip::removeListener(EventType type, Handler h) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
+        if (it->first == type && it->second == h) {
+            listeners_.erase(it);
+            return;
+        }
+}
+
+bool Clip::hasListener(EventType type, Handler h) const {
+    for (const auto& l : listeners_)
+        if (l.first == type && l.second == h) return true;
+    return false;
+}
+
+bool Clip::hasListener(EventType type) const {
+    for (const auto& l : listeners_)
+        if (l.first == type) return true;
+    return false;
+}
+
+void Clip::dispatchHere(Event& e) {
+    // Handlers registered when the dispatch starts run, even if one removes another.
+    constexpr int kMax = 16;
+    Handler snap[kMax];
+    int n = 0;
+    for (const auto& l : listeners_)
+        if (l.first == e.type && n < kMax) snap[n++] = l.second;
+    if (n == 0) return;
+    ClipRef self = shared_from_this();
+    for (int i = 0; i < n; ++i) {
+        e.currentTarget = this;
+        snap[i](e);
+    }
+}
+
+// ---------------------------------------------------------------- geometry
+
+Rect Clip::boundsIn(const Matrix& m) const {
+    Rect r;
+    forEachArtLayer([&](const ArtLayer& l) {
+        for (const auto& sh : l.shapes) r = r.united(m.mapRect(shapeBox(sh)));
+        if (!l.image.empty()) r = r.united(m.mapRect(l.imageBox));
+    });
+    if (isText_) r = r.united(m.mapRect(textDef_.box));
+    for (const auto& s : lines_) {
+        double h = s.width / 2;
+        Rect b{std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::fabs(s.x2 - s.x1) + 2 * h,
+               std::fabs(s.y2 - s.y1) + 2 * h};
+        r = r.united(m.mapRect(b));
+    }
+    for (const auto& c : children_)
+        if (c->visible_) r = r.united(c->boundsIn(m * c->localMatrix()));
+    if (hasClipRect_) r = r.intersection(m.mapRect(clipRect_));
+    return r;
+}
+
+Rect Clip::localBounds() const { return boundsIn(Matrix{}); }
+
+Rect Clip::stageBounds() const {
+    if (!stage_) return {};
+    return boundsIn(stageMatrix());
+}
+
+bool Clip::ownArtContains(double lx, double ly, bool visibleOnly) const {
+    bool hit = false;
+    forEachArtLayer([&](const ArtLayer& l) {
+        if (hit) return;
+        for (const auto& sh : l.shapes)
+            if (shapeContains(sh, lx, ly, visibleOnly)) { hit = true; return; }
+        if (!l.image.empty() && l.imageBox.contains(lx, ly)) hit = true;
+    });
+    if (hit) return true;
+    for (const auto& s : lines_)
+        if (segDistance(s, lx, ly) <= s.width / 2 && (!visibleOnly || s.alpha > 0)) return true;
+    return false;
+}
+
+bool Clip::artAtM(const Matrix& m, double sx, double sy, bool visibleOnly) const {
+    if (!visible_) return false;
+    if (visibleOnly && alpha_ <= 0) return false;
+    Point lp = m.inverse().apply(sx, sy);
+    if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return false;
+    if (ownArtContains(lp.x, lp.y, visibleOnly)) return true;
+    for (const auto& c : children_)
+        if (c->artAtM(m * c->localMatrix(), sx, sy, visibleOnly)) return true;
+    return false;
+}
+
+bool Clip::artAt(double sx, double sy, bool visibleOnly) const {
+    if (!stage_) return false;
+    return artAtM(stageMatrix(), sx, sy, visibleOnly);
+}
+
+bool Clip::visibleOnStage() const {
+    if (!stage_) return false;
+    for (const Clip* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+bool Clip::hitTestObject(const Clip& other) const {
+    if (!stage_ || !other.stage_) return false;
+    return stageBounds().intersects(other.stageBounds());
+}
+
+bool Clip::hitTestPixels(const Clip& other) const {
+    if (!visibleOnStage() || !other.visibleOnStage()) return false;
+    Rect r = stageBounds().intersection(other.stageBounds());
+    if (r.empty()) return false;
+    Matrix ma = stageMatrix(), mb = other.stageMatrix();
+    int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.right()));
+    int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.bottom()));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            double sx = x + 0.5, sy = y + 0.5;
+            if (!r.contains(sx, sy)) continue;
+            if (artAtM(ma, sx, sy, true) && other.artAtM(mb, sx, sy, true)) return true;
+        }
+    return false;
+}
+
+Clip* Clip::findTarget(const Matrix& m, double sx, double sy) {
+    if (!visible_) return nullptr;
+    Point lp = m.inverse().apply(sx, sy);
+    if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return nullptr;
+    if (!mouseChildren_) {
+        if (mouseEnabled_ && artAtM(m, sx, sy, false)) return this;
+        return nullptr;
+    }
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Clip& c = **it;
+        if (c.isText_) continue;  // text fields take no input
+        if (Clip* t = c.findTarget(m * c.localMatrix(), sx, sy)) return t;
+    }
+    if (mouseEnabled_ && ownArtContains(lp.x, lp.y, false)) return this;
+    return nullptr;
+}
+
+}  // namespace plat
