@@ -560,7 +560,11 @@ Rect Clip::localBounds() const { return boundsIn(Matrix{}); }
 
 Rect Clip::stageBounds() const {
     if (!stage_) return {};
-    return boundsIn(stageMatrix());
+    Rect r = boundsIn(stageMatrix());
+    // What an ancestor's clipping rectangle cuts away is not part of the visible bounds.
+    for (const Clip* p = parent_; p && !r.empty(); p = p->parent_)
+        if (p->hasClipRect_) r = r.intersection(p->stageMatrix().mapRect(p->clipRect_));
+    return r;
 }
 
 bool Clip::ownArtContains(double lx, double ly, bool visibleOnly) const {

@@ -200,7 +200,7 @@ public:
     }
     // Bounds of the clip's own art and its visible children, in its own coordinates.
     Rect localBounds() const;
-    // The same in stage coordinates (empty when off stage).
+    // The same in stage coordinates, cut to the ancestors' clipping rectangles (empty when off stage).
     Rect stageBounds() const;
     // Whether the clip's own visible art (not children) covers a point given in local coordinates.
     bool ownArtContains(double lx, double ly, bool visibleOnly) const;
