@@ -1,0 +1,27 @@
+#pragma once
+// The headless script driver: runs a game on a virtual clock and plays a script against it.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/game.h"
+
+namespace escape {
+
+struct DriverOptions {
+    std::string script;
+    std::string saveDir;
+    std::string settingsFile;
+    std::string assetsDir;
+};
+
+using GameFactory = std::function<std::unique_ptr<plat::Game>()>;
+
+// Exit codes: 0 every line passed, 1 a failed expectation, 2 a script error (bad command or clip path,
+// unreadable script, assets that do not load).
+int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out);
+int runScriptText(const std::string& text, const std::string& scriptName, const DriverOptions& opt,
+                  const GameFactory& makeGame, std::ostream& out);
+
+}  // namespace escape
