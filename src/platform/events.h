@@ -46,6 +46,13 @@ public:
         compact();
     }
 
+    // Drops every listener (an app restart).
+    void clear() {
+        for (auto& e : entries_) e.id = 0;
+        dead_ = !entries_.empty();
+        compact();
+    }
+
     std::size_t size() const {
         std::size_t n = 0;
         for (const auto& e : entries_) n += e.id != 0;
@@ -76,7 +83,8 @@ private:
 // still pending, so no callback runs on an object that is gone. The clock must outlive the set.
 class TimerSet {
 public:
-    explicit TimerSet(Clock& clock) : clock_(clock) {}
+    // Background timers (the outside services' answers) do not count as the game's pending delays.
+    explicit TimerSet(Clock& clock, bool background = false) : clock_(clock), background_(background) {}
     TimerSet(const TimerSet&) = delete;
     TimerSet& operator=(const TimerSet&) = delete;
     ~TimerSet() { clearAll(); }
@@ -85,7 +93,7 @@ public:
 
     Clock::Handle after(double ms, Clock::Callback cb) {
         prune();
-        Clock::Handle h = clock_.setTimeout(ms, std::move(cb));
+        Clock::Handle h = clock_.setTimeout(ms, std::move(cb), background_);
         handles_.push_back(h);
         return h;
     }
@@ -109,6 +117,7 @@ private:
     }
 
     Clock& clock_;
+    bool background_ = false;
     std::vector<Clock::Handle> handles_;
 };
 

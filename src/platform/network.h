@@ -30,6 +30,7 @@ public:
     // Change listeners; the id is for removeOnChange.
     int onChange(std::function<void()> cb) { return changed_.add(std::move(cb)); }
     void removeOnChange(int id) { changed_.remove(id); }
+    void clearListeners() { changed_.clear(); }
 
     // Called by the window's loop once a frame.
     virtual void poll() {}

@@ -75,7 +75,7 @@ public:
 
 class SimAdNetwork : public AdNetwork {
 public:
-    SimAdNetwork(Clock& clock, CallLog& log) : timers_(clock), log_(log) {}
+    SimAdNetwork(Clock& clock, CallLog& log) : timers_(clock, true), log_(log) {}
 
     bool isSupported() const override { return supported_; }
     void init(const std::string& bannerUnitId) override;
@@ -165,7 +165,7 @@ public:
 
 class SimVideoAdNetwork : public VideoAdNetwork {
 public:
-    SimVideoAdNetwork(Clock& clock, CallLog& log) : timers_(clock), log_(log) {}
+    SimVideoAdNetwork(Clock& clock, CallLog& log) : timers_(clock, true), log_(log) {}
 
     bool isSupported() const override { return supported_; }
     void configure(bool consentRequired, const std::string& consentString, const std::string& appId,
@@ -229,7 +229,7 @@ public:
 
 class SimPushService : public PushService {
 public:
-    SimPushService(Clock& clock, CallLog& log) : timers_(clock), log_(log) {}
+    SimPushService(Clock& clock, CallLog& log) : timers_(clock, true), log_(log) {}
 
     bool isSupported() const override { return supported_; }
     bool notificationsAvailable() const override { return available_; }
