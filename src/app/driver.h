@@ -7,13 +7,22 @@
 
 #include "platform/game.h"
 
+namespace plat {
+class Stage;
+struct OverlayState;
+}  // namespace plat
+
 namespace escape {
+
+// Renders the stage (and what the services show over it) to a PNG file.
+using ScreenshotFn = bool (*)(plat::Stage&, const plat::OverlayState&, const std::string& path, std::string* err);
 
 struct DriverOptions {
     std::string script;
     std::string saveDir;
     std::string settingsFile;
     std::string assetsDir;
+    ScreenshotFn screenshot = nullptr;
 };
 
 using GameFactory = std::function<std::unique_ptr<plat::Game>()>;
