@@ -1,5 +1,22 @@
-#include <cstdio>
-int main() {
-    std::puts("escape: not wired yet");
-    return 0;
+// The game: in a window for players, or headless on a virtual clock running a script.
+#include <iostream>
+#include <memory>
+
+#include "app/driver.h"
+#include "app/options.h"
+#include "com/Game.h"
+
+int main(int argc, char** argv) {
+    escape::CommandLine cl = escape::parseCommandLine(argc, argv, ESCAPE_ASSET_DIR);
+    if (cl.help) {
+        std::cout << escape::usageText();
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::cerr << "escape: " << cl.error << "\n" << escape::usageText();
+        return 2;
+    }
+    if (cl.headless) return escape::runScript(cl.driver, [] { return escape::createGame(); }, std::cout);
+    std::cerr << "escape: the window is not built yet; use --headless --script FILE\n";
+    return 2;
 }

@@ -9,7 +9,7 @@ Clock::Clock() {
     freeSlots_.reserve(64);
 }
 
-Clock::Handle Clock::add(Micros due, Micros period, Callback cb) {
+Clock::Handle Clock::add(Micros due, Micros period, Callback cb, bool background) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -23,7 +23,8 @@ Clock::Handle Clock::add(Micros due, Micros period, Callback cb) {
     s.period = period;
     s.live = true;
     s.gen++;
-    if (period == 0) oneShots_++;
+    s.counted = period == 0 && !background;
+    if (s.counted) oneShots_++;
     push(due, slot);
     return makeHandle(slot, s.gen);
 }
@@ -33,18 +34,20 @@ void Clock::push(Micros due, std::uint32_t slot) {
     std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
-Clock::Handle Clock::setTimeout(double ms, Callback cb) {
+Clock::Handle Clock::setTimeout(double ms, Callback cb, bool background) {
     Micros d = static_cast<Micros>(std::max(0.0, ms) * 1000.0 + 0.5);
-    return add(now_ + d, 0, std::move(cb));
+    return add(now_ + d, 0, std::move(cb), background);
 }
 
 Clock::Handle Clock::setInterval(double ms, Callback cb) {
     // An interval of 0 would spin forever within one advance; one millisecond is the floor.
     Micros d = std::max<Micros>(1000, static_cast<Micros>(ms * 1000.0 + 0.5));
-    return add(now_ + d, d, std::move(cb));
+    return add(now_ + d, d, std::move(cb), true);
 }
 
-Clock::Handle Clock::at(Micros when, Callback cb) { return add(std::max(when, now_), 0, std::move(cb)); }
+Clock::Handle Clock::at(Micros when, Callback cb, bool background) {
+    return add(std::max(when, now_), 0, std::move(cb), background);
+}
 
 bool Clock::active(Handle h) const {
     if (h == 0) return false;
@@ -57,7 +60,8 @@ void Clock::clear(Handle h) {
     if (!active(h)) return;
     std::uint32_t slot = static_cast<std::uint32_t>(h & 0xffffffffu) - 1;
     Slot& s = slots_[slot];
-    if (s.period == 0) oneShots_--;
+    if (s.counted) oneShots_--;
+    s.counted = false;
     s.live = false;
     // The callback may be running right now: it is released when its heap entry comes up
     // or, for a running one, after it returns (see advanceTo).
@@ -100,7 +104,8 @@ void Clock::advanceTo(Micros t) {
                 Callback cb = std::move(s->cb);
                 s->cb = nullptr;
                 s->live = false;
-                oneShots_--;
+                if (s->counted) oneShots_--;
+                s->counted = false;
                 freeSlots_.push_back(e.slot);
                 cb();
             }

@@ -26,7 +26,8 @@ public:
     double nowMs() const { return now_ / 1000.0; }
 
     // One-shot delay of ms milliseconds (clamped at 0). Fires once, between ticks, in due order.
-    Handle setTimeout(double ms, Callback cb);
+    // A background delay (the simulated outside services' answers) is not counted as pending.
+    Handle setTimeout(double ms, Callback cb, bool background = false);
     // Repeating interval; the first firing is ms after now.
     Handle setInterval(double ms, Callback cb);
     // Safe at any time, also from inside the callback being run; a cleared interval never fires again.
@@ -34,7 +35,7 @@ public:
     bool active(Handle h) const;
 
     // An event at an exact time (used by tweens for their end). Same ordering rules as delays.
-    Handle at(Micros when, Callback cb);
+    Handle at(Micros when, Callback cb, bool background = false);
 
     // The frame tick, called at every tickTime(k).
     void setTickHandler(std::function<void()> tick) { tick_ = std::move(tick); }
@@ -44,7 +45,8 @@ public:
     void advanceMs(double ms) { advanceTo(now_ + static_cast<Micros>(ms * 1000.0 + 0.5)); }
     void advanceFrames(int n);
 
-    // Number of one-shot delays and exact-time events pending (intervals are not counted).
+    // Number of one-shot delays and exact-time events pending (intervals and background delays
+    // are not counted).
     int pendingOneShots() const { return oneShots_; }
     std::int64_t ticks() const { return tickCount_; }
 
@@ -55,6 +57,7 @@ private:
     struct Slot {
         Callback cb;
         Micros period = 0;  // 0 for one-shot
+        bool counted = false;  // a foreground one-shot, counted in pendingOneShots
         std::uint32_t gen = 0;
         bool live = false;
     };
@@ -67,7 +70,7 @@ private:
     static bool later(const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due > b.due : a.seq > b.seq;
     }
-    Handle add(Micros due, Micros period, Callback cb);
+    Handle add(Micros due, Micros period, Callback cb, bool background);
     void push(Micros due, std::uint32_t slot);
     static Handle makeHandle(std::uint32_t slot, std::uint32_t gen) { return (Handle(gen) << 32) | (slot + 1); }
 

@@ -95,8 +95,15 @@ void Stage::tick() {
                                           return !keep;
                                       }),
                        playing_.end());
-        std::stable_sort(playing_.begin(), playing_.end(),
-                         [](const ClipRef& a, const ClipRef& b) { return depthOf(a.get()) < depthOf(b.get()); });
+        // Insertion sort by depth: stable, allocation-free and linear on the nearly sorted list.
+        for (std::size_t i = 1; i < playing_.size(); ++i) {
+            int d = depthOf(playing_[i].get());
+            std::size_t j = i;
+            while (j > 0 && depthOf(playing_[j - 1].get()) > d) {
+                std::swap(playing_[j - 1], playing_[j]);
+                --j;
+            }
+        }
         std::size_t n = playing_.size();
         for (std::size_t i = 0; i < n && i < playing_.size(); ++i) {
             ClipRef c = playing_[i];

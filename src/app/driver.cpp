@@ -1,0 +1,455 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace escape {
+
+namespace {
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+// Splits a line into words; a word in double quotes may hold spaces ("\"" and "\\" escape).
+std::vector<std::string> words(const std::string& line, bool& ok) {
+    std::vector<std::string> out;
+    ok = true;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    w += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) ok = false;
+            out.push_back("\"" + w);  // marks a quoted word
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
+bool quoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
+std::string unquote(const std::string& w) { return quoted(w) ? w.substr(1) : w; }
+
+bool toNumber(const std::string& s, double& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
+}
+
+std::string fmt(double v) {
+    std::ostringstream o;
+    o << std::setprecision(10) << v;
+    return o.str();
+}
+
+class Runner {
+public:
+    Runner(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out)
+        : opt_(opt), makeGame_(makeGame), out_(out) {}
+
+    int run(const std::string& text, const std::string& name) {
+        plat::Platform::Options po;
+        po.headless = true;
+        po.saveDir = opt_.saveDir;
+        po.settingsFile = opt_.settingsFile;
+        po.assetsDir = opt_.assetsDir;
+        std::string err;
+        platform_ = plat::Platform::create(po, &err);
+        if (!platform_) {
+            out_ << name << ": " << err << "\n";
+            return 2;
+        }
+        game_ = makeGame_();
+        game_->start(*platform_);
+
+        std::istringstream in(text);
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) {
+            ++lineNo;
+            bool ok = true;
+            std::vector<std::string> w = words(line, ok);
+            if (!ok) return fail(name, lineNo, {2, "unclosed quote"});
+            if (w.empty()) continue;
+            Failure f{0, ""};
+            command(w, f);
+            if (f.code != 0) return fail(name, lineNo, f);
+            if (platform_->app.quitRequested()) {
+                // The game quit by itself; nothing after this line can run.
+                break;
+            }
+        }
+        game_->stop();
+        return 0;
+    }
+
+private:
+    int fail(const std::string& name, int lineNo, const Failure& f) {
+        out_ << name << ":" << lineNo << ": " << f.message << "\n";
+        if (game_) game_->stop();
+        return f.code;
+    }
+
+    plat::Clip* mainClip() {
+        plat::Clip& root = platform_->stage.root();
+        return root.numChildren() > 0 ? root.childAt(0).get() : nullptr;
+    }
+
+    plat::ClipRef resolve(const std::string& path) {
+        plat::Clip* m = mainClip();
+        if (!m) return nullptr;
+        return m->find(path);
+    }
+
+    bool inputOn() {
+        plat::Clip* m = mainClip();
+        return m && m->mouseEnabled() && m->mouseChildren();
+    }
+
+    // A clip the pointer can be put on: present and visible.
+    bool target(const std::string& path, plat::Point& at, Failure& f) {
+        plat::ClipRef c = resolve(path);
+        if (!c) {
+            f = {2, "unknown clip path " + path};
+            return false;
+        }
+        if (!c->visibleOnStage()) {
+            f = {1, "expected " + path + " visible, found hidden"};
+            return false;
+        }
+        plat::Rect b = c->stageBounds();
+        if (b.empty()) {
+            f = {1, "expected " + path + " to have visible bounds, found none"};
+            return false;
+        }
+        at = {b.cx(), b.cy()};
+        return true;
+    }
+
+    bool needArgs(const std::vector<std::string>& w, std::size_t n, Failure& f) {
+        if (w.size() != n) {
+            f = {2, "'" + w[0] + "' takes " + std::to_string(n - 1) + " argument(s)"};
+            return false;
+        }
+        return true;
+    }
+
+    bool number(const std::string& s, double& v, Failure& f) {
+        if (!toNumber(s, v)) {
+            f = {2, "not a number: " + s};
+            return false;
+        }
+        return true;
+    }
+
+    void command(const std::vector<std::string>& w, Failure& f) {
+        const std::string& cmd = w[0];
+        plat::Clock& clock = platform_->clock;
+        plat::Stage& stage = platform_->stage;
+        double a = 0, b = 0;
+        plat::Point p;
+        if (cmd == "wait") {
+            if (needArgs(w, 2, f) && number(w[1], a, f)) {
+                if (a < 0) f = {2, "wait takes a time of 0 or more"};
+                else clock.advanceMs(a);
+            }
+        } else if (cmd == "frames") {
+            if (needArgs(w, 2, f) && number(w[1], a, f)) {
+                if (a < 0 || a != std::floor(a)) f = {2, "frames takes a whole number"};
+                else clock.advanceFrames(static_cast<int>(a));
+            }
+        } else if (cmd == "settle") {
+            double limit = 10000;
+            if (w.size() > 2) f = {2, "'settle' takes at most 1 argument"};
+            else if (w.size() == 2 && !number(w[1], limit, f)) return;
+            else settle(limit, f);
+        } else if (cmd == "tap") {
+            if (needArgs(w, 2, f) && target(w[1], p, f)) {
+                stage.pointerDown(p.x, p.y);
+                stage.pointerUp(p.x, p.y);
+            }
+        } else if (cmd == "press") {
+            if (needArgs(w, 2, f) && target(w[1], p, f)) stage.pointerDown(p.x, p.y);
+        } else if (cmd == "moveto") {
+            if (needArgs(w, 2, f) && target(w[1], p, f)) stage.pointerMove(p.x, p.y);
+        } else if (cmd == "release") {
+            if (needArgs(w, 1, f)) stage.pointerUp(stage.mouseX(), stage.mouseY());
+        } else if (cmd == "tapat" || cmd == "pressat" || cmd == "moveat") {
+            if (needArgs(w, 3, f) && number(w[1], a, f) && number(w[2], b, f)) {
+                if (cmd == "tapat") {
+                    stage.pointerDown(a, b);
+                    stage.pointerUp(a, b);
+                } else if (cmd == "pressat") {
+                    stage.pointerDown(a, b);
+                } else {
+                    stage.pointerMove(a, b);
+                }
+            }
+        } else if (cmd == "drag") {
+            plat::Point to;
+            if (needArgs(w, 3, f) && target(w[1], p, f)) {
+                plat::ClipRef t = resolve(w[2]);
+                if (!t) {
+                    f = {2, "unknown clip path " + w[2]};
+                    return;
+                }
+                stage.pointerDown(p.x, p.y);
+                // The target is measured after the press: the press may open or move things.
+                if (!target(w[2], to, f)) return;
+                stage.pointerMove(to.x, to.y);
+                clock.advanceFrames(15);
+                stage.pointerUp(stage.mouseX(), stage.mouseY());
+                clock.advanceFrames(1);
+            }
+        } else if (cmd == "expect") {
+            expect(w, f);
+        } else if (cmd == "app") {
+            if (!needArgs(w, 2, f)) return;
+            if (w[1] == "deactivate") {
+                platform_->app.fireDeactivate();
+            } else if (w[1] == "activate") {
+                platform_->app.fireActivate();
+                platform_->app.fireStageActivate();
+            } else if (w[1] == "restart") {
+                restart();
+            } else {
+                f = {2, "unknown app command " + w[1]};
+            }
+        } else if (cmd == "network") {
+            if (!needArgs(w, 2, f)) return;
+            if (w[1] == "off") platform_->simNetwork()->setAllDown();
+            else if (w[1] == "on") platform_->simNetwork()->bringOneUp();
+            else f = {2, "network takes on or off"};
+        } else if (cmd == "ads") {
+            ads(w, f);
+        } else if (cmd == "screenshot") {
+            if (!needArgs(w, 2, f)) return;
+            std::string err;
+            if (!opt_.screenshot) f = {2, "screenshots are not available in this build"};
+            else if (!opt_.screenshot(stage, platform_->overlays(), unquote(w[1]), &err))
+                f = {2, "screenshot failed: " + err};
+        } else if (cmd == "dump") {
+            if (w.size() > 2) {
+                f = {2, "'dump' takes at most 1 argument"};
+                return;
+            }
+            plat::ClipRef c = w.size() == 2 ? resolve(w[1]) : (mainClip() ? mainClip()->ref() : nullptr);
+            if (!c) {
+                f = {2, "unknown clip path " + (w.size() == 2 ? w[1] : std::string("."))};
+                return;
+            }
+            dump(*c, 0);
+        } else {
+            f = {2, "unknown command " + cmd};
+        }
+    }
+
+    void settle(double limitMs, Failure& f) {
+        plat::Clock& clock = platform_->clock;
+        plat::Micros end = clock.now() + static_cast<plat::Micros>(limitMs * 1000);
+        for (;;) {
+            if (inputOn() && platform_->stage.tweens().active() == 0 && clock.pendingOneShots() == 0) return;
+            if (clock.now() >= end) {
+                std::string what = !inputOn() ? "input off"
+                                   : platform_->stage.tweens().active() ? "a tween running"
+                                                                         : "a delay pending";
+                f = {1, "expected the game to settle within " + fmt(limitMs) + " ms, found " + what};
+                return;
+            }
+            clock.advanceFrames(1);
+        }
+    }
+
+    void expect(const std::vector<std::string>& w, Failure& f) {
+        if (w.size() < 2) {
+            f = {2, "expect what?"};
+            return;
+        }
+        if (w[1] == "inventory") {
+            std::vector<int> want;
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                double v;
+                if (!number(w[i], v, f)) return;
+                want.push_back(static_cast<int>(v));
+            }
+            std::vector<int> have;
+            bool loaded = game_->inventory(have);
+            if (!loaded && !want.empty()) {
+                f = {1, "expected inventory " + list(want) + ", found no level loaded"};
+            } else if (have != want) {
+                f = {1, "expected inventory " + list(want) + ", found " + list(have)};
+            }
+            return;
+        }
+        if (w[1] == "step") {
+            double n;
+            if (!needArgs(w, 4, f) || !number(w[2], n, f)) return;
+            if (w[3] != "set" && w[3] != "unset") {
+                f = {2, "expect step N set|unset"};
+                return;
+            }
+            std::optional<bool> s = game_->step(static_cast<int>(n));
+            if (!s) {
+                f = {1, "expected step " + w[2] + " " + w[3] + ", found no such step"};
+            } else if (*s != (w[3] == "set")) {
+                f = {1, "expected step " + w[2] + " " + w[3] + ", found " + (*s ? "set" : "unset")};
+            }
+            return;
+        }
+        if (w[1] == "input") {
+            if (!needArgs(w, 3, f)) return;
+            if (w[2] != "on" && w[2] != "off") {
+                f = {2, "expect input on|off"};
+                return;
+            }
+            bool want = w[2] == "on";
+            if (inputOn() != want) f = {1, std::string("expected input ") + w[2] + ", found " + (want ? "off" : "on")};
+            return;
+        }
+        if (w.size() < 3) {
+            f = {2, "expect PATH what?"};
+            return;
+        }
+        const std::string& path = w[1];
+        const std::string& what = w[2];
+        plat::ClipRef c = resolve(path);
+        bool present = c && c->onStage();
+        auto found = [&]() -> std::string {
+            if (!present) return "absent";
+            return c->visibleOnStage() ? "visible" : "hidden";
+        };
+        if (what == "absent" || what == "visible" || what == "hidden") {
+            if (!needArgs(w, 3, f)) return;
+            if (found() != what) f = {1, "expected " + path + " " + what + ", found " + found()};
+            return;
+        }
+        if (!present) {
+            f = {1, "expected " + path + " " + what + ", found it absent"};
+            return;
+        }
+        if (what == "frame") {
+            double n;
+            if (!needArgs(w, 4, f) || !number(w[3], n, f)) return;
+            if (c->currentFrame() != static_cast<int>(n))
+                f = {1, "expected " + path + " frame " + w[3] + ", found frame " + std::to_string(c->currentFrame())};
+        } else if (what == "label") {
+            if (!needArgs(w, 4, f)) return;
+            std::string want = unquote(w[3]);
+            if (c->currentLabel() != want)
+                f = {1, "expected " + path + " label " + want + ", found label " +
+                            (c->currentLabel().empty() ? std::string("(none)") : c->currentLabel())};
+        } else if (what == "armed" || what == "unarmed") {
+            if (!needArgs(w, 3, f)) return;
+            if (c->armed() != (what == "armed"))
+                f = {1, "expected " + path + " " + what + ", found " + (c->armed() ? "armed" : "unarmed")};
+        } else if (what == "text") {
+            if (!needArgs(w, 4, f)) return;
+            if (!quoted(w[3])) {
+                f = {2, "expect PATH text \"T\" needs the text in double quotes"};
+                return;
+            }
+            std::string want = unquote(w[3]);
+            if (!c->isText()) f = {1, "expected " + path + " text \"" + want + "\", found no text field"};
+            else if (c->text() != want)
+                f = {1, "expected " + path + " text \"" + want + "\", found \"" + c->text() + "\""};
+        } else {
+            f = {2, "unknown expectation " + what};
+        }
+    }
+
+    void ads(const std::vector<std::string>& w, Failure& f) {
+        if (!needArgs(w, 3, f)) return;
+        plat::Services& s = *platform_->services;
+        if (w[1] == "video") {
+            if (w[2] == "fill") s.setVideoMode(plat::VideoMode::Fill);
+            else if (w[2] == "nofill") s.setVideoMode(plat::VideoMode::NoFill);
+            else if (w[2] == "unsupported") s.setVideoMode(plat::VideoMode::Unsupported);
+            else f = {2, "ads video fill|nofill|unsupported"};
+        } else if (w[1] == "interstitial") {
+            if (w[2] == "ready") s.setInterstitialMode(plat::InterstitialMode::Ready);
+            else if (w[2] == "fail") s.setInterstitialMode(plat::InterstitialMode::Fail);
+            else f = {2, "ads interstitial ready|fail"};
+        } else {
+            f = {2, "ads video|interstitial ..."};
+        }
+    }
+
+    void restart() {
+        // The process is killed: nothing is saved, every piece of memory is gone.
+        game_->stop();
+        platform_->restart();
+        game_ = makeGame_();
+        game_->start(*platform_);
+    }
+
+    static std::string list(const std::vector<int>& v) {
+        if (v.empty()) return "(empty)";
+        std::string s;
+        for (std::size_t i = 0; i < v.size(); ++i) s += (i ? " " : "") + std::to_string(v[i]);
+        return s;
+    }
+
+    void dump(const plat::Clip& c, int depth) {
+        plat::Rect b = c.stageBounds();
+        out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << (c.name().empty() ? "(unnamed)" : c.name())
+             << " [" << (c.isText() ? "text" : c.symbolName()) << "] frame " << c.currentFrame();
+        if (!c.currentLabel().empty()) out_ << " label " << c.currentLabel();
+        out_ << (c.visible() ? " visible" : " hidden");
+        if (c.armed()) out_ << " armed";
+        if (c.isText()) out_ << " \"" << c.text() << "\"";
+        out_ << " bounds " << fmt(b.x) << "," << fmt(b.y) << " " << fmt(b.w) << "x" << fmt(b.h) << "\n";
+        for (const auto& k : c.children()) dump(*k, depth + 1);
+    }
+
+    const DriverOptions& opt_;
+    const GameFactory& makeGame_;
+    std::ostream& out_;
+    std::unique_ptr<plat::Platform> platform_;
+    std::unique_ptr<plat::Game> game_;
+};
+
+}  // namespace
+
+int runScriptText(const std::string& text, const std::string& scriptName, const DriverOptions& opt,
+                  const GameFactory& makeGame, std::ostream& out) {
+    Runner r(opt, makeGame, out);
+    return r.run(text, scriptName);
+}
+
+int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out) {
+    std::ifstream in(opt.script, std::ios::binary);
+    if (!in) {
+        out << opt.script << ": cannot read the script\n";
+        return 2;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return runScriptText(ss.str(), opt.script, opt, makeGame, out);
+}
+
+}  // namespace escape

@@ -1,0 +1,36 @@
+#pragma once
+// The headless script driver: runs a game on a virtual clock and plays a script against it.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/game.h"
+
+namespace plat {
+class Stage;
+struct OverlayState;
+}  // namespace plat
+
+namespace escape {
+
+// Renders the stage (and what the services show over it) to a PNG file.
+using ScreenshotFn = bool (*)(plat::Stage&, const plat::OverlayState&, const std::string& path, std::string* err);
+
+struct DriverOptions {
+    std::string script;
+    std::string saveDir;
+    std::string settingsFile;
+    std::string assetsDir;
+    ScreenshotFn screenshot = nullptr;
+};
+
+using GameFactory = std::function<std::unique_ptr<plat::Game>()>;
+
+// Exit codes: 0 every line passed, 1 a failed expectation, 2 a script error (bad command or clip path,
+// unreadable script, assets that do not load).
+int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out);
+int runScriptText(const std::string& text, const std::string& scriptName, const DriverOptions& opt,
+                  const GameFactory& makeGame, std::ostream& out);
+
+}  // namespace escape

@@ -1,1 +1,0 @@
-namespace escape { int driverPlaceholder() { return 0; } }

@@ -1,1 +1,0 @@
-namespace escape { int assetsPlaceholder() { return 0; } }

@@ -1,0 +1,113 @@
+#include "platform/platform.h"
+
+#include <sys/stat.h>
+
+#include "assets/loader.h"
+
+namespace plat {
+
+namespace {
+Platform* g_current = nullptr;
+
+bool isFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+Platform& P() { return *g_current; }
+bool hasPlatform() { return g_current != nullptr; }
+
+Platform::~Platform() {
+    services.reset();
+    stage.reset();
+    clock.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+std::unique_ptr<Platform> Platform::create(const Options& opt, std::string* error) {
+    std::unique_ptr<Platform> p(new Platform());
+    p->options_ = opt;
+    if (!opt.assetsDir.empty()) {
+        if (auto err = assets::loadLibrary(opt.assetsDir, p->library)) {
+            if (error) *error = err->text();
+            return nullptr;
+        }
+    }
+    std::string settingsPath = opt.settingsFile;
+    bool mustExist = !settingsPath.empty();
+    if (settingsPath.empty() && !opt.assetsDir.empty()) settingsPath = opt.assetsDir + "/settings.json";
+    if (!settingsPath.empty() && (mustExist || isFile(settingsPath))) {
+        SettingsLoad s = loadSettings(settingsPath, mustExist);
+        if (!s.ok()) {
+            if (error) *error = s.error;
+            return nullptr;
+        }
+        p->settings = s.settings;
+    }
+    if (opt.memoryStores) p->stores = std::make_unique<Stores>(std::make_shared<MemoryBackend>());
+    else p->stores = std::make_unique<Stores>(std::make_shared<FileBackend>(defaultSaveDir(
+             opt.saveDir.empty() ? std::nullopt : std::optional<std::string>(opt.saveDir))));
+    if (opt.headless) {
+        p->network = std::make_unique<SimNetwork>(p->clock);
+        p->browser = std::make_unique<RecordingBrowser>();
+    } else {
+        p->network = std::make_unique<RealNetwork>(p->clock);
+        p->browser = std::make_unique<SystemBrowser>();
+    }
+    p->buildServices();
+    g_current = p.get();
+    return p;
+}
+
+std::unique_ptr<Platform> Platform::forTests() {
+    Options o;
+    o.headless = true;
+    o.memoryStores = true;
+    return create(o, nullptr);
+}
+
+void Platform::buildServices() {
+    services = std::make_unique<Services>(clock, *browser, settings.ratingPageUrl);
+    Network* net = network.get();
+    services->setOnlineCheck([net] {
+        for (const auto& i : net->interfaces())
+            if (i.active) return true;
+        return false;
+    });
+}
+
+double Platform::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+
+ClipRef Platform::make(const std::string& symbol, const std::string& name) {
+    SymbolRef s = library.find(symbol);
+    ClipRef c = s ? Clip::create(s, name) : Clip::createEmpty(name);
+    return c;
+}
+
+OverlayState Platform::overlays() {
+    OverlayState o;
+    if (!services) return o;
+    o.banner = services->simAds().bannerShowing();
+    o.interstitial = services->simAds().interstitialShowing();
+    o.interstitialSecondsLeft = services->simAds().interstitialTimeLeftMs() / 1000.0;
+    o.video = services->simVideo().videoShowing();
+    o.videoSecondsLeft = services->simVideo().videoTimeLeftMs() / 1000.0;
+    return o;
+}
+
+void Platform::restart() {
+    services.reset();
+    stage.reset();
+    clock.reset();
+    app.activated.clear();
+    app.deactivated.clear();
+    app.keyPressed.clear();
+    app.stageActivated.clear();
+    network->clearListeners();
+    stores->reset();
+    buildServices();
+    g_current = this;
+}
+
+}  // namespace plat

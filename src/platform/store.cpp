@@ -1,0 +1,428 @@
+#include "platform/store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+bool validStoreName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileBackend
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Close now and report whether close succeeded.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// fsync a folder so a rename or new entry in it survives a power cut. Some file systems
+// cannot fsync folders (EINVAL); there is nothing more we can do on those.
+bool syncDir(const std::string& dir) {
+    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return false;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) return false;
+    return true;
+}
+
+std::string parentOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool isDir(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    // The file system cannot refuse to replace by itself: check first (single-process save
+    // folder, so nothing appears in between).
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+FileBackend::FileBackend(std::string dir) : dir_(std::move(dir)) {
+    while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+    if (dir_.empty()) dir_ = ".";
+}
+
+std::string FileBackend::pathFor(const std::string& name) const {
+    if (!validStoreName(name)) return {};
+    return dir_ + "/" + name + ".json";
+}
+
+bool FileBackend::ensureDir() {
+    if (isDir(dir_)) return true;
+    // Make each missing component, syncing its parent so the new entry is durable too.
+    std::string::size_type pos = dir_[0] == '/' ? 1 : 0;
+    while (true) {
+        const auto slash = dir_.find('/', pos);
+        const std::string part = slash == std::string::npos ? dir_ : dir_.substr(0, slash);
+        if (!part.empty() && part != "." && part != "..") {
+            if (::mkdir(part.c_str(), 0755) == 0) {
+                syncDir(parentOf(part));
+            } else if (errno != EEXIST || !isDir(part)) {
+                return false;
+            }
+        }
+        if (slash == std::string::npos) break;
+        pos = slash + 1;
+    }
+    return isDir(dir_);
+}
+
+void FileBackend::sweepTemps(const std::string& name) {
+    if (std::find(swept_.begin(), swept_.end(), name) != swept_.end()) return;
+    swept_.push_back(name);
+    const std::string prefix = "." + name + ".json.tmp.";
+    DIR* d = ::opendir(dir_.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        if (entry.compare(0, prefix.size(), prefix) == 0) stale.push_back(entry);
+    }
+    ::closedir(d);
+    for (const auto& entry : stale) ::unlink((dir_ + "/" + entry).c_str());
+}
+
+std::optional<std::string> FileBackend::read(const std::string& name) {
+    const std::string path = pathFor(name);
+    if (path.empty()) return std::nullopt;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return std::string();
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string();
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[16384];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string();
+        }
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+bool FileBackend::write(const std::string& name, const std::string& text) {
+    const std::string path = pathFor(name);
+    if (path.empty() || !ensureDir()) return false;
+    sweepTemps(name);
+
+    std::string tmp = dir_ + "/." + name + ".json.tmp.XXXXXX";
+    Fd fd(::mkostemp(&tmp[0], O_CLOEXEC));
+    if (!fd) return false;
+    const bool written = writeAll(fd.get(), text.data(), text.size()) && ::fsync(fd.get()) == 0;
+    if (!fd.close() || !written || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return syncDir(dir_);
+}
+
+bool FileBackend::remove(const std::string& name) {
+    const std::string path = pathFor(name);
+    if (path.empty()) return false;
+    if (::unlink(path.c_str()) != 0) return errno == ENOENT || errno == ENOTDIR;
+    syncDir(dir_);
+    return true;
+}
+
+bool FileBackend::quarantine(const std::string& name) {
+    const std::string path = pathFor(name);
+    if (path.empty()) return false;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string aside = path + ".bad" + (i == 0 ? std::string() : std::to_string(i));
+        if (renameNoReplace(path, aside)) {
+            syncDir(dir_);
+            return true;
+        }
+        if (errno == ENOENT) return true;  // nothing (left) to set aside
+        if (errno != EEXIST && errno != ENOTEMPTY) return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// MemoryBackend
+
+std::optional<std::string> MemoryBackend::read(const std::string& name) {
+    if (!validStoreName(name)) return std::nullopt;
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryBackend::write(const std::string& name, const std::string& text) {
+    if (!validStoreName(name) || failWrites_) return false;
+    texts_[name] = text;
+    ++writes_;
+    return true;
+}
+
+bool MemoryBackend::remove(const std::string& name) {
+    if (!validStoreName(name)) return false;
+    texts_.erase(name);
+    return true;
+}
+
+bool MemoryBackend::quarantine(const std::string& name) {
+    if (!validStoreName(name) || failQuarantine_) return false;
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return true;
+    aside_[name].push_back(std::move(it->second));
+    texts_.erase(it);
+    return true;
+}
+
+std::optional<std::string> MemoryBackend::raw(const std::string& name) const {
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> MemoryBackend::quarantined(const std::string& name) const {
+    auto it = aside_.find(name);
+    if (it == aside_.end()) return {};
+    return it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save folder
+
+std::string defaultSaveDir(std::optional<std::string> cliDir) {
+    if (cliDir && !cliDir->empty()) return *cliDir;
+    // Relative values of XDG_DATA_HOME are to be ignored, as for any XDG base folder.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/escape";
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
+        home = h;
+    } else {
+        struct passwd pw {};
+        struct passwd* found = nullptr;
+        std::vector<char> buf(16384);
+        if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] != '\0')
+            home = found->pw_dir;
+    }
+    if (home.empty()) return "escape";
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    return (home == "/" ? std::string() : home) + "/.local/share/escape";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Store
+
+Store::Store(std::string name, std::shared_ptr<StoreBackend> backend)
+    : name_(std::move(name)), backend_(std::move(backend)) {}
+
+void Store::load() {
+    data_.clear();
+    dropped_ = 0;
+    dirty_ = false;
+    asidePending_ = false;
+    loadState_ = LoadState::Absent;
+    if (!validStoreName(name_)) return;
+    std::optional<std::string> text = backend_->read(name_);
+    if (!text) return;
+
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    } catch (...) {
+        j = nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    if (!j.is_object()) {  // also covers a parse failure (discarded)
+        loadState_ = LoadState::Unreadable;
+        asidePending_ = true;
+        setAsideIfPending();
+        return;
+    }
+    loadState_ = LoadState::Loaded;
+    for (const auto& item : j.items()) {
+        if (auto v = Value::fromJson(item.value()))
+            data_.emplace(item.key(), std::move(*v));
+        else
+            ++dropped_;
+    }
+}
+
+bool Store::setAsideIfPending() {
+    if (asidePending_ && backend_->quarantine(name_)) asidePending_ = false;
+    return !asidePending_;
+}
+
+std::optional<Value> Store::get(const std::string& key) const {
+    auto it = data_.find(key);
+    if (it == data_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<bool> Store::getBool(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? std::nullopt : it->second.asBool();
+}
+
+std::optional<std::int32_t> Store::getInt(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? std::nullopt : it->second.asInt();
+}
+
+std::optional<double> Store::getReal(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? std::nullopt : it->second.asReal();
+}
+
+std::optional<std::string> Store::getString(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? std::nullopt : it->second.asString();
+}
+
+std::optional<Value::Array> Store::getArray(const std::string& key) const {
+    auto it = data_.find(key);
+    if (it == data_.end()) return std::nullopt;
+    if (const Value::Array* a = it->second.asArray()) return *a;
+    return std::nullopt;
+}
+
+void Store::set(const std::string& key, Value v) {
+    data_[key] = std::move(v);
+    dirty_ = true;
+}
+
+void Store::remove(const std::string& key) {
+    if (data_.erase(key) != 0) dirty_ = true;
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> out;
+    out.reserve(data_.size());
+    for (const auto& kv : data_) out.push_back(kv.first);
+    return out;
+}
+
+bool Store::flush() {
+    try {
+        if (!validStoreName(name_) || !setAsideIfPending()) return false;
+        nlohmann::json obj = nlohmann::json::object();
+        for (const auto& kv : data_) obj[kv.first] = kv.second.toJson();
+        // Strings that are not valid UTF-8 cannot go into JSON as they are: bad bytes become
+        // U+FFFD rather than losing the whole save.
+        std::string text = obj.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text.push_back('\n');
+        if (!backend_->write(name_, text)) return false;
+        dirty_ = false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void Store::clear() {
+    data_.clear();
+    dirty_ = false;
+    if (!validStoreName(name_)) return;
+    // An unreadable file we could not move aside stays where it is rather than be deleted.
+    if (!setAsideIfPending()) return;
+    if (!backend_->remove(name_)) dirty_ = true;  // the next flush writes the empty store
+}
+
+bool Store::replaceAll(std::map<std::string, Value> contents) {
+    data_ = std::move(contents);
+    dirty_ = true;
+    return flush();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stores
+
+Stores::Stores(std::shared_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_shared<MemoryBackend>();  // never a null backend
+}
+
+std::shared_ptr<Store> Stores::open(const std::string& name) {
+    auto it = open_.find(name);
+    if (it != open_.end()) return it->second;
+    std::shared_ptr<Store> store(new Store(name, backend_));
+    store->load();
+    open_.emplace(name, store);
+    return store;
+}
+
+bool Stores::flushAll() {
+    bool ok = true;
+    for (auto& kv : open_)
+        if (kv.second->dirty() && !kv.second->flush()) ok = false;
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,166 @@
+#pragma once
+// Named key-value stores: the game's saved progress. Each store is one JSON object kept by a
+// backend (one file per store on disk, or memory in tests). Writes replace the whole store at
+// once and are atomic: after a crash the file holds the old or the new contents, never a mix.
+// A file that cannot be read as a store counts as empty; it is moved aside before anything is
+// written in its place. Single-threaded: use from the game thread only.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace plat {
+
+// Store names are file names we build paths from: only [A-Za-z0-9_-], 1 to 64 characters.
+bool validStoreName(const std::string& name);
+
+class StoreBackend {
+public:
+    virtual ~StoreBackend() = default;
+    // The raw text of a store; nullopt if there is none. An invalid name reads as absent.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // Replace the whole text atomically. False on failure (the old text is then intact).
+    virtual bool write(const std::string& name, const std::string& text) = 0;
+    // True when the store is gone afterwards (also when it never existed).
+    virtual bool remove(const std::string& name) = 0;
+    // Move an unreadable store aside, never over an earlier one. True when nothing is left under
+    // the store's own name afterwards.
+    virtual bool quarantine(const std::string& name) = 0;
+};
+
+// One file per store: <dir>/<name>.json. The folder and its parents are made on first write.
+class FileBackend : public StoreBackend {
+public:
+    explicit FileBackend(std::string dir);
+
+    // An existing file that cannot be read (permissions, a folder in its place, ...) comes back
+    // as empty text, which never parses, so it is kept aside like any other unreadable file.
+    std::optional<std::string> read(const std::string& name) override;
+    // Temp file in the same folder, fsync, rename over the target, fsync the folder. The first
+    // write of a store also sweeps temp files a crash may have left for that store.
+    bool write(const std::string& name, const std::string& text) override;
+    bool remove(const std::string& name) override;
+    // Renames <name>.json to <name>.json.bad, or .bad1, .bad2, ... when those exist.
+    bool quarantine(const std::string& name) override;
+
+    const std::string& dir() const { return dir_; }
+    std::string pathFor(const std::string& name) const;  // "" for an invalid name
+
+private:
+    bool ensureDir();
+    void sweepTemps(const std::string& name);
+    std::string dir_;
+    std::vector<std::string> swept_;  // stores whose stale temp files were already swept
+};
+
+// For tests: keeps texts in memory, lets a test plant raw text, count writes and fail them.
+class MemoryBackend : public StoreBackend {
+public:
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override;
+    bool remove(const std::string& name) override;
+    bool quarantine(const std::string& name) override;
+
+    void inject(const std::string& name, std::string text) { texts_[name] = std::move(text); }
+    std::optional<std::string> raw(const std::string& name) const;
+    // Texts moved aside for this store, oldest first.
+    std::vector<std::string> quarantined(const std::string& name) const;
+    int writeCount() const { return writes_; }          // successful writes
+    void failWrites(bool fail) { failWrites_ = fail; }  // make write() fail from now on
+    void failQuarantine(bool fail) { failQuarantine_ = fail; }
+
+private:
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, std::vector<std::string>> aside_;
+    int writes_ = 0;
+    bool failWrites_ = false;
+    bool failQuarantine_ = false;
+};
+
+// The save folder: cliDir (--save-dir) if given and not empty, else $XDG_DATA_HOME/escape when
+// that is an absolute path, else $HOME/.local/share/escape (home from the password database
+// when HOME is unset), else ./escape as a last resort.
+std::string defaultSaveDir(std::optional<std::string> cliDir);
+
+class Stores;
+
+class Store {
+public:
+    enum class LoadState {
+        Absent,      // nothing saved yet
+        Loaded,      // read as a JSON object (keys with unrepresentable values dropped)
+        Unreadable,  // garbage or the wrong shape: starts empty, the old text is kept aside
+    };
+
+    const std::string& name() const { return name_; }
+    LoadState loadState() const { return loadState_; }
+    // Keys dropped on load because their values were not representable.
+    int droppedOnLoad() const { return dropped_; }
+
+    std::optional<Value> get(const std::string& key) const;
+    // nullopt when missing or of another type (see Value::asInt etc. for the conversions).
+    std::optional<bool> getBool(const std::string& key) const;
+    std::optional<std::int32_t> getInt(const std::string& key) const;
+    std::optional<double> getReal(const std::string& key) const;
+    std::optional<std::string> getString(const std::string& key) const;
+    std::optional<Value::Array> getArray(const std::string& key) const;
+
+    void set(const std::string& key, Value v);
+    void remove(const std::string& key);
+    bool has(const std::string& key) const { return data_.count(key) != 0; }
+    bool holdsAnything() const { return !data_.empty(); }
+    std::size_t size() const { return data_.size(); }
+    std::vector<std::string> keys() const;  // sorted
+    const std::map<std::string, Value>& contents() const { return data_; }
+    // Changed in memory since the last successful write.
+    bool dirty() const { return dirty_; }
+
+    // Write the whole store at once. False on failure (including an invalid name, or an
+    // unreadable file that could not be moved aside); never throws.
+    bool flush();
+    // Empty the store in memory and remove its file.
+    void clear();
+    // Replace the whole contents and flush, as one atomic write.
+    bool replaceAll(std::map<std::string, Value> contents);
+
+private:
+    friend class Stores;
+    Store(std::string name, std::shared_ptr<StoreBackend> backend);
+    void load();
+    bool setAsideIfPending();
+
+    std::string name_;
+    std::shared_ptr<StoreBackend> backend_;
+    std::map<std::string, Value> data_;
+    LoadState loadState_ = LoadState::Absent;
+    int dropped_ = 0;
+    bool dirty_ = false;
+    bool asidePending_ = false;  // an unreadable file is still under our name
+};
+
+// Opens stores by name; the same object for the same name until reset().
+class Stores {
+public:
+    explicit Stores(std::shared_ptr<StoreBackend> backend);
+
+    // Loads the store on first open. Never null; a store with an invalid name works in memory
+    // but cannot be written.
+    std::shared_ptr<Store> open(const std::string& name);
+    // Flush every open store with unsaved changes; false if any failed.
+    bool flushAll();
+    // Forget the open stores: the next open reads from the backend again (an app restart).
+    void reset() { open_.clear(); }
+
+    const std::shared_ptr<StoreBackend>& backend() const { return backend_; }
+
+private:
+    std::shared_ptr<StoreBackend> backend_;
+    std::map<std::string, std::shared_ptr<Store>> open_;
+};
+
+}  // namespace plat
