@@ -1,0 +1,11 @@
+// Builds every shell header on its own and together, so that each one compiles when included.
+#include "com/Ads.h"
+#include "com/HomeClass.h"
+#include "com/InternetClass.h"
+#include "com/LevelApi.h"
+#include "com/MainClass.h"
+#include "com/ResetClass.h"
+#include "com/Shell.h"
+#include "com/Tables.h"
+#include "com/TimerClass.h"
+#include "com/WalkClass.h"

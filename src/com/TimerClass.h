@@ -1,0 +1,42 @@
+#pragma once
+// TimerClass: the score and the countdown. Two repeating one-second intervals: the score gains 7
+// a second, the countdown loses 1 and at 0 starts the ad break and begins again at 480. The
+// running values live here and are copied to and from the current level's play record (timeCnt,
+// score, gametimeStart, gameStatus of the level's slot). The operations that touch the play
+// record do nothing before a level has been chosen.
+//
+// All implemented in TimerClass.cpp (with the ad-break scripts of MainClass).
+#include "platform/clock.h"
+
+struct TimerClass {
+    static constexpr double kCountdownStart = 480;  // seconds between ad breaks
+    static constexpr int kScoreStep = 7;            // score gained each second
+    static constexpr double kTickMs = 1000;         // both intervals
+
+    inline static double TtimeCnt = 0;          // seconds left on the countdown (timetxt)
+    inline static int Tscore = 0;               // the score (scoretxt, the finish page)
+    inline static bool TgametimeStart = false;  // copy of the level's started flag
+    inline static bool TgameStatus = false;     // copy of the level's finished flag
+    inline static plat::Clock::Handle Tgid = 0;   // the score interval (0: none)
+    inline static plat::Clock::Handle TtInt = 0;  // the countdown interval (0: none)
+
+    static void TIMERSTARTFUN();     // play record: gameStatus false, timeCnt 480, score 0, gametimeStart true
+    static void TIMERRESETFUN();     // level's gametimeStart, MainClass::gametimeStart, TgametimeStart false
+    static void TIMERLOADFUN();      // level's gametimeStart, MainClass::gametimeStart, TgametimeStart true
+    static void TIMERVALCHECKFUN();  // play record into TtimeCnt, TgametimeStart, Tscore, TgameStatus
+    static void TIMERSAVEFUN();      // the running values back into the play record
+    static void TIMERCHECKFUN();     // when TgametimeStart: both intervals started (gametimer → Tgid, timerFun → TtInt)
+    static void TIMERCLEARFUN();     // both intervals stopped
+    static void timerFun();          // countdown tick; at 0: back to 480, nMc "a2", ins plays from "a2", interval restarted
+    static void gametimer();         // score tick: +7, shown in scoretxt
+
+    // In-process restart: values back to start (the clock drops its timers on its own).
+    static void resetAllState() {
+        TtimeCnt = 0;
+        Tscore = 0;
+        TgametimeStart = false;
+        TgameStatus = false;
+        Tgid = 0;
+        TtInt = 0;
+    }
+};

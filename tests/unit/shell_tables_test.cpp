@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "com/Shell.h"
+
+// A stand-in level, built the way every level is: class-level fields and operations only.
+namespace {
+struct GlobeT {
+    inline static std::vector<int> CompleteArr = tbl::zeros(3);
+    inline static std::vector<int> HitProcessArr = tbl::zeros(5);
+    inline static std::vector<int> ObjectTakeArr = tbl::zeros(6);
+    inline static std::vector<int> array;
+    inline static int total = 6;
+    inline static int OBJECT4COUNT = 0;
+    inline static int updates = 0;
+    static void UpdateFun() { ++updates; }
+    static void reset_fun() {
+        CompleteArr = tbl::zeros(3);
+        array = {};
+        OBJECT4COUNT = 0;
+    }
+};
+struct LevelT {
+    inline static double timeCnt = 0;
+    inline static plat::ClipRef LEVELT_TARGET;
+    static plat::ClipRef scene() { return plat::Clip::createEmpty("LevelMClipT"); }
+    static plat::ClipRef controller() { return plat::Clip::createEmpty("LevelT"); }
+    static void resetAll() {
+        timeCnt = 0;
+        GlobeT::reset_fun();
+    }
+    static void install(LevelHooks& h) {
+        h.createScene = scene;
+        h.createController = controller;
+        h.resetAllState = resetAll;
+        h.timeCnt = &timeCnt;
+        h.clips = {{"LEVELT_TARGET", &LEVELT_TARGET}};
+        h.Globe.UpdateFun = GlobeT::UpdateFun;
+        h.Globe.reset_fun = GlobeT::reset_fun;
+        h.Globe.CompleteArr = &GlobeT::CompleteArr;
+        h.Globe.HitProcessArr = &GlobeT::HitProcessArr;
+        h.Globe.ObjectTakeArr = &GlobeT::ObjectTakeArr;
+        h.Globe.array = &GlobeT::array;
+        h.Globe.total = &GlobeT::total;
+        h.Globe.counters = {{"OBJECT4COUNT", &GlobeT::OBJECT4COUNT}};
+    }
+};
+}  // namespace
+
+TEST(ShellTables, CheckedReadsAndWritesStayInRange) {
+    std::vector<int> t = tbl::one({8, 3, 7, 19});
+    EXPECT_EQ(t.size(), 5u);
+    EXPECT_EQ(tbl::at(t, 1), 8);
+    EXPECT_EQ(tbl::at(t, 5, -1), -1);
+    EXPECT_EQ(tbl::at(t, -3, -1), -1);
+    EXPECT_FALSE(tbl::set(t, 9, 1));
+    EXPECT_TRUE(tbl::set(t, 4, 1));
+    EXPECT_EQ(tbl::find1(t, 7), 3);
+    EXPECT_EQ(tbl::find1(t, 0), 0);  // the dummy entry is never found
+    std::vector<int>* none = nullptr;
+    EXPECT_EQ(tbl::at(none, 1, 42), 42);
+    EXPECT_FALSE(tbl::set(none, 1, 1));
+    EXPECT_EQ(tbl::at(MainClass::INWINDArr, 2, 9), 4);
+    EXPECT_EQ(tbl::at(MainClass::INWINDArr, 7, 1, -1), -1);
+    EXPECT_EQ(tbl::at(MainClass::RIGHTGOArr, 1, 4), "a2");
+    EXPECT_EQ(tbl::at(MainClass::RIGHTGOArr, 1, 9), "");
+    EXPECT_EQ(tbl::labelNumber("a12"), 12);
+    EXPECT_EQ(tbl::labelNumber("empty"), 0);
+    EXPECT_EQ(tbl::toInt(3.7), 3);
+    EXPECT_EQ(tbl::toInt(1e300, -1), -1);
+    std::vector<int> inv = {5, 4, 5};
+    EXPECT_TRUE(tbl::eraseFirst(inv, 5));
+    EXPECT_EQ(inv, (std::vector<int>{4, 5}));
+}
+
+TEST(ShellTables, LevelSlotsAreChosenByNumberAndEmptySlotsAreSkipped) {
+    LevelTable::clearAll();
+    EXPECT_EQ(LevelTable::at(1), nullptr);
+    LevelT::install(LevelTable::levels[2]);
+    EXPECT_EQ(LevelTable::at(1), nullptr);
+    EXPECT_EQ(LevelTable::at(0), nullptr);
+    EXPECT_EQ(LevelTable::at(6), nullptr);
+    LevelHooks* h = LevelTable::at(2);
+    ASSERT_NE(h, nullptr);
+    call(h->ZoomScriptFun);  // not set: nothing
+    call(h->Globe.UpdateFun);
+    EXPECT_EQ(GlobeT::updates, 1);
+    ASSERT_NE(h->Globe.counter("OBJECT4COUNT"), nullptr);
+    *h->Globe.counter("OBJECT4COUNT") = 2;
+    EXPECT_EQ(GlobeT::OBJECT4COUNT, 2);
+    EXPECT_EQ(h->Globe.counter("OBJECT5COUNT"), nullptr);
+    EXPECT_EQ(h->clip("LEVELT_TARGET"), nullptr);
+    LevelT::LEVELT_TARGET = plat::Clip::createEmpty("m3_1");
+    EXPECT_EQ(h->clip("LEVELT_TARGET"), LevelT::LEVELT_TARGET);
+    LevelTable::clearAll();
+}
+
+TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
+    LevelTable::clearAll();
+    LevelT::install(LevelTable::levels[1]);
+    MainClass::LevelClip = plat::Clip::createEmpty("l1");
+    MainClass::LevelClip->setField("num", 1);
+    ASSERT_NE(MainClass::row(), nullptr);
+    MainClass::row()->TopCount = 14;
+    MainClass::ClassRef = ResetClass::level()->Globe;
+    MainClass::HIT_ID = MainClass::kWaitAnyId;
+    TimerClass::Tscore = 70;
+    LevelT::timeCnt = 200;
+    GlobeT::array = {3, 1};
+
+    Shell::resetAllState();
+
+    EXPECT_EQ(MainClass::levelNum(), 0);
+    EXPECT_EQ(MainClass::row(), nullptr);
+    EXPECT_EQ(MainClass::FrameArr.size(), 6u);
+    EXPECT_EQ(MainClass::FrameArr[1].TopCount, 0);
+    EXPECT_FALSE(MainClass::ClassRef.isSet());
+    EXPECT_EQ(MainClass::HIT_ID, 0);
+    EXPECT_EQ(TimerClass::Tscore, 0);
+    EXPECT_EQ(LevelT::timeCnt, 0);
+    EXPECT_TRUE(GlobeT::array.empty());
+    EXPECT_NE(LevelTable::at(1), nullptr);  // the slot (code) stays
+    LevelTable::clearAll();
+}
