@@ -6,6 +6,7 @@
 // record do nothing before a level has been chosen.
 //
 // All implemented in TimerClass.cpp (with the ad-break scripts of MainClass).
+#include "com/Tables.h"
 #include "platform/clock.h"
 
 struct TimerClass {
@@ -29,6 +30,28 @@ struct TimerClass {
     static void TIMERCLEARFUN();     // both intervals stopped
     static void timerFun();          // countdown tick; at 0: back to 480, nMc "a2", ins plays from "a2", interval restarted
     static void gametimer();         // score tick: +7, shown in scoretxt
+
+    // ---- the ad break and the app's lifecycle (MainClass::handleDeactivate, MainClass::onResume)
+    static constexpr int kFreezeFirst = 2;  // frames of ins on which a deactivation freezes the break
+    static constexpr int kFreezeLast = 88;
+    // App to the background: on the game screen, with nMc at "a2" and ins on frames 2 to 88,
+    // adStatus becomes true and ins stops where it is. Called first by handleDeactivate.
+    static void ADSFREEZEFUN();
+    // Stage active: on the game screen, with nMc at "a2" and adStatus true, adStatus becomes
+    // false and ins plays on. Called by onResume after timedeactive has become false.
+    static void ADSRESUMEFUN();
+
+    // ---- the level timer stores: level n's play record under "timeCnt", "score",
+    // "gametimeStart" and "gameStatus". A level's LEVELSAVEFUN, LEVELLOADFUN and LEVELCLEARFUN
+    // bind these to its number (`h.LEVELSAVEFUN = [] { TimerClass::SUBLEVELSAVEFUN(3); };`).
+    // Level 5's store is spelt with capitals.
+    inline static const tbl::Texts SubLevelStoreArr =
+        tbl::oneText({"sublevel1shared", "sublevel2shared", "sublevel3shared", "sublevel4shared", "subLEVEL5shared"});
+    static void SUBLEVELSAVEFUN(int n);   // the four fields into the store, written out at once
+    // The four fields back; a key the store does not hold gives the field its start value
+    // (timeCnt: timeCntStart, score 0, flags false).
+    static void SUBLEVELLOADFUN(int n, double timeCntStart = 0);
+    static void SUBLEVELCLEARFUN(int n);  // empties the store; the fields keep their values
 
     // In-process restart: values back to start (the clock drops its timers on its own).
     static void resetAllState() {
