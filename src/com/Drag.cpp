@@ -99,8 +99,6 @@ void MainClass::InventoryDragFun() {
 
 void MainClass::PannalsDownFun(plat::Event& e) {
     if (!e.currentTarget) return;
-    // A drag whose release never reached the main clip ends before the next one starts.
-    if (DragObject) ResetCallFun();
     PannalClip = e.currentTarget->ref();
     const int id = draggedId();
 

@@ -265,6 +265,7 @@ protected:
         goFunction(n);
         window()->gotoAndStop("empty");
         closeBtn()->setVisible(false);
+        M::arm(closeBtn(), M::CloseBtnFun);  // as the level's button refresh does
         for (const ClipRef& c : view()->children())
             if (c->name().rfind("obj", 0) == 0) M::arm(c, M::ObjectTakeClipFun);
         frames(1);  // the page's "a1" script runs on the next frame
@@ -327,15 +328,16 @@ protected:
         platform->stage.pointerDown(p.x, p.y);
     }
     // As the driver's drag: press, move to the target's centre, 15 frames, release, 1 frame.
-    void drag(const ClipRef& from, plat::Point to) {
+    // With after = 0 the release is the last thing done (the target is seen on the frame it went to).
+    void drag(const ClipRef& from, plat::Point to, int after = 1) {
         press(from);
         platform->stage.pointerMove(to.x, to.y);
         frames(15);
         platform->stage.pointerUp(to.x, to.y);
-        frames(1);
+        frames(after);
     }
-    void drag(const ClipRef& from, const ClipRef& to) { drag(from, centre(to)); }
-    void dragItem(int id, const ClipRef& to) { drag(icon(id), to); }
+    void dragItem(int id, const ClipRef& to, int after = 1) { drag(icon(id), centre(to), after); }
+    void dragItem(int id, plat::Point to, int after = 1) { drag(icon(id), to, after); }
     static bool inputOn() { return M::MainMC->mouseChildren(); }
 
     // ---- the inventory
