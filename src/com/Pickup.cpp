@@ -51,8 +51,8 @@ ClipRef panelArrow(const char* name) {
     return panel ? panel->child(name) : nullptr;
 }
 
-// The window rule of a pickup: the item whose page the window shows leaves the inventory when
-// its page is marked as used up by the next pickup (level 2's item 38 only once 42, 43 and 44
+// The window rule of a pickup: a pickup made while a page shows takes the inspected item out of
+// the inventory when that page is marked as used up (level 2's item 38 only once 42, 43 and 44
 // are all taken).
 void windowRule() {
     const int n = MainClass::levelNum();
@@ -65,9 +65,9 @@ void windowRule() {
     MainClass::PannalSpliceFun(MainClass::INWIND_INT);
 }
 
-// Level 2: item 29 comes with a pickup of item 28 (it has no pickup clip of its own that the
-// player can reach). CollectNum is cleared whenever the level is chosen or started anew (InvFun),
-// so only a pickup made in this visit gives it.
+// Level 2: item 29 comes with a pickup of item 28, and its clip beside 28's in close-up m25 is
+// hidden. CollectNum is cleared whenever the level is chosen or started anew (InvFun), so only a
+// pickup of 28 made in this visit gives it.
 bool giveItem29() {
     auto& rec = MainClass::ClassRef;
     if (MainClass::levelNum() != 2 || MainClass::CollectNum != 28) return false;
