@@ -55,6 +55,9 @@ struct ResetClass {
     static void EachLevelCheckFun();        // first step of a release: may set HIT_ID, PanNum, HIT_MOVE_CLIP
     static void LevelGoCheckFun(int slot);  // level 1, m10_1: the overlap clip hitMc<slot> once its clue is seen
     static void LevelPlayCheckFun(int slot);  // a good single-item drop: the target goes on (slot fill, clue viewer, next frame)
+    // LevelPlayCheckFun's first matching case, run; false when no case of the level takes the drop
+    // (the release then refuses it and the item stays in the inventory).
+    static bool LevelPlayCheckTakeFun(int slot);
     static void LevelsObjCallFun();         // down button's close: level 1's clue viewer gives its items back; funloop
 
     static void resetAllState() {}  // no state

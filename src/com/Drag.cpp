@@ -1,0 +1,204 @@
+// Dragging items out of the inventory panel, the drop on the registered target (single items and
+// copies of the counted item), and the inspection window that some items open instead.
+#include <string>
+
+#include "com/MainClass.h"
+#include "com/ResetClass.h"
+#include "platform/platform.h"
+
+namespace {
+
+using plat::ClipRef;
+
+constexpr double kFollow = 0.8;  // share of the remaining distance the picture closes each frame
+constexpr double kParkX = 1500, kParkY = 0;
+
+// The held-count field of the item being dragged, found when the drag starts (null for a
+// single item).
+int* g_heldCount = nullptr;
+
+ClipRef sceneChild(const char* name) {
+    return MainClass::currentMovieClip ? MainClass::currentMovieClip->child(name) : nullptr;
+}
+
+// The window shows nothing (a scene without a window has nothing to show either).
+bool windowEmpty() {
+    ClipRef w = sceneChild("InWind");
+    return !w || w->currentLabel() == "empty";
+}
+
+int draggedId() { return MainClass::PannalClip ? tbl::toInt(MainClass::PannalClip->field("id")) : 0; }
+
+void playOn(const ClipRef& c) {
+    if (c) c->gotoAndPlay(c->currentFrame() + 1);
+}
+
+void clearRegisters() {
+    MainClass::HIT_ID = 0;
+    MainClass::HIT_MOVE_CLIP = nullptr;
+    MainClass::HIT_PARENT_CLIP = nullptr;
+}
+
+void startDrag(int id, double x, double y) {
+    using M = MainClass;
+    if (M::CalledParentClip) M::CalledParentClip->setPos(x, y);
+    if (M::CalledClip) M::CalledClip->gotoAndStop(id);
+    M::DragObject = true;
+    // Whether this is the level's counted item is settled now, so that a release before the
+    // first frame of the drag is judged as what it is.
+    const int n = M::levelNum();
+    const int i = tbl::find1(tbl::row(M::SAMEOBJArr, n), id);
+    g_heldCount = nullptr;
+    if (i > 0) {
+        M::SAME_OBJINT = tbl::at(M::SAMEOBJHITArr, n, i);
+        M::SAME_OBJVALINT = n;
+        M::SAMEOBJECT_FOUND = true;
+        g_heldCount = M::ClassRef.counter("OBJECT" + std::to_string(id) + "COUNT");
+    }
+    if (M::MainMC) {
+        M::MainMC->addListener(plat::EventType::EnterFrame, M::ENTER_FUN);
+        M::MainMC->addListener(plat::EventType::Release, M::UP_FUN);
+    }
+}
+
+// One copy of the counted item placed on its target.
+void placeCopy(int id) {
+    using M = MainClass;
+    const std::string base = "OBJECT" + std::to_string(id);
+    int* held = M::ClassRef.counter(base + "COUNT");
+    int* placed = M::ClassRef.counter(base + "HITCOUNT");
+    if (!held || !placed) return;
+    --*held;
+    if (ClipRef t = M::PannalClip ? M::PannalClip->child("stxt") : nullptr) t->setText(std::to_string(*held));
+    const int h = ++*placed;
+    const int step = tbl::at(M::SAMEOBJHITVALArr, M::SAME_OBJVALINT, h);
+    if (step > 0) tbl::set(M::ClassRef.HitProcessArr, step, 1);
+    ClipRef target = M::HIT_PARENT_CLIP;
+    if (ClipRef marker = target->child("same" + std::to_string(h))) marker->gotoAndStop("a2");
+    if (*held <= 0) {
+        tbl::set(M::ClassRef.ObjectTakeArr, id, 0);
+        M::PannalSpliceFun(id);
+    }
+    if (h == M::SAME_OBJINT) {
+        playOn(target);
+        clearRegisters();
+    }
+}
+
+}  // namespace
+
+void MainClass::InventoryDragFun() {
+    if (!ContentClip || !ClassRef.total) return;
+    for (int k = 1; k <= *ClassRef.total; ++k) {
+        ClipRef c = ContentClip->child("md" + std::to_string(k));
+        if (!c) continue;
+        c->setField("id", k);
+        arm(c, PannalsDownFun, plat::EventType::Press);
+    }
+}
+
+void MainClass::PannalsDownFun(plat::Event& e) {
+    if (!e.currentTarget) return;
+    PannalClip = e.currentTarget->ref();
+    const int id = draggedId();
+
+    ClipRef window = sceneChild("InWind");
+    const int page = window && windowEmpty() ? tbl::find1(tbl::row(INWINDArr, levelNum()), id) : 0;
+    if (page > 0) {
+        if (HIT_MOVE_CLIP) {
+            TEMP_HIT_MOVE_CLIP = HIT_MOVE_CLIP;
+            TEMP_HIT_PARENT_CLIP = HIT_PARENT_CLIP;
+            TEMP_HIT_ID = HIT_ID;
+        }
+        INWIND_INT = id;
+        window->gotoAndStop(page);
+        ResetClass::InCallFun();
+        if (ClipRef b = sceneChild("CloseBtn")) b->setVisible(true);
+        return;
+    }
+    startDrag(id, e.stageX, e.stageY);
+}
+
+void MainClass::ENTER_FUN(plat::Event& e) {
+    if (!DragObject) return;
+    // Input turned off meanwhile (the ad break, a pause): no release can end this drag.
+    if (MainMC && !MainMC->mouseChildren()) {
+        DragObject = false;
+        ResetCallFun();
+        return;
+    }
+    ClipRef pic = CalledParentClip;
+    if (pic) pic->setPos(pic->x() + (e.stageX - pic->x()) * kFollow, pic->y() + (e.stageY - pic->y()) * kFollow);
+    if (PannalClip && !(SAMEOBJECT_FOUND && g_heldCount && *g_heldCount > 1)) PannalClip->setVisible(false);
+    if (pic && (pic->x() > plat::Stage::kWidth || pic->x() < 0 || pic->y() > plat::Stage::kHeight || pic->y() < 0)) {
+        DragObject = false;
+        ResetCallFun();
+    }
+}
+
+void MainClass::UP_FUN(plat::Event&) {
+    if (!DragObject) {
+        ResetCallFun();
+        return;
+    }
+    ResetClass::EachLevelCheckFun();
+    const int id = draggedId();
+    // The registered clips must still be shown: a close-up closed, a page emptied or a nested
+    // close-up sent back leaves a registration that nothing can land on.
+    const bool hit = CalledParentClip && HIT_MOVE_CLIP && PannalClip && HIT_PARENT_CLIP && HIT_ID != 0 &&
+                     HIT_ID == id && HIT_MOVE_CLIP->onStage() && HIT_PARENT_CLIP->onStage() &&
+                     CalledParentClip->hitTestObject(*HIT_MOVE_CLIP);
+    if (hit) {
+        const plat::Clip* parent = HIT_PARENT_CLIP->parent();
+        const bool onPage = parent && parent->name() == "InWind";
+        const bool empty = windowEmpty();
+        const int n = levelNum();
+        const bool single = !SAMEOBJECT_FOUND;
+        const bool caseA = single && !onPage && empty;          // a single item outside the window
+        const bool caseB = single && onPage;                    // a single item on a window page
+        const bool caseC = !single && !onPage && empty && n != 3;  // a copy outside the window
+        const bool caseD = !single && onPage && !empty && n == 3;  // level 3: a copy inside it
+        if (caseA || caseB) {
+            // A drop that no rule of the level takes is refused: the item stays.
+            if (ResetClass::LevelPlayCheckTakeFun(PanNum)) {
+                PannalSpliceFun(id);
+                clearRegisters();
+            }
+        } else if (caseC || caseD) {
+            placeCopy(id);
+        }
+    }
+    ResetCallFun();
+}
+
+void MainClass::ResetCallFun() {
+    PanNum = 0;
+    SAMEOBJECT_FOUND = false;
+    SAME_OBJINT = 0;
+    SAME_OBJVALINT = 0;
+    g_heldCount = nullptr;
+    if (CalledParentClip) CalledParentClip->setPos(kParkX, kParkY);
+    if (PannalClip) PannalClip->setVisible(true);
+    DragObject = false;
+    if (MainMC) {
+        MainMC->removeListener(plat::EventType::EnterFrame, ENTER_FUN);
+        MainMC->removeListener(plat::EventType::Release, UP_FUN);
+    }
+}
+
+void MainClass::CloseBtnFun(plat::Event&) {
+    if (TEMP_HIT_MOVE_CLIP) {
+        HIT_MOVE_CLIP = TEMP_HIT_MOVE_CLIP;
+        HIT_PARENT_CLIP = TEMP_HIT_PARENT_CLIP;
+        HIT_ID = TEMP_HIT_ID;
+    } else {
+        clearRegisters();
+    }
+    TEMP_HIT_MOVE_CLIP = nullptr;
+    TEMP_HIT_PARENT_CLIP = nullptr;
+    TEMP_HIT_ID = 0;
+    INWIND_INT = 0;
+    if (ClipRef w = sceneChild("InWind")) w->gotoAndStop("empty");
+    if (ClipRef b = sceneChild("CloseBtn")) b->setVisible(false);
+    PannalClip = nullptr;
+}

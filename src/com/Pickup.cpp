@@ -1,0 +1,233 @@
+// Pickups and the inventory panel: taking an item, the flight of its picture into the panel, the
+// layout of the level's inventory page, removing an item, and scrolling the page.
+#include <string>
+
+#include "com/MainClass.h"
+#include "com/ResetClass.h"
+#include "platform/platform.h"
+
+namespace {
+
+using plat::ClipRef;
+
+// Where the flight goes: the stage centre, then the panel.
+constexpr double kCentreX = 400, kCentreY = 240;
+constexpr double kPanelX = 746, kPanelY = 86;
+constexpr double kFlyOutMs = 500, kShrinkMs = 300, kToPanelMs = 300;
+constexpr double kParkedX = -500;     // the picture rests here after a flight
+constexpr double kRemovedX = 1500;    // an icon taken out of the inventory goes here
+constexpr double kScrollStep = 399;   // one scroll of the page
+constexpr double kScrollMs = 500;
+constexpr double kScrollBottom = -3192;
+
+// A pickup clip's name: "obj", a one- or two-digit item id, "_" and a copy digit ("0" for a
+// single item). False for any other name.
+bool parsePickupName(const std::string& name, int& id, int& copy) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.compare(0, 3, "obj") != 0) return false;
+    if (name.size() == 6 && digit(name[3]) && name[4] == '_' && digit(name[5])) {
+        id = name[3] - '0';
+    } else if (name.size() == 7 && digit(name[3]) && digit(name[4]) && name[5] == '_' && digit(name[6])) {
+        id = (name[3] - '0') * 10 + (name[4] - '0');
+    } else {
+        return false;
+    }
+    copy = name.back() - '0';
+    return id >= 1;
+}
+
+std::string countName(int id) { return "OBJECT" + std::to_string(id) + "COUNT"; }
+
+// Whether id is the current level's counted item.
+bool isCountedItem(int id) { return tbl::find1(tbl::row(MainClass::SAMEOBJArr, MainClass::levelNum()), id) > 0; }
+
+ClipRef icon(int id) {
+    return MainClass::ContentClip ? MainClass::ContentClip->child("md" + std::to_string(id)) : nullptr;
+}
+
+ClipRef panelArrow(const char* name) {
+    if (!MainClass::FrameClip) return nullptr;
+    ClipRef panel = MainClass::FrameClip->child("pannals");
+    return panel ? panel->child(name) : nullptr;
+}
+
+// The window rule of a pickup: a pickup made while a page shows takes the inspected item out of
+// the inventory when that page is marked as used up (level 2's item 38 only once 42, 43 and 44
+// are all taken).
+void windowRule() {
+    const int n = MainClass::levelNum();
+    const int k = MainClass::INWIND_INT == 0 ? 0 : tbl::find1(tbl::row(MainClass::INWINDArr, n), MainClass::INWIND_INT);
+    if (k == 0 || tbl::at(MainClass::INWSPLICEINDArr, n, k) != 1) return;
+    if (n == 2 && MainClass::INWIND_INT == 38) {
+        const auto* taken = MainClass::ClassRef.ObjectTakeArr;
+        if (!(tbl::at(taken, 42) == 1 && tbl::at(taken, 43) == 1 && tbl::at(taken, 44) == 1)) return;
+    }
+    MainClass::PannalSpliceFun(MainClass::INWIND_INT);
+}
+
+// Level 2: item 29 comes with a pickup of item 28, and its clip beside 28's in close-up m25 is
+// hidden. CollectNum is cleared whenever the level is chosen or started anew (InvFun), so only a
+// pickup of 28 made in this visit gives it.
+bool giveItem29() {
+    auto& rec = MainClass::ClassRef;
+    if (MainClass::levelNum() != 2 || MainClass::CollectNum != 28) return false;
+    if (tbl::at(rec.ObjectTakeArr, 29, 1) != 0) return false;
+    tbl::set(rec.ObjectTakeArr, 29, 1);
+    if (LevelHooks* h = ResetClass::level())
+        if (ClipRef inner = h->clip("LEVEL2_FRAMEMC3_SUB25_M25"))
+            if (ClipRef pick = inner->child("obj29_0")) pick->setVisible(false);
+    tbl::pushFront(rec.array, 29);
+    return true;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------- pickup
+
+void MainClass::ObjectTakeClipFun(plat::Event& e) {
+    if (!e.currentTarget || !ClassRef.isSet()) return;
+    int id = 0, copy = 0;
+    if (!parsePickupName(e.currentTarget->name(), id, copy)) return;
+    ClipRef pick = e.currentTarget->ref();
+
+    CollectNum = id;
+    DisabledFunc();
+    // An id beyond the record's table counts as taken: nothing is added for it.
+    if (tbl::at(ClassRef.ObjectTakeArr, id, 1) == 0) {
+        tbl::set(ClassRef.ObjectTakeArr, id, 1);
+        windowRule();
+        tbl::pushFront(ClassRef.array, id);
+    }
+    disarm(pick, ObjectTakeClipFun);
+    pick->setVisible(false);
+
+    if (CalledParentClip) CalledParentClip->setAlpha(1);
+    if (CalledClip) {
+        CalledClip->setAlpha(1);
+        CalledClip->gotoAndStop(id);
+    }
+    pannalResetFun();
+    if (CalledParentClip) CalledParentClip->setPos(e.stageX, e.stageY);
+    DisabledFunc();
+
+    // A copy of a counted item raises the held count; one picked up while another is held only
+    // flies to the centre.
+    bool fullFlight = true;
+    if (copy != 0) {
+        if (int* held = ClassRef.counter(countName(id))) {
+            fullFlight = *held == 0;
+            ++*held;
+        }
+        if (int* flag = ClassRef.counter(countName(id) + "_" + std::to_string(copy))) *flag = 1;
+    }
+    if (!CalledParentClip) {  // nothing to fly: end at once
+        forloop2(nullptr);
+        return;
+    }
+    plat::P().tweens().to(CalledParentClip, kFlyOutMs,
+                          {{plat::Prop::X, kCentreX}, {plat::Prop::Y, kCentreY},
+                           {plat::Prop::ScaleX, 2}, {plat::Prop::ScaleY, 2}},
+                          plat::Ease::QuadOut, fullFlight ? zoomfun1 : forloop2);
+}
+
+void MainClass::pannalResetFun() {
+    if (!ContentClip || !ClassRef.total) return;
+    for (int k = 1; k <= *ClassRef.total; ++k)
+        if (ClipRef c = icon(k)) c->gotoAndStop(1);
+}
+
+void MainClass::zoomfun1(const plat::ClipRef& c) {
+    plat::P().tweens().to(c, kShrinkMs, {{plat::Prop::ScaleX, 1}, {plat::Prop::ScaleY, 1}}, plat::Ease::QuadOut,
+                          zoomfun2);
+}
+
+void MainClass::zoomfun2(const plat::ClipRef& c) {
+    plat::P().tweens().to(c, kToPanelMs, {{plat::Prop::X, kPanelX}, {plat::Prop::Y, kPanelY}}, plat::Ease::SineIn,
+                          forloop2);
+}
+
+void MainClass::forloop2(const plat::ClipRef&) {
+    if (isCountedItem(CollectNum))
+        if (ClipRef c = icon(CollectNum))
+            if (ClipRef t = c->child("stxt"))
+                if (const int* held = ClassRef.counter(countName(CollectNum))) t->setText(std::to_string(*held));
+    if (CalledParentClip) {
+        CalledParentClip->clearFilters();
+        CalledParentClip->setScale(1);
+        CalledParentClip->setX(kParkedX);
+    }
+    EnabledFunc();
+    funloop();
+}
+
+// ------------------------------------------------------------------------------------- layout
+
+void MainClass::funloop() {
+    if (!ClassRef.array) return;
+    if (giveItem29()) funloop();
+    const std::vector<int>& list = *ClassRef.array;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ClipRef c = icon(list[i]);
+        if (!c) continue;
+        if (ClipRef slot = ContentClip->child("nn" + std::to_string(i))) c->setPos(slot->x(), slot->y());
+        c->gotoAndStop(1);
+        c->setVisible(true);
+        c->setAlpha(1);
+    }
+}
+
+void MainClass::PannalSpliceFun(int id) {
+    if (ClassRef.array) {
+        const int at = tbl::find0(ClassRef.array, id);
+        if (at >= 0) {
+            if (ClipRef c = icon(id)) c->setX(kRemovedX);
+            ClassRef.array->erase(ClassRef.array->begin() + at);
+        }
+    }
+    funloop();
+}
+
+// ------------------------------------------------------------------------------------- scrolling
+
+void MainClass::InvFun() {
+    // The go-function calls this each time the level is chosen or started anew: a pickup made
+    // before belongs to an earlier visit.
+    CollectNum = 0;
+    PannalMoveClip = ContentClip;
+    if (!PannalMoveClip) return;
+    // The counted item's icon.
+    for (int id : tbl::row(SAMEOBJArr, levelNum()))
+        if (id != 0)
+            if (ClipRef c = icon(id)) Obj1_4_40Fun(c);
+    const int a1 = PannalMoveClip->frameOf("a1");
+    if (a1 > 0) PannalMoveClip->addFrameScript(a1, InventoryMoveFun);
+}
+
+void MainClass::InventoryMoveFun() {
+    if (!PannalMoveClip) return;
+    const double y = PannalMoveClip->y();
+    if (y > kScrollBottom) arm(panelArrow("Up_Arr"), udown_fun, plat::EventType::Press);
+    if (y <= 0) arm(panelArrow("Down_Arr"), ddown_fun);
+}
+
+void MainClass::udown_fun(plat::Event&) {
+    if (!PannalMoveClip || !(PannalMoveClip->y() > kScrollBottom)) return;
+    DisabledFunc();
+    plat::P().tweens().to(PannalMoveClip, kScrollMs, {{plat::Prop::Y, PannalMoveClip->y() - kScrollStep}},
+                          plat::Ease::QuadOut, endFun);
+}
+
+void MainClass::ddown_fun(plat::Event&) {
+    if (!PannalMoveClip || !(PannalMoveClip->y() < 0)) return;
+    DisabledFunc();
+    plat::P().tweens().to(PannalMoveClip, kScrollMs, {{plat::Prop::Y, PannalMoveClip->y() + kScrollStep}},
+                          plat::Ease::QuadOut, endFun);
+}
+
+void MainClass::endFun(const plat::ClipRef&) { EnabledFunc(); }
+
+void MainClass::Obj1_4_40Fun(const plat::ClipRef& c) {
+    if (!c) return;
+    c->stop();
+    if (ClipRef t = c->child("stxt")) t->setSelectable(false);
+}
