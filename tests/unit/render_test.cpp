@@ -410,6 +410,23 @@ TEST(RenderText, TexturesAreBuiltOnlyWhenTheTextChanges) {
     EXPECT_EQ(st.textRenders, built + 1);
 }
 
+TEST(RenderText, UnusedTexturesAreFreedAfterTheirIdleTime) {
+    for (int idleMs : {0, 60000}) {
+        plat::sdl::RenderSettings settings;
+        settings.textIdleMs = idleMs;
+        plat::Clock clock;
+        plat::Stage stage(clock);
+        ClipRef t = Clip::createText(fieldDef({100, 100, 300, 60}, 20, 0, "first"));
+        stage.root().addChild(t);
+        SoftwareCanvas canvas(800, 480, settings);
+        canvas.render(stage);
+        t->setText("second");
+        canvas.render(stage);
+        // Kept a while, the old text would come back for free; past its idle time it is gone.
+        EXPECT_EQ(canvas.renderer().stats().textCached, idleMs == 0 ? 1u : 2u) << idleMs;
+    }
+}
+
 TEST(RenderText, TextScalesWithItsClip) {
     Scene s;
     ClipRef t = Clip::createText(fieldDef({0, 0, 200, 40}, 16, 0, "WWW"));

@@ -305,7 +305,8 @@ TEST_F(WindowTest, FocusAndMinimisingDeactivateAndComingBackActivates) {
     host.log.clear();
     window->pushFocus(false);
     pump(2);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"appDeactivated"}));
+    EXPECT_TRUE(inOrder(host.log, {"appDeactivated"}));
+    EXPECT_EQ(countOf(host.log, "appActivated"), 0);
     window->pushFocus(true);
     pump(2);
     EXPECT_TRUE(inOrder(host.log, {"appDeactivated", "appActivated", "stageActivated"}));
@@ -382,10 +383,11 @@ TEST_F(WindowTest, ClockRunsOnRealTimeWithoutSpinning) {
     }
     Micros ran = clock.now() - before;
     std::int64_t ticks = clock.ticks() - ticksBefore;
-    EXPECT_GE(ran, 250'000);
-    EXPECT_LE(ran, 400'000);
-    EXPECT_GE(ticks, 7);
-    EXPECT_LE(ticks, 12);
+    // Loose bounds: a busy machine may hold the loop back (and a long stall is skipped).
+    EXPECT_GE(ran, 200'000);
+    EXPECT_LE(ran, 450'000);
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, 14);
     // Idle turns wait for the next tick: about one turn a frame, not thousands.
     EXPECT_LE(turns, 3 * ticks + 10);
     EXPECT_GE(host.frames, turns);

@@ -37,6 +37,7 @@ struct RenderSettings {
     std::string fontPath;         // a TrueType font; empty: DejaVu Sans, else what fc-match names
     std::string assetDir;         // where image paths of the art are relative to
     std::uint32_t background = 0xffffff;  // 0xRRGGBB behind everything
+    int textIdleMs = 5000;        // a text texture not drawn for this long is freed
 };
 
 struct RenderStats {

@@ -14,8 +14,7 @@
 namespace plat::sdl {
 
 namespace {
-constexpr std::int64_t kTextIdleMs = 5000;    // text textures not drawn for this long are freed
-constexpr std::int64_t kSweepEveryMs = 1000;
+constexpr std::int64_t kSweepEveryMs = 1000;  // at most this long between looks for unused text
 constexpr int kMaxTextPx = 400;
 
 std::int64_t nowMs() {
@@ -285,8 +284,16 @@ struct Renderer::Impl {
         if (field) r = r.intersection(box);
         if (r.empty()) return;
         if (!field && !showsIn(r, m, c)) return;
-        quad(e->texture, r, (r.x - x0) / tw, (r.y - y0) / th, (r.right() - x0) / tw, (r.bottom() - y0) / th, m, rgb,
-             alpha);
+        auto uv = [](double v) { return std::clamp(v, 0.0, 1.0); };
+        double u0 = uv((r.x - x0) / tw), v0 = uv((r.y - y0) / th);
+        double u1 = uv((r.right() - x0) / tw), v1 = uv((r.bottom() - y0) / th);
+        if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+            // Not turned: start on a whole output pixel, so the glyphs are not smeared across two.
+            Point o = m.apply(r.x, r.y);
+            r.x += (std::round(o.x + offX) - (o.x + offX)) / m.a;
+            r.y += (std::round(o.y + offY) - (o.y + offY)) / m.d;
+        }
+        quad(e->texture, r, u0, v0, u1, v1, m, rgb, alpha);
     }
 
     static TextAlign alignOf(const std::string& a) {
@@ -492,9 +499,10 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(sdl, nullptr);
         clipSet = false;
 
-        if (frameMs - lastSweepMs >= kSweepEveryMs) {
+        std::int64_t idle = std::max(0, settings.textIdleMs);
+        if (frameMs - lastSweepMs >= std::min(kSweepEveryMs, idle)) {
             lastSweepMs = frameMs;
-            text.sweep(drawIndex, frameMs, kTextIdleMs);
+            text.sweep(drawIndex, frameMs, idle);
         }
         drawnRevision = stage.revision();
         drawnOverlay = keyOf(o);
