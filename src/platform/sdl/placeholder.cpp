@@ -1,1 +1,0 @@
-namespace escape { int sdlPlaceholder() { return 0; } }

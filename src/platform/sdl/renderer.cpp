@@ -1,0 +1,577 @@
+// The renderer: walks the display list parents first, children in depth order, and turns each
+// clip's art, text, drawn lines and glows into triangles for SDL_RenderGeometry, mapped through
+// the clip's full matrix and the stretch of the stage to the output.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/sdl/render.h"
+#include "platform/sdl/tessellate.h"
+#include "platform/sdl/text_cache.h"
+
+namespace plat::sdl {
+
+namespace {
+constexpr std::int64_t kSweepEveryMs = 1000;  // at most this long between looks for unused text
+constexpr int kMaxTextPx = 400;
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Uint8 toByte(double a) {
+    if (!(a > 0)) return 0;
+    if (a >= 1) return 255;
+    return static_cast<Uint8>(std::lround(a * 255));
+}
+
+SDL_Color color(std::uint32_t rgb, Uint8 a) {
+    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), a};
+}
+
+// Length of the images of the unit x and y vectors.
+double axisX(const Matrix& m) { return std::hypot(m.a, m.b); }
+double axisY(const Matrix& m) { return std::hypot(m.c, m.d); }
+
+Rect shapeBounds(const ShapeArt& sh) {
+    Rect r = sh.box;
+    if (sh.kind == ShapeArt::Kind::Polygon && !sh.points.empty()) {
+        double l = sh.points[0].x, t = sh.points[0].y, rr = l, bb = t;
+        for (const auto& p : sh.points) {
+            l = std::min(l, p.x);
+            t = std::min(t, p.y);
+            rr = std::max(rr, p.x);
+            bb = std::max(bb, p.y);
+        }
+        r = {l, t, rr - l, bb - t};
+    }
+    if (sh.outlined) {
+        double h = sh.outlineWidth / 2 + 1;
+        r = {r.x - h, r.y - h, r.w + 2 * h, r.h + 2 * h};
+    }
+    return r;
+}
+
+// Output pixels whose centres lie in the rectangle.
+SDL_Rect pixelRect(const Rect& r) {
+    auto clampd = [](double v) { return std::clamp(v, -1.0e7, 1.0e7); };
+    int x0 = static_cast<int>(std::lround(clampd(r.x))), y0 = static_cast<int>(std::lround(clampd(r.y)));
+    int x1 = static_cast<int>(std::lround(clampd(r.right()))), y1 = static_cast<int>(std::lround(clampd(r.bottom())));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+struct OverlayKey {
+    bool banner = false, interstitial = false, video = false;
+    int interstitialLeft = 0, videoLeft = 0;
+    bool operator==(const OverlayKey& o) const {
+        return banner == o.banner && interstitial == o.interstitial && video == o.video &&
+               interstitialLeft == o.interstitialLeft && videoLeft == o.videoLeft;
+    }
+    bool operator!=(const OverlayKey& o) const { return !(*this == o); }
+};
+
+int secondsShown(double left) {
+    if (!(left > 0)) return 0;
+    return static_cast<int>(std::ceil(left - 1e-9));
+}
+
+OverlayKey keyOf(const OverlayState& o) {
+    OverlayKey k;
+    k.banner = o.banner;
+    k.interstitial = o.interstitial;
+    k.video = o.video;
+    k.interstitialLeft = o.interstitial ? secondsShown(o.interstitialSecondsLeft) : 0;
+    k.videoLeft = o.video ? secondsShown(o.videoSecondsLeft) : 0;
+    return k;
+}
+}  // namespace
+
+bool inBanner(const OverlayState& o, double, double stageY) {
+    return o.banner && stageY >= Stage::kHeight - kBannerHeight;
+}
+
+std::string countdownText(double secondsLeft) { return "Ad closes in " + std::to_string(secondsShown(secondsLeft)); }
+
+struct Renderer::Impl {
+    Impl(SDL_Renderer* r, RenderSettings s)
+        : sdl(r), settings(std::move(s)), text(r, settings.fontPath), images(r, settings.assetDir) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(r, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        verts.reserve(4096);
+        indices.reserve(8192);
+        mesh.points.reserve(512);
+        mesh.indices.reserve(1536);
+    }
+
+    // ------------------------------------------------------------ batching
+
+    void batch(SDL_Texture* tex, SDL_BlendMode blend) {
+        if (tex != batchTex || blend != batchBlend) flush();
+        batchTex = tex;
+        batchBlend = blend;
+    }
+
+    void flush() {
+        if (indices.empty()) return;
+        if (!batchTex) SDL_SetRenderDrawBlendMode(sdl, batchBlend);
+        SDL_RenderGeometry(sdl, batchTex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        stats.trianglesLastFrame += indices.size() / 3;
+        ++stats.drawCallsLastFrame;
+        verts.clear();
+        indices.clear();
+    }
+
+    void useClip(const SDL_Rect& r) {
+        if (clipSet && sameRect(r, clip)) return;
+        flush();
+        SDL_RenderSetClipRect(sdl, &r);
+        clip = r;
+        clipSet = true;
+    }
+
+    // Whether a local box, once mapped, can show inside the current clip.
+    bool showsIn(const Rect& local, const Matrix& m, const SDL_Rect& c) const {
+        Rect b = m.mapRect(local);
+        double pad = silhouette ? 1 : 0;
+        b = {b.x + offX - pad, b.y + offY - pad, b.w + 2 * pad, b.h + 2 * pad};
+        return b.right() > c.x && b.x < c.x + c.w && b.bottom() > c.y && b.y < c.y + c.h;
+    }
+
+    // The mesh, mapped through m, in one colour.
+    void emit(const Matrix& m, std::uint32_t rgb, double alpha) {
+        if (mesh.indices.empty()) return;
+        SDL_Color col;
+        if (silhouette) {
+            col = glowColor;
+            alpha *= glowAlpha;
+        } else {
+            col = color(rgb, 255);
+        }
+        Uint8 a = toByte(alpha);
+        if (a == 0) return;
+        col.a = a;
+        // Opaque triangles skip blending on the software renderer, which is much faster there.
+        batch(nullptr, a == 255 && software ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        int base = static_cast<int>(verts.size());
+        for (const Point& p : mesh.points) {
+            Point q = m.apply(p.x, p.y);
+            verts.push_back(SDL_Vertex{{static_cast<float>(q.x + offX), static_cast<float>(q.y + offY)}, col, {0, 0}});
+        }
+        for (int i : mesh.indices) indices.push_back(base + i);
+    }
+
+    // A textured quad: the local rectangle r shows the texture's part (u0,v0)-(u1,v1).
+    void quad(SDL_Texture* tex, const Rect& r, double u0, double v0, double u1, double v1, const Matrix& m,
+              std::uint32_t rgb, double alpha) {
+        SDL_Color col = silhouette ? glowColor : color(rgb, 255);
+        if (silhouette) alpha *= glowAlpha;
+        Uint8 a = toByte(alpha);
+        if (a == 0) return;
+        col.a = a;
+        batch(tex, SDL_BLENDMODE_BLEND);
+        int base = static_cast<int>(verts.size());
+        auto put = [&](double x, double y, double u, double v) {
+            Point q = m.apply(x, y);
+            verts.push_back(SDL_Vertex{{static_cast<float>(q.x + offX), static_cast<float>(q.y + offY)},
+                                       col,
+                                       {static_cast<float>(u), static_cast<float>(v)}});
+        };
+        put(r.x, r.y, u0, v0);
+        put(r.right(), r.y, u1, v0);
+        put(r.right(), r.bottom(), u1, v1);
+        put(r.x, r.bottom(), u0, v1);
+        const int q[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : q) indices.push_back(base + i);
+    }
+
+    // ------------------------------------------------------------ pieces of art
+
+    void drawShape(const ShapeArt& sh, const Matrix& m, double alpha, const SDL_Rect& c) {
+        if (!showsIn(shapeBounds(sh), m, c)) return;
+        double radiusPx = std::max(sh.box.w, sh.box.h) / 2 * std::max(axisX(m), axisY(m));
+        int sides = ellipseSides(radiusPx);
+        if (sh.filled && sh.fillAlpha > 0) {
+            mesh.clear();
+            switch (sh.kind) {
+                case ShapeArt::Kind::Rect: tess.fillRect(mesh, sh.box); break;
+                case ShapeArt::Kind::Ellipse: tess.fillEllipse(mesh, sh.box, sides); break;
+                case ShapeArt::Kind::Polygon: tess.fillPolygon(mesh, sh.points); break;
+            }
+            emit(m, sh.fill, alpha * sh.fillAlpha);
+        }
+        if (sh.outlined && sh.outlineWidth > 0) {
+            // Never thinner than one output pixel, or it would vanish.
+            double minAxis = std::min(axisX(m), axisY(m));
+            double w = minAxis > 0 ? std::max(sh.outlineWidth, 1.0 / minAxis) : sh.outlineWidth;
+            double h = w / 2;
+            mesh.clear();
+            switch (sh.kind) {
+                case ShapeArt::Kind::Rect: tess.bandRect(mesh, sh.box, h, -h); break;
+                case ShapeArt::Kind::Ellipse: tess.bandEllipse(mesh, sh.box, h, -h, sides); break;
+                case ShapeArt::Kind::Polygon:
+                    if (sh.points.size() == 2)
+                        tess.segment(mesh, sh.points[0], sh.points[1], w, 0);
+                    else
+                        tess.bandPolygon(mesh, sh.points, h, -h);
+                    break;
+            }
+            emit(m, sh.outline, alpha);
+        }
+    }
+
+    void drawLine(const LineSeg& s, const Matrix& m, double alpha, const SDL_Rect& c) {
+        double minAxis = std::min(axisX(m), axisY(m));
+        double w = minAxis > 0 ? std::max(s.width, 1.0 / minAxis) : s.width;
+        double h = w / 2;
+        Rect b{std::min(s.x1, s.x2) - h, std::min(s.y1, s.y2) - h, std::fabs(s.x2 - s.x1) + w, std::fabs(s.y2 - s.y1) + w};
+        if (!showsIn(b, m, c)) return;
+        double px = w * std::max(axisX(m), axisY(m));
+        int caps = px < 2.5 ? 0 : std::clamp(static_cast<int>(px / 2), 3, 16);
+        mesh.clear();
+        tess.segment(mesh, {s.x1, s.y1}, {s.x2, s.y2}, w, caps);
+        emit(m, s.color, alpha * s.alpha);
+    }
+
+    void drawImage(const ArtLayer& l, const Matrix& m, double alpha, const SDL_Rect& c) {
+        if (l.imageBox.empty() || !showsIn(l.imageBox, m, c)) return;
+        if (silhouette) {
+            mesh.clear();
+            tess.fillRect(mesh, l.imageBox);
+            emit(m, 0, alpha);
+            return;
+        }
+        const ImageCache::Entry& img = images.get(l.image);
+        if (!img.texture) return;
+        quad(img.texture, l.imageBox, 0, 0, 1, 1, m, 0xffffff, alpha);
+    }
+
+    // A text in its box: a field starts at the top of its box (two units in) and is cropped to
+    // it; a caption is centred in its box both ways.
+    void drawText(std::string_view str, const Rect& box, double size, std::uint32_t rgb, TextAlign align,
+                  bool field, const Matrix& m, double alpha, const SDL_Rect& c) {
+        if (str.empty() || !(size > 0)) return;
+        if (field && !showsIn(box, m, c)) return;
+        int px = static_cast<int>(std::lround(size * axisY(m)));
+        if (px < 2) return;
+        px = std::min(px, kMaxTextPx);
+        double k = size / px;  // local units per texture pixel
+        constexpr double kGutter = 2;
+        int wrap = 0;
+        if (field)
+            wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / k));
+        else if (box.w > 0)
+            wrap = static_cast<int>(box.w / k);
+        const TextCache::Entry* e = text.get(str, px, wrap, align, drawIndex, frameMs);
+        if (!e) return;
+        double tw = e->w * k, th = e->h * k;
+        double x0, y0;
+        if (field) {
+            y0 = box.y + kGutter;
+            x0 = align == TextAlign::Left     ? box.x + kGutter
+                 : align == TextAlign::Center ? box.cx() - tw / 2
+                                              : box.right() - kGutter - tw;
+        } else {
+            x0 = box.cx() - tw / 2;
+            y0 = box.cy() - th / 2;
+        }
+        Rect r{x0, y0, tw, th};
+        if (field) r = r.intersection(box);
+        if (r.empty()) return;
+        if (!field && !showsIn(r, m, c)) return;
+        auto uv = [](double v) { return std::clamp(v, 0.0, 1.0); };
+        double u0 = uv((r.x - x0) / tw), v0 = uv((r.y - y0) / th);
+        double u1 = uv((r.right() - x0) / tw), v1 = uv((r.bottom() - y0) / th);
+        if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+            // Not turned: start on a whole output pixel, so the glyphs are not smeared across two.
+            Point o = m.apply(r.x, r.y);
+            r.x += (std::round(o.x + offX) - (o.x + offX)) / m.a;
+            r.y += (std::round(o.y + offY) - (o.y + offY)) / m.d;
+        }
+        quad(e->texture, r, u0, v0, u1, v1, m, rgb, alpha);
+    }
+
+    static TextAlign alignOf(const std::string& a) {
+        if (a == "center" || a == "centre") return TextAlign::Center;
+        if (a == "right") return TextAlign::Right;
+        return TextAlign::Left;
+    }
+
+    void drawOwn(const Clip& clip, const Matrix& m, double alpha, const SDL_Rect& c) {
+        clip.forEachArtLayer([&](const ArtLayer& l) {
+            if (!l.image.empty()) drawImage(l, m, alpha, c);
+            for (const auto& sh : l.shapes) drawShape(sh, m, alpha, c);
+            for (const auto& cap : l.captions)
+                drawText(cap.text, cap.box, cap.size, cap.color, TextAlign::Center, false, m, alpha, c);
+        });
+        if (clip.isText()) {
+            const TextFieldDef& d = clip.textDef();
+            drawText(clip.text(), d.box, d.size, d.color, alignOf(d.align), true, m, alpha, c);
+        }
+        for (const auto& s : clip.lines()) drawLine(s, m, alpha, c);
+    }
+
+    // ------------------------------------------------------------ glows
+
+    // An outer glow: copies of the clip's art in the glow colour, moved around a circle out to
+    // the blur distance, under the art itself. Near the edge many copies overlap and the glow is
+    // strong; towards the blur distance fewer do and it fades.
+    void drawOuterGlow(const Clip& clip, const Matrix& parent, double alpha, const SDL_Rect& c, const Glow& g) {
+        // The blur spreads the art by about half its size each way; the strength pushes the
+        // visible edge a little further out.
+        double rx = std::max(0.0, g.blurX) * 0.6 * scaleX, ry = std::max(0.0, g.blurY) * 0.6 * scaleY;
+        double reach = std::max(rx, ry);
+        if (reach < 0.5 || !(g.alpha > 0) || !(g.strength > 0)) return;
+        int rings = std::clamp(static_cast<int>(std::lround(reach / 2)), 1, 3);
+        int dirs = reach > 8 ? 12 : 8;
+        double per = std::clamp(g.alpha * std::min(g.strength, 8.0) / 5, 0.02, 1.0);
+        silhouette = true;
+        glowColor = color(g.color, 255);
+        for (int ring = rings; ring >= 1; --ring) {
+            double f = static_cast<double>(ring) / rings;
+            // Outer rings a little fainter, for a softer end.
+            glowAlpha = per * (1.0 - 0.4 * (f - 1.0 / rings));
+            for (int d = 0; d < dirs; ++d) {
+                double t = 2 * M_PI * (d + 0.5 * (ring % 2)) / dirs;
+                offX = static_cast<float>(std::cos(t) * rx * f);
+                offY = static_cast<float>(std::sin(t) * ry * f);
+                drawTree(clip, parent, alpha, c);
+            }
+        }
+        silhouette = false;
+        offX = offY = 0;
+    }
+
+    // An inner glow: bands of the glow colour along the inside edges of the clip's shapes.
+    void innerBands(const Clip& clip, const Matrix& m, double alpha, const SDL_Rect& c, double depthStage, int rings) {
+        if (!clip.visible()) return;
+        double a = alpha * clip.alpha();
+        if (a <= 0) return;
+        double toLocal = std::sqrt(std::fabs(scaleX * scaleY)) / std::max(1e-9, std::sqrt(std::fabs(m.det())));
+        double depth = depthStage * toLocal;
+        clip.forEachArtLayer([&](const ArtLayer& l) {
+            for (const auto& sh : l.shapes) {
+                if (!sh.filled || !showsIn(shapeBounds(sh), m, c)) continue;
+                double radiusPx = std::max(sh.box.w, sh.box.h) / 2 * std::max(axisX(m), axisY(m));
+                for (int ring = 1; ring <= rings; ++ring) {
+                    double d = depth * ring / rings;
+                    mesh.clear();
+                    switch (sh.kind) {
+                        case ShapeArt::Kind::Rect: tess.bandRect(mesh, sh.box, 0, -d); break;
+                        case ShapeArt::Kind::Ellipse: tess.bandEllipse(mesh, sh.box, 0, -d, ellipseSides(radiusPx)); break;
+                        case ShapeArt::Kind::Polygon: tess.bandPolygon(mesh, sh.points, 0, -d); break;
+                    }
+                    emit(m, 0, a);
+                }
+            }
+            if (!l.image.empty() && !l.imageBox.empty()) {
+                for (int ring = 1; ring <= rings; ++ring) {
+                    mesh.clear();
+                    tess.bandRect(mesh, l.imageBox, 0, -depth * ring / rings);
+                    emit(m, 0, a);
+                }
+            }
+        });
+        for (const auto& ch : clip.children()) innerBands(*ch, m * ch->localMatrix(), a, c, depthStage, rings);
+    }
+
+    void drawInnerGlow(const Clip& clip, const Matrix& m, double alpha, const SDL_Rect& c, const Glow& g) {
+        double depth = std::max(g.blurX, g.blurY) / 2;
+        double reachPx = depth * std::max(scaleX, scaleY);
+        if (reachPx < 0.5 || !(g.alpha > 0) || !(g.strength > 0)) return;
+        int rings = std::clamp(static_cast<int>(std::lround(reachPx / 2)), 1, 4);
+        silhouette = true;
+        glowColor = color(g.color, 255);
+        glowAlpha = std::clamp(g.alpha * std::min(g.strength, 8.0) / (2.0 * rings), 0.02, 1.0);
+        // The clip's own alpha is applied inside innerBands, as in drawTree.
+        innerBands(clip, m * clip.localMatrix(), alpha, c, depth, rings);
+        silhouette = false;
+    }
+
+    // ------------------------------------------------------------ the tree
+
+    void drawTree(const Clip& clip, const Matrix& parent, double parentAlpha, const SDL_Rect& parentClip) {
+        if (!clip.visible()) return;
+        double alpha = parentAlpha * clip.alpha();
+        if (toByte(alpha) == 0) return;
+        Matrix m = parent * clip.localMatrix();
+        SDL_Rect c = parentClip;
+        if (clip.hasClipRect()) {
+            SDL_Rect own = pixelRect(m.mapRect(clip.clipRect()));
+            if (!SDL_IntersectRect(&parentClip, &own, &c)) return;
+        }
+        bool glows = !silhouette && !clip.filters().empty();
+        if (glows)
+            for (const Glow& g : clip.filters())
+                if (!g.inner) drawOuterGlow(clip, parent, parentAlpha, parentClip, g);
+        useClip(c);
+        drawOwn(clip, m, alpha, c);
+        for (const auto& ch : clip.children()) drawTree(*ch, m, alpha, c);
+        if (glows) {
+            useClip(c);
+            for (const Glow& g : clip.filters())
+                if (g.inner) drawInnerGlow(clip, parent, parentAlpha, c, g);
+        }
+    }
+
+    // ------------------------------------------------------------ overlays
+
+    void fill(const Rect& r, std::uint32_t rgb, double alpha, const Matrix& m) {
+        mesh.clear();
+        tess.fillRect(mesh, r);
+        emit(m, rgb, alpha);
+    }
+
+    void caption(std::string_view s, const Rect& box, double size, std::uint32_t rgb, const Matrix& m,
+                 const SDL_Rect& c) {
+        drawText(s, box, size, rgb, TextAlign::Center, false, m, 1.0, c);
+    }
+
+    void drawOverlays(const OverlayState& o, const Matrix& m, const SDL_Rect& full) {
+        useClip(full);
+        const double W = Stage::kWidth, H = Stage::kHeight;
+        if (o.banner) {
+            Rect strip{0, H - kBannerHeight, W, kBannerHeight};
+            fill(strip, 0x1e2a36, 1.0, m);
+            fill({0, strip.y, W, 1}, 0x5d7287, 1.0, m);
+            fill({8, strip.y + 14, 30, 22}, 0xf0c040, 1.0, m);
+            caption("AD", {8, strip.y + 14, 30, 22}, 13, 0x1e2a36, m, full);
+            caption("Advertisement", strip, 18, 0xffffff, m, full);
+        }
+        auto fullScreen = [&](const char* title, double secondsLeft, std::uint32_t back, std::uint32_t panel) {
+            fill({0, 0, W, H}, back, 0.96, m);
+            fill({120, 70, W - 240, H - 170}, panel, 1.0, m);
+            caption(title, {120, 70, W - 240, H - 170}, 34, 0xffffff, m, full);
+            std::string count = countdownText(secondsLeft);
+            caption(count, {0, H - 80, W, 50}, 22, 0xffffff, m, full);
+        };
+        if (o.interstitial) fullScreen("Advertisement", o.interstitialSecondsLeft, 0x0c1014, 0x2d4a66);
+        if (o.video) {
+            fullScreen("Video advertisement", o.videoSecondsLeft, 0x000000, 0x3a2d54);
+            mesh.clear();
+            std::vector<Point>& tri = playMark;
+            tri.assign({{W / 2 - 18, H / 2 + 40}, {W / 2 + 22, H / 2 + 62}, {W / 2 - 18, H / 2 + 84}});
+            tess.fillPolygon(mesh, tri);
+            emit(m, 0xffffff, 0.9);
+        }
+    }
+
+    // ------------------------------------------------------------ the frame
+
+    bool needsDraw(const Stage& stage, const OverlayState& o) const {
+        if (dirty || stage.revision() != drawnRevision || keyOf(o) != drawnOverlay) return true;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        return w != drawnW || h != drawnH;
+    }
+
+    bool draw(Stage& stage, const OverlayState& o, bool force) {
+        if (!force && !needsDraw(stage, o)) return false;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        outW = w;
+        outH = h;
+        scaleX = w / Stage::kWidth;
+        scaleY = h / Stage::kHeight;
+        ++drawIndex;
+        frameMs = nowMs();
+        stats.trianglesLastFrame = 0;
+        stats.drawCallsLastFrame = 0;
+        silhouette = false;
+        offX = offY = 0;
+
+        SDL_RenderSetClipRect(sdl, nullptr);
+        clipSet = false;
+        std::uint32_t bg = settings.background;
+        SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(bg >> 16), static_cast<Uint8>(bg >> 8), static_cast<Uint8>(bg), 255);
+        SDL_RenderClear(sdl);
+
+        Matrix stretch{scaleX, 0, 0, scaleY, 0, 0};
+        SDL_Rect full{0, 0, w, h};
+        drawTree(stage.root(), stretch, 1.0, full);
+        drawOverlays(o, stretch, full);
+        flush();
+        SDL_RenderSetClipRect(sdl, nullptr);
+        clipSet = false;
+
+        std::int64_t idle = std::max(0, settings.textIdleMs);
+        if (frameMs - lastSweepMs >= std::min(kSweepEveryMs, idle)) {
+            lastSweepMs = frameMs;
+            text.sweep(drawIndex, frameMs, idle);
+        }
+        drawnRevision = stage.revision();
+        drawnOverlay = keyOf(o);
+        drawnW = w;
+        drawnH = h;
+        dirty = false;
+        ++stats.framesDrawn;
+        stats.textRenders = text.renders();
+        stats.textCached = text.size();
+        return true;
+    }
+
+    SDL_Renderer* sdl;
+    RenderSettings settings;
+    bool software = false;
+    TextCache text;
+    ImageCache images;
+    Tessellator tess;
+    Mesh mesh;
+    std::vector<Point> playMark;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    SDL_Texture* batchTex = nullptr;
+    SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool clipSet = false;
+    int outW = 0, outH = 0;
+    double scaleX = 1, scaleY = 1;
+
+    // While drawing a glow: every piece is drawn in the glow colour, moved by (offX, offY).
+    bool silhouette = false;
+    SDL_Color glowColor{0, 0, 0, 255};
+    double glowAlpha = 1;
+    float offX = 0, offY = 0;
+
+    std::uint64_t drawnRevision = 0;
+    OverlayKey drawnOverlay;
+    int drawnW = -1, drawnH = -1;
+    bool dirty = true;
+    std::uint64_t drawIndex = 0;
+    std::int64_t frameMs = 0;
+    std::int64_t lastSweepMs = 0;
+    RenderStats stats;
+};
+
+Renderer::Renderer(SDL_Renderer* target, RenderSettings settings)
+    : impl_(std::make_unique<Impl>(target, std::move(settings))) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::needsDraw(const Stage& stage, const OverlayState& overlays) const {
+    return impl_->needsDraw(stage, overlays);
+}
+
+bool Renderer::draw(Stage& stage, const OverlayState& overlays, bool force) {
+    return impl_->draw(stage, overlays, force);
+}
+
+void Renderer::invalidate() { impl_->dirty = true; }
+
+void Renderer::releaseTextures() {
+    impl_->flush();
+    impl_->text.clear();
+    impl_->images.clear();
+    impl_->dirty = true;
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+const std::string& Renderer::fontError() const { return impl_->text.error(); }
+
+}  // namespace plat::sdl

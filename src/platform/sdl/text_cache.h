@@ -1,0 +1,109 @@
+#pragma once
+// Fonts and the cache of rendered text for the renderer (internal to this folder).
+//
+// Text is rendered once in white at the pixel size it is shown at and kept as a texture; the
+// renderer tints it with the text's colour when drawing, so a colour change (or a glow) needs no
+// new texture. Entries are keyed by the text itself, its pixel size, wrap width and alignment;
+// those not drawn for a while are freed.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace plat::sdl {
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+// Where the font comes from: the configured path if it opens, else DejaVu Sans where Debian puts
+// it, else the file fc-match names for "sans-serif". Empty when there is none.
+std::string findFontFile(const std::string& configured, std::string* err);
+
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastDraw = 0;
+        std::int64_t lastMs = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, std::string fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of a text, built on first use. Null when it cannot be drawn (empty text, no
+    // font). wrapPx 0: lines break only at newlines.
+    const Entry* get(std::string_view text, int px, int wrapPx, TextAlign align, std::uint64_t draw, std::int64_t nowMs);
+    // Frees what has not been drawn for idleMs and was not drawn in this draw.
+    void sweep(std::uint64_t draw, std::int64_t nowMs, std::int64_t idleMs);
+    void clear();
+
+    std::size_t size() const { return entries_.size(); }
+    std::uint64_t renders() const { return renders_; }
+    const std::string& error() const { return error_; }
+
+private:
+    struct KeyView {
+        std::string_view text;
+        int px, wrap, align;
+    };
+    struct Key {
+        std::string text;
+        int px, wrap, align;
+    };
+    static auto tie(const Key& k) { return std::make_tuple(std::string_view(k.text), k.px, k.wrap, k.align); }
+    static auto tie(const KeyView& k) { return std::make_tuple(k.text, k.px, k.wrap, k.align); }
+    struct Less {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return tie(a) < tie(b); }
+    };
+    struct Font {
+        TTF_Font* font = nullptr;
+        std::int64_t lastMs = 0;
+    };
+
+    TTF_Font* font(int px, std::int64_t nowMs);
+    bool ready();
+
+    SDL_Renderer* renderer_;
+    std::string configured_;
+    std::string path_;
+    bool resolved_ = false;
+    bool ttfInit_ = false;
+    std::string error_;
+    std::map<int, Font> fonts_;
+    std::map<Key, Entry, Less> entries_;
+    std::uint64_t renders_ = 0;
+};
+
+// Images of the art, loaded once by path (PNG through libpng, anything else as BMP).
+class ImageCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null: it could not be loaded (not tried again)
+        int w = 0, h = 0;
+    };
+    ImageCache(SDL_Renderer* renderer, std::string dir) : renderer_(renderer), dir_(std::move(dir)) {}
+    ~ImageCache() { clear(); }
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    const Entry& get(const std::string& path);
+    void clear();
+
+private:
+    SDL_Renderer* renderer_;
+    std::string dir_;
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// A PNG file as a 32-bit ARGB surface (the caller frees it), or null.
+SDL_Surface* loadPngSurface(const std::string& path);
+
+}  // namespace plat::sdl
