@@ -7,22 +7,27 @@
 
 #include "platform/game.h"
 
+#include "platform/overlay.h"
+
 namespace plat {
 class Stage;
-struct OverlayState;
 }  // namespace plat
 
 namespace escape {
 
 // Renders the stage (and what the services show over it) to a PNG file.
-using ScreenshotFn = bool (*)(plat::Stage&, const plat::OverlayState&, const std::string& path, std::string* err);
+using ScreenshotFn =
+    std::function<bool(plat::Stage&, const plat::OverlayState&, const std::string& path, std::string* err)>;
+
+// Renders the stage with the window's renderer, in software, to a PNG file.
+ScreenshotFn softwareScreenshot(const std::string& assetsDir, const std::string& fontFile);
 
 struct DriverOptions {
     std::string script;
     std::string saveDir;
     std::string settingsFile;
     std::string assetsDir;
-    ScreenshotFn screenshot = nullptr;
+    ScreenshotFn screenshot;
 };
 
 using GameFactory = std::function<std::unique_ptr<plat::Game>()>;

@@ -4,6 +4,7 @@
 
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/windowed.h"
 #include "com/Game.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
         std::cerr << "escape: " << cl.error << "\n" << escape::usageText();
         return 2;
     }
-    if (cl.headless) return escape::runScript(cl.driver, [] { return escape::createGame(); }, std::cout);
-    std::cerr << "escape: the window is not built yet; use --headless --script FILE\n";
-    return 2;
+    auto make = [] { return escape::createGame(); };
+    if (cl.headless) {
+        cl.driver.screenshot = escape::softwareScreenshot(cl.driver.assetsDir, "");
+        return escape::runScript(cl.driver, make, std::cout);
+    }
+    return escape::runWindowed(cl.driver, make);
 }

@@ -10,6 +10,7 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/network.h"
+#include "platform/overlay.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
@@ -18,15 +19,6 @@
 
 namespace plat {
 
-// What the player sees of the outside services: drawn over the game by the window and in
-// screenshots.
-struct OverlayState {
-    bool banner = false;
-    bool interstitial = false;
-    double interstitialSecondsLeft = 0;
-    bool video = false;
-    double videoSecondsLeft = 0;
-};
 
 class Platform {
 public:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/overlay.h"
 #include "platform/stage.h"
 
 struct SDL_Renderer;
@@ -17,13 +18,7 @@ struct SDL_Renderer;
 namespace plat::sdl {
 
 // What the advertisement services are showing, as the window asks its host every frame.
-struct OverlayState {
-    bool banner = false;                 // a banner strip along the bottom of the stage
-    bool interstitial = false;           // a full-window advertisement ...
-    double interstitialSecondsLeft = 0;  // ... with its countdown
-    bool video = false;                  // a full-window video advertisement ...
-    double videoSecondsLeft = 0;         // ... with its countdown
-};
+using plat::OverlayState;
 
 // Height of the banner strip, in stage units, and whether a stage point lies on it.
 constexpr double kBannerHeight = 50;
