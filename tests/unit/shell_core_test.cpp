@@ -120,3 +120,32 @@ TEST_F(InProcess, NewGameAfterPlayAgainShowsAFreshInventoryPage) {
     EXPECT_EQ(fresh->child("md4")->x(), 1500);
     EXPECT_EQ(fresh->child("md4")->child("stxt")->text(), "");
 }
+
+TEST_F(InProcess, GoingToTheBackgroundFreezesARunningAdBreakOnlyBetweenItsFrames2And88) {
+    start();
+    frames(40);
+    tap("play_btn");
+    tap("next_btns");
+    struct Case {
+        int frame;
+        bool frozen;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{50, true}, Case{88, true}, Case{89, false}}) {
+        plat::ClipRef nMc = at("nMc");
+        nMc->gotoAndStop("a2");
+        plat::ClipRef ins = nMc->child("ins");
+        ASSERT_TRUE(ins);
+        if (c.frame > 1) ins->gotoAndPlay(c.frame);
+        p_->app.fireDeactivate();
+        EXPECT_TRUE(MainClass::timedeactive) << c.frame;
+        EXPECT_EQ(MainClass::adStatus, c.frozen) << c.frame;
+        EXPECT_EQ(ins->playing(), c.frame > 1 && !c.frozen) << c.frame;
+        p_->app.fireActivate();
+        EXPECT_TRUE(p_->app.keepAwake());
+        p_->app.fireStageActivate();
+        EXPECT_FALSE(MainClass::timedeactive) << c.frame;
+        EXPECT_FALSE(MainClass::adStatus) << c.frame;
+        EXPECT_EQ(ins->playing(), c.frame > 1) << c.frame << ": a frozen break plays on";
+        nMc->gotoAndStop("a1");
+    }
+}
