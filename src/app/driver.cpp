@@ -78,6 +78,7 @@ public:
         po.saveDir = opt_.saveDir;
         po.settingsFile = opt_.settingsFile;
         po.assetsDir = opt_.assetsDir;
+        po.extraAssetsDirs = opt_.extraAssetsDirs;
         std::string err;
         platform_ = plat::Platform::create(po, &err);
         if (!platform_) {

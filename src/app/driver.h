@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/game.h"
 
@@ -27,6 +28,7 @@ struct DriverOptions {
     std::string saveDir;
     std::string settingsFile;
     std::string assetsDir;
+    std::vector<std::string> extraAssetsDirs;  // loaded on top of assetsDir, in order
     ScreenshotFn screenshot;
 };
 

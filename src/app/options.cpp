@@ -5,6 +5,7 @@ namespace escape {
 CommandLine parseCommandLine(int argc, char** argv, const std::string& defaultAssets) {
     CommandLine c;
     c.driver.assetsDir = defaultAssets;
+    bool assetsGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& into) {
@@ -18,7 +19,14 @@ CommandLine parseCommandLine(int argc, char** argv, const std::string& defaultAs
         else if (a == "--script") value(c.driver.script);
         else if (a == "--save-dir") value(c.driver.saveDir);
         else if (a == "--settings") value(c.driver.settingsFile);
-        else if (a == "--assets") value(c.driver.assetsDir);
+        else if (a == "--assets") {
+            // The first folder replaces the default one; each later one is loaded on top.
+            std::string dir;
+            value(dir);
+            if (!assetsGiven) c.driver.assetsDir = dir;
+            else c.driver.extraAssetsDirs.push_back(dir);
+            assetsGiven = true;
+        }
         else if (a == "--help" || a == "-h") c.help = true;
         else c.error = "unknown option " + a;
         if (!c.error.empty()) return c;
@@ -29,8 +37,9 @@ CommandLine parseCommandLine(int argc, char** argv, const std::string& defaultAs
 }
 
 const char* usageText() {
-    return "usage: escape [--save-dir DIR] [--settings FILE] [--assets DIR]\n"
-           "       escape --headless --script FILE [--save-dir DIR] [--settings FILE] [--assets DIR]\n";
+    return "usage: escape [--save-dir DIR] [--settings FILE] [--assets DIR]...\n"
+           "       escape --headless --script FILE [--save-dir DIR] [--settings FILE] [--assets DIR]...\n"
+           "  --assets DIR  the clip folder; given again, each further folder is loaded on top\n";
 }
 
 }  // namespace escape

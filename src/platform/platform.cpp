@@ -34,6 +34,21 @@ std::unique_ptr<Platform> Platform::create(const Options& opt, std::string* erro
             return nullptr;
         }
     }
+    for (const std::string& dir : opt.extraAssetsDirs) {
+        Library extra;
+        if (auto err = assets::loadLibrary(dir, extra)) {
+            if (error) *error = dir + ": " + err->text();
+            return nullptr;
+        }
+        for (auto& kv : extra.mutableAll()) p->library.add(kv.second);
+    }
+    if (!opt.extraAssetsDirs.empty()) {
+        // Placements resolve by name, so that a replaced symbol is placed everywhere it is named.
+        for (auto& kv : p->library.mutableAll())
+            for (Placement& pl : kv.second->children)
+                if (!pl.isText && !pl.symbolName.empty())
+                    if (SymbolRef s = p->library.find(pl.symbolName)) pl.symbol = s;
+    }
     std::string settingsPath = opt.settingsFile;
     bool mustExist = !settingsPath.empty();
     if (settingsPath.empty() && !opt.assetsDir.empty()) settingsPath = opt.assetsDir + "/settings.json";

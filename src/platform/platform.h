@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/browser.h"
@@ -27,6 +28,10 @@ public:
         std::string saveDir;       // empty: the default save folder
         std::string settingsFile;  // empty: assets/settings.json when present
         std::string assetsDir;     // the authored clips
+        // Further clip folders loaded on top, in order: a symbol of the same name replaces the
+        // one loaded before (a test level in place of a level's pages). Each folder must hold
+        // every symbol its own symbols place.
+        std::vector<std::string> extraAssetsDirs;
         bool memoryStores = false; // unit tests: stores in memory
     };
 

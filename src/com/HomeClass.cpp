@@ -1,0 +1,74 @@
+// The home dialog: yes saves the level, unloads it and leaves the player at the level chooser;
+// no closes the dialog and lets the timers run again.
+#include "com/HomeClass.h"
+
+#include "com/MainClass.h"
+#include "com/ResetClass.h"
+#include "com/TimerClass.h"
+
+namespace {
+
+plat::ClipRef screen(const char* name) { return MainClass::FrameClip ? MainClass::FrameClip->child(name) : nullptr; }
+
+void toEmpty(const char* name) {
+    if (plat::ClipRef c = screen(name)) c->gotoAndStop("empty");
+}
+
+void hideDialog() {
+    if (plat::ClipRef home = screen("HomeMc")) home->setVisible(false);
+}
+
+}  // namespace
+
+void HomeClass::HOMECHECKFUN() {
+    hideDialog();
+    plat::ClipRef home = screen("HomeMc");
+    if (!home) return;
+    MainClass::arm(home->child("hmeYesBtn"), HomeYes_Fun);
+    MainClass::arm(home->child("hmeNoBtn"), HomeNo_Fun);
+}
+
+void HomeClass::HomeYes_Fun(plat::Event&) { HomeYesFunc(); }
+
+void HomeClass::HomeNo_Fun(plat::Event&) { HomeNoFunc(); }
+
+void HomeClass::HomeYesFunc() {
+    plat::ClipRef fin = screen("FinPage");
+    if (fin && fin->currentLabel() != "empty") {
+        MainClass::GAME_LOADED = false;
+        MainClass::TopCount = 0;
+        MainClass::DOWNPRESSED = false;
+        MainClass::IdNum = 0;
+        MainClass::CurFrame = 0;
+        if (PosRow* r = MainClass::row()) *r = PosRow{};
+    }
+    TimerClass::TIMERRESETFUN();
+    toEmpty("pannals");
+    toEmpty("called");
+    toEmpty("FinPage");
+    TimerClass::TIMERCLEARFUN();
+    ResetClass::LEVELSSAVEFUNC();
+    MainClass::Hint_clicked = false;
+    MainClass::yes_Clicked = false;
+    MainClass::no_Clicked = false;
+    MainClass::screenDismiss = false;
+    hideDialog();
+    plat::ClipRef pic = screen("PalImg");
+    if (pic && pic->currentLabel() == "empty") {
+        MainClass::MainSaveFun();
+        ResetClass::LEVELSSAVEFUNC();
+    }
+    if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+    if (MainClass::currentClassClip) MainClass::currentClassClip->removeFromParent();
+    toEmpty("PalImg");
+    toEmpty("SelectionMc");
+    MainClass::GAME_LOADED = false;
+    MainClass::currentMovieClip = nullptr;
+    MainClass::currentClassClip = nullptr;
+    TimerClass::TgametimeStart = false;
+}
+
+void HomeClass::HomeNoFunc() {
+    hideDialog();
+    TimerClass::TIMERCHECKFUN();
+}

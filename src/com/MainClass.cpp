@@ -1,0 +1,645 @@
+// The main clip: start-up and lifecycle, the front screens, the level chooser, the selection panel
+// and in-game bar (new game, continue), views and close-ups with the arrow buttons, the finish page
+// and play again, and the progress table in the main store.
+#include "com/MainClass.h"
+
+#include <string>
+#include <utility>
+
+#include "com/Ads.h"
+#include "com/HomeClass.h"
+#include "com/InternetClass.h"
+#include "com/ResetClass.h"
+#include "com/TimerClass.h"
+#include "com/WalkClass.h"
+#include "platform/platform.h"
+#include "platform/value.h"
+
+using plat::ClipRef;
+using plat::Value;
+
+namespace {
+
+constexpr const char* kMainStore = "mainsharedshhh";
+constexpr const char* kFrameArrKey = "FrameArr";
+constexpr const char* kEmpty = "empty";
+
+// A screen clip of the game screen (a child of the main clip), or null.
+ClipRef screen(const char* name) { return MainClass::FrameClip ? MainClass::FrameClip->child(name) : nullptr; }
+
+// A child of a clip that may be null.
+ClipRef childOf(const ClipRef& parent, const std::string& name) { return parent ? parent->child(name) : nullptr; }
+
+void toLabel(const ClipRef& c, const std::string& label) {
+    if (c) c->gotoAndStop(label);
+}
+
+bool showsLabel(const ClipRef& c, const std::string& label) { return c && c->currentLabel() == label; }
+
+// The script runs when the clip enters the frame of that label (on the next frame when the clip
+// shows it now). A clip without the label gets nothing.
+void attachAt(const ClipRef& c, const std::string& label, plat::FrameScript script) {
+    if (!c) return;
+    const int frame = c->frameOf(label);
+    if (frame > 0) c->addFrameScript(frame, std::move(script));
+}
+
+// The shell's position variables into the current level's row of the progress table.
+void writeRow() {
+    if (PosRow* r = MainClass::row()) *r = PosRow{MainClass::CurFrame, MainClass::IdNum, MainClass::TopCount,
+                                                  MainClass::DOWNPRESSED};
+}
+
+// The row of the current level into the shell's position variables (zeros without a level).
+void readRow() {
+    const PosRow r = MainClass::row() ? *MainClass::row() : PosRow{};
+    MainClass::CurFrame = r.CurFrame;
+    MainClass::IdNum = r.IdNum;
+    MainClass::TopCount = r.TopCount;
+    MainClass::DOWNPRESSED = r.DOWNPRESSED;
+}
+
+void zeroPosition() {
+    MainClass::TopCount = 0;
+    MainClass::DOWNPRESSED = false;
+    MainClass::IdNum = 0;
+    MainClass::CurFrame = 0;
+    writeRow();
+}
+
+// The shell forgets the inspection window: no page item, no registers set aside.
+void forgetWindow() {
+    MainClass::INWIND_INT = 0;
+    MainClass::TEMP_HIT_MOVE_CLIP = nullptr;
+    MainClass::TEMP_HIT_PARENT_CLIP = nullptr;
+    MainClass::TEMP_HIT_ID = 0;
+}
+
+void clearHitRegisters() {
+    MainClass::HIT_MOVE_CLIP = nullptr;
+    MainClass::HIT_PARENT_CLIP = nullptr;
+    MainClass::HIT_ID = 0;
+}
+
+// A new scene clip and controller of the level, the scene clip first (the controller takes it
+// as its own); ClassRef follows.
+void createLevelClips(LevelHooks& h) {
+    MainClass::currentMovieClip = h.createScene ? h.createScene() : nullptr;
+    MainClass::currentClassClip = h.createController ? h.createController() : nullptr;
+    MainClass::ClassRef = h.Globe;
+}
+
+// The scene clip, then the controller, into the play container; the controller's go-function
+// runs as it arrives on the stage.
+void addLevelClips() {
+    ClipRef box = screen("MCClip");
+    if (!box) return;
+    if (MainClass::currentMovieClip) box->addChild(MainClass::currentMovieClip);
+    if (MainClass::currentClassClip) box->addChild(MainClass::currentClassClip);
+}
+
+void removeLevelClips() {
+    if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+    if (MainClass::currentClassClip) MainClass::currentClassClip->removeFromParent();
+}
+
+// The clip that holds a hotspot: the view's hotspot container, or (while the view script has
+// not yet set it again) the hotspot's own parent.
+plat::Clip* holderOf(const ClipRef& hotspot) {
+    if (!hotspot) return nullptr;
+    if (MainClass::ZoomMC && MainClass::ZoomMC->childIndex(*hotspot) >= 0) return MainClass::ZoomMC.get();
+    return hotspot->parent();
+}
+
+std::string hotspotName(int k) { return "m" + std::to_string(k); }
+
+// The first close steps shared by the down button and a level closing its own close-up: the
+// hotspot back at its depth, the row written, the hotspot closed.
+void closeSteps123() {
+    if (MainClass::MClip)
+        if (plat::Clip* holder = holderOf(MainClass::MClip)) holder->setChildIndex(*MainClass::MClip, MainClass::IdNum);
+    MainClass::DOWNPRESSED = false;
+    MainClass::IdNum = 0;
+    MainClass::TopCount = 0;
+    if (PosRow* r = MainClass::row()) {
+        r->DOWNPRESSED = false;
+        r->IdNum = 0;
+        r->TopCount = 0;
+    }
+    if (MainClass::MClip) MainClass::MClip->gotoAndStop(1);
+}
+
+void closeStep5() {
+    MainClass::MClip = nullptr;
+    MainClass::ZoomMC = nullptr;
+    clearHitRegisters();
+    forgetWindow();
+}
+
+// Turning by the arrow tables of the current level.
+void turn(const tbl::TextRows& from, const tbl::TextRows& to) {
+    ClipRef scene = MainClass::currentMovieClip;
+    if (!scene) return;
+    const int n = MainClass::levelNum();
+    const tbl::Texts& labels = tbl::row(from, n);
+    const std::string& shown = scene->currentLabel();
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        if (labels[i] == shown) {
+            scene->gotoAndStop(tbl::at(to, n, static_cast<int>(i)));
+            break;
+        }
+    }
+    MainClass::CurFrame = scene->currentFrame();
+    if (PosRow* r = MainClass::row()) r->CurFrame = MainClass::CurFrame;
+    forgetWindow();
+    ResetClass::LEVELSInitCallFun();
+}
+
+}  // namespace
+
+// =============================================================================================
+// Start-up, lifecycle and front screens
+// =============================================================================================
+
+void MainClass::construct() {
+    plat::Platform& p = plat::P();
+    MainMC = p.make("MainTimeline", "main");
+    MainMC->gotoAndStop(1);
+    MainMC->stop();
+    MainMC->setPos(0, 0);
+    MainMC->addListener(plat::EventType::AddedToStage, init);
+    Main_SO = p.stores->open(kMainStore);
+    bta = p.settings.bannerUnitId;
+    ita = p.settings.interstitialUnitId;
+    android_app_id = p.settings.videoAppId;
+    android_video_zone = p.settings.videoZoneId;
+    PUSH_APP_ID = p.settings.pushAppId;
+    PUSH_SENDER_NUMBER = p.settings.pushSenderNumber;
+}
+
+void MainClass::init(plat::Event&) {
+    plat::Platform& p = plat::P();
+    // The stage is always the 800 by 480 stage stretched over the whole window, origin top left.
+    p.app.stageActivated.add([] { onResume(); });
+    // Listened for on every processor: otherwise a desktop would save nothing when the game goes
+    // to the background or its window closes.
+    p.app.activated.add([] { handleActivate(); });
+    p.app.deactivated.add([] { handleDeactivate(); });
+    p.app.keyPressed.add([](int code) { handleKeys(code); });
+    Ads::BannerAdsSetup();
+    Ads::PushSetup();
+    Ads::RatePromptSetup();
+    Ads::VideoAdsSetup();
+    Ads::preloadInterstitialAd();
+    Ads::VideoAdRequestFun();
+    if (MainMC) MainMC->removeListener(plat::EventType::AddedToStage, init);
+    LevelStartFun();
+}
+
+void MainClass::LevelStartFun() {
+    FrameClip = MainMC;
+    attachAt(FrameClip, "a1", LOADERFUN);
+    attachAt(FrameClip, "a2", LDOORPLAYPAGE);
+    attachAt(FrameClip, "a3", INSTRUCTIONPAGE);
+    attachAt(FrameClip, "a4", LdoorFunMain);
+}
+
+void MainClass::LOADERFUN() {
+    LOADCLIP = screen("Load_Mc");
+    attachAt(LOADCLIP, "a1", LOADERFUN_1);
+    attachAt(LOADCLIP, "a2", LOADERFUN_2);
+    attachAt(LOADCLIP, "a3", LOADERFUN_3);
+}
+
+void MainClass::LOADERFUN_1() {
+    if (LOADCLIP) LOADCLIP->gotoAndPlay("a2");
+}
+
+void MainClass::LOADERFUN_2() { DisabledFunc(); }
+
+void MainClass::LOADERFUN_3() {
+    EnabledFunc();
+    toLabel(FrameClip, "a2");
+}
+
+void MainClass::LDOORPLAYPAGE() {
+    arm(screen("play_btn"), playBtnFun);
+    arm(screen("rateBtn"), rateBtnFun);
+}
+
+void MainClass::playBtnFun(plat::Event&) {
+    disarm(screen("play_btn"), playBtnFun);
+    toLabel(FrameClip, "a3");
+}
+
+void MainClass::rateBtnFun(plat::Event& e) {
+    disarm(e.currentTarget ? e.currentTarget->ref() : screen("rateBtn"), rateBtnFun);
+    Ads::showRatingsPageNow();
+}
+
+void MainClass::INSTRUCTIONPAGE() {
+    arm(screen("PrivacyClip"), PrivacyBtnFun);
+    arm(screen("next_btns"), nextBtnFun);
+    arm(screen("rateBtn"), rateBtnFun);
+}
+
+void MainClass::PrivacyBtnFun(plat::Event&) {
+    disarm(screen("PrivacyClip"), PrivacyBtnFun);
+    plat::Platform& p = plat::P();
+    if (p.browser) p.browser->open(p.settings.privacyUrl, "_blank");
+}
+
+void MainClass::nextBtnFun(plat::Event&) {
+    gametimeStart = true;
+    if (Main_SO && Main_SO->holdsAnything()) MainLoadFun();
+    else GAME_LOADED = false;
+    disarm(screen("next_btns"), nextBtnFun);
+    toLabel(FrameClip, "a4");
+}
+
+void MainClass::LdoorFunMain() {
+    if (FrameClip) FrameClip->gotoAndStop("a4");
+    InternetClass::INTERNETCHECKFUN();
+    InternetClass::isConnectionOn();
+    WalkClass::WALKCHECKFUN();
+    HomeClass::HOMECHECKFUN();
+    LOADPANCLIP = screen("Loadpan_mc");
+    toLabel(LOADPANCLIP, "a1");
+    toLabel(screen("PalImg"), kEmpty);
+    toLabel(screen("SelectionMc"), kEmpty);
+    toLabel(screen("FinPage"), kEmpty);
+    toLabel(screen("nMc"), "a1");
+    attachAt(LOADPANCLIP, "a1", LOADPANCLIP_1);
+    attachAt(LOADPANCLIP, "a2", LOADPANCLIP_2);
+    attachAt(LOADPANCLIP, "a3", LOADPANCLIP_3);
+    attachAt(LOADPANCLIP, "a4", LOADPANCLIP_4);
+    SELECTIONCLIP = screen("SelectionMc");
+    attachAt(SELECTIONCLIP, "a1", SELECTIONCLIP_1);
+    attachAt(SELECTIONCLIP, "a2", SELECTIONCLIP_2);
+    toLabel(screen("pannals"), kEmpty);
+    toLabel(screen("called"), kEmpty);
+    toLabel(screen("LevelSelectMc"), "a1");
+    LevelSelectClipFun();
+    LevelsArrFun();
+    AdsFun();
+}
+
+void MainClass::handleActivate() { plat::P().app.setKeepAwake(true); }
+
+void MainClass::handleDeactivate() {
+    const bool gameScreen = showsLabel(FrameClip, "a4");
+    ClipRef nMc = screen("nMc");
+    ClipRef ins = childOf(nMc, "ins");
+    if (gameScreen && showsLabel(nMc, "a2") && ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
+        adStatus = true;
+        ins->stop();
+    }
+    if (gameScreen) timedeactive = true;
+    if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
+        ClipRef fin = screen("FinPage");
+        if (fin && fin->currentLabel() != kEmpty) {
+            ResetClass::RESETFUN();
+            TimerClass::TIMERSTARTFUN();
+            MainClearFun();
+            ResetClass::LEVELSCLEARFUNC();
+        } else {
+            MainSaveFun();
+            ResetClass::LEVELSSAVEFUNC();
+        }
+    }
+}
+
+void MainClass::handleKeys(int) {}
+
+void MainClass::onResume() {
+    timedeactive = false;
+    ClipRef nMc = screen("nMc");
+    if (showsLabel(FrameClip, "a4") && showsLabel(nMc, "a2") && adStatus) {
+        adStatus = false;
+        if (ClipRef ins = childOf(nMc, "ins")) ins->play();
+    }
+}
+
+// =============================================================================================
+// Level chooser, selection panel, new game and continue
+// =============================================================================================
+
+void MainClass::LevelSelectClipFun() {
+    ClipRef chooser = screen("LevelSelectMc");
+    if (!chooser) return;
+    const int n = tbl::at(ItemClipArr, chooser->currentFrame());
+    ClipRef button = chooser->child("l" + std::to_string(n));
+    if (!button) return;
+    button->setField("num", n);
+    arm(button, LevelSelectFun);
+}
+
+void MainClass::LevelsArrFun() {
+    ClipRef chooser = screen("LevelSelectMc");
+    arm(childOf(chooser, "LArr"), LArrFun);
+    arm(childOf(chooser, "RArr"), RArrFun);
+}
+
+void MainClass::LArrFun(plat::Event&) {
+    ClipRef chooser = screen("LevelSelectMc");
+    if (chooser && chooser->currentFrame() > 1) chooser->gotoAndStop(chooser->currentFrame() - 1);
+    LevelSelectClipFun();
+    LevelsArrFun();
+}
+
+void MainClass::RArrFun(plat::Event&) {
+    ClipRef chooser = screen("LevelSelectMc");
+    const int last = static_cast<int>(ItemClipArr.size()) - 1;
+    if (chooser && chooser->currentFrame() < last) chooser->gotoAndStop(chooser->currentFrame() + 1);
+    LevelSelectClipFun();
+    LevelsArrFun();
+}
+
+void MainClass::LevelSelectFun(plat::Event& e) {
+    ClipRef button = e.currentTarget ? e.currentTarget->ref() : nullptr;
+    if (!button) return;
+    const int n = tbl::toInt(button->field("num"));
+    LevelHooks* h = LevelTable::at(n);
+    if (!h) return;  // a level that is not built yet
+    LevelClip = button;
+    removeLevelClips();
+    createLevelClips(*h);
+    readRow();
+    forgetWindow();
+    addLevelClips();
+    TimerClass::TIMERVALCHECKFUN();
+    if (LOADPANCLIP) LOADPANCLIP->gotoAndPlay("a2");
+    toLabel(screen("PalImg"), tbl::label(n));
+    toLabel(screen("SelectionMc"), "a1");
+}
+
+void MainClass::LOADPANCLIP_1() {
+    if (!LOADPANCLIP) return;
+    LOADPANCLIP->gotoAndStop("a1");
+    LOADPANCLIP->stop();
+}
+
+void MainClass::LOADPANCLIP_2() { DisabledFunc(); }
+
+void MainClass::LOADPANCLIP_3() {
+    EnabledFunc();
+    Ads::showPendingInterstitial();
+}
+
+void MainClass::LOADPANCLIP_4() { toLabel(LOADPANCLIP, "a1"); }
+
+void MainClass::SELECTIONCLIP_1() {
+    ResetClass::LEVELSLOADFUNC();
+    TimerClass::TIMERVALCHECKFUN();
+    arm(childOf(SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
+    arm(childOf(SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
+    if (ClipRef load = childOf(SELECTIONCLIP, "loadbtn")) {
+        const PosRow* r = row();
+        if ((r && r->CurFrame > 0) || GAME_LOADED) {
+            load->gotoAndStop(2);
+            arm(load, SelectloadbtnFun);
+        } else {
+            load->gotoAndStop(1);
+            disarm(load, SelectloadbtnFun);
+        }
+    }
+    arm(childOf(SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
+}
+
+void MainClass::SELECTIONCLIP_2() {
+    arm(childOf(SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
+    arm(childOf(SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
+    arm(childOf(SELECTIONCLIP, "hint"), hintBtnFun);
+}
+
+void MainClass::SelectplayBtnFun(plat::Event&) {
+    LevelHooks* h = ResetClass::level();
+    if (!h) return;
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    removeLevelClips();
+    ResetClass::RESETFUN();
+    ResetClass::LEVELSCLEARFUNC();
+    MainClearFun();
+    readRow();
+    forgetWindow();
+    // A new game starts on a fresh inventory page: sending the panel and the flying picture to
+    // "empty" drops the pages of the last run, and the go-function makes them anew (no icons in
+    // place, no count text, offset 0), also when the new game comes after play again.
+    toLabel(screen("pannals"), kEmpty);
+    toLabel(screen("called"), kEmpty);
+    createLevelClips(*h);
+    addLevelClips();
+    GAME_LOADED = true;
+    TimerClass::TIMERSTARTFUN();
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERCLEARFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    TimerClass::TIMERCHECKFUN();
+    disarm(childOf(SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
+    toLabel(screen("PalImg"), kEmpty);
+    toLabel(SELECTIONCLIP, "a2");
+    if (currentMovieClip) CurFrame = currentMovieClip->currentFrame();
+    if (PosRow* r = row()) r->CurFrame = CurFrame;
+}
+
+void MainClass::SelectloadbtnFun(plat::Event&) {
+    if (!ResetClass::level()) return;
+    readRow();
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    TimerClass::TIMERLOADFUN();
+    disarm(childOf(SELECTIONCLIP, "loadbtn"), SelectloadbtnFun);
+    toLabel(SELECTIONCLIP, "a2");
+    TimerClass::TIMERCLEARFUN();
+    TimerClass::TIMERCHECKFUN();
+    toLabel(screen("PalImg"), kEmpty);
+    if (currentMovieClip) currentMovieClip->gotoAndStop(CurFrame > 0 ? CurFrame : 1);
+    forgetWindow();
+    ResetClass::ZOOMSCRIPTCALLFUN();
+    ResetClass::SameObjectFun();
+    funloop();
+    ResetClass::LEVELSFun();
+}
+
+void MainClass::SelecthmbtnFun(plat::Event&) {
+    TimerClass::TIMERCLEARFUN();
+    if (ClipRef home = screen("HomeMc")) home->setVisible(true);
+}
+
+void MainClass::SelectionrateBtnFun(plat::Event&) { Ads::showRatingsPageNow(); }
+
+// =============================================================================================
+// Views, close-ups and arrow navigation
+// =============================================================================================
+
+void MainClass::ZoomCallFun(int first, int last) {
+    ResetClass::ZOOMCHECKFUN();
+    ClipRef view = ZoomMC;
+    if (!view) return;
+    for (int k = first; k <= last; ++k)
+        if (ClipRef hs = view->child(hotspotName(k))) hs->stop();
+    if (TopCount != 0) {
+        MClip = view->child(hotspotName(TopCount));
+        if (MClip) {
+            MClip->stop();
+            view->raiseToTop(*MClip);
+            MClip->gotoAndStop(2);
+            ResetClass::LEVELSBTNFun();
+            return;
+        }
+        // A saved row naming a hotspot this view does not hold opens nothing: the view is shown
+        // with no close-up open.
+        TopCount = 0;
+        IdNum = 0;
+        DOWNPRESSED = false;
+        writeRow();
+        ResetClass::LEVELSBTNFun();
+    }
+    for (int k = first; k <= last; ++k) {
+        ClipRef hs = view->child(hotspotName(k));
+        if (!hs) continue;
+        hs->setField("pid", k);
+        hs->stop();
+        hs->setField("ind", view->childIndex(*hs));
+        if (hs->currentFrame() == 1 && tbl::at(ClassRef.CompleteArr, k) == 0) arm(hs, ZoomPressedFun);
+        else disarm(hs, ZoomPressedFun);
+    }
+}
+
+void MainClass::ZoomPressedFun(plat::Event& e) {
+    ClipRef hs = e.currentTarget ? e.currentTarget->ref() : nullptr;
+    if (!hs) return;
+    MClip = hs;
+    disarm(hs, ZoomPressedFun);
+    if (plat::Clip* holder = holderOf(hs)) holder->raiseToTop(*hs);
+    DOWNPRESSED = true;
+    if (currentMovieClip) CurFrame = currentMovieClip->currentFrame();
+    IdNum = tbl::toInt(hs->field("ind"));
+    TopCount = tbl::toInt(hs->field("pid"));
+    writeRow();
+    hs->gotoAndStop(2);
+    ResetClass::LEVELSBTNFun();
+}
+
+void MainClass::ZoomResetFun() {
+    closeSteps123();
+    closeStep5();
+    ResetClass::LEVELSFun();
+}
+
+void MainClass::RightBtnFun(plat::Event&) { turn(RIGHTArr, RIGHTGOArr); }
+
+void MainClass::LeftBtnFun(plat::Event&) { turn(LEFTArr, LEFTGOArr); }
+
+void MainClass::UpBtnFun(plat::Event&) {}
+
+void MainClass::DownBtnFun(plat::Event&) {
+    if (DOWNPARENT_PRESSED && DOWNPARENT_CLIP) {
+        // A registration can outlive its close-up; a clip no longer shown is left where it is.
+        if (DOWNPARENT_CLIP->onStage()) DOWNPARENT_CLIP->gotoAndStop("a1");
+        DOWNPARENT_CLIP = nullptr;
+        DOWNPARENT_PRESSED = false;
+        ResetClass::ResetVariableFun();
+        return;
+    }
+    closeSteps123();
+    ResetClass::LevelsObjCallFun();
+    closeStep5();
+    ResetClass::ResetVariableFun();
+    ResetClass::LEVELSFun();
+}
+
+// =============================================================================================
+// Finish page and play again
+// =============================================================================================
+
+void MainClass::FinLevelFun() {
+    GAME_LOADED = false;
+    TimerClass::TIMERCLEARFUN();
+    ClipRef fin = screen("FinPage");
+    if (ClipRef total = childOf(fin, "total_txt")) total->setText(std::to_string(TimerClass::Tscore));
+    zeroPosition();
+    ResetClass::RESETFUN();
+    TimerClass::TIMERSTARTFUN();
+    MainClearFun();
+    ResetClass::LEVELSCLEARFUNC();
+    MainSaveFun();
+    ResetClass::LEVELSSAVEFUNC();
+    arm(childOf(fin, "rateBtn"), FinpagerateBtnFun);
+    arm(childOf(fin, "again_btn"), playagainBtnFun);
+    arm(childOf(fin, "hm_btn"), SelecthmbtnFun);
+}
+
+void MainClass::FinpagerateBtnFun(plat::Event&) { Ads::showRatingsPageNow(); }
+
+void MainClass::playagainBtnFun(plat::Event&) {
+    GAME_LOADED = false;
+    zeroPosition();
+    MainClearFun();
+    ClipRef fin = screen("FinPage");
+    disarm(childOf(fin, "again_btn"), playagainBtnFun);
+    toLabel(fin, kEmpty);
+    ResetClass::RESETFUN();
+    ResetClass::LEVELSCLEARFUNC();
+    MainSaveFun();
+    ResetClass::LEVELSSAVEFUNC();
+    toLabel(screen("SelectionMc"), "a1");
+    toLabel(screen("PalImg"), tbl::label(levelNum()));
+}
+
+// =============================================================================================
+// The progress table in the main store
+// =============================================================================================
+
+void MainClass::MainSaveFun() {
+    if (!LevelClip) return;
+    writeRow();
+    if (!Main_SO) return;
+    Main_SO->set(kFrameArrKey, frameArrToValue());
+    Main_SO->flush();
+}
+
+void MainClass::MainLoadFun() {
+    if (!Main_SO) return;
+    if (std::optional<Value> v = Main_SO->get(kFrameArrKey)) frameArrFromValue(*v);
+}
+
+void MainClass::MainClearFun() {
+    // One atomic replace: there is no moment, nor a crash, at which the other levels' rows are
+    // not stored.
+    if (Main_SO) Main_SO->replaceAll({{kFrameArrKey, frameArrToValue()}});
+}
+
+Value MainClass::frameArrToValue() {
+    Value::Array table;
+    table.reserve(FrameArr.size());
+    table.emplace_back("");
+    for (std::size_t n = 1; n < FrameArr.size(); ++n) {
+        const PosRow& r = FrameArr[n];
+        table.emplace_back(Value::Array{Value(""), Value(r.CurFrame), Value(r.IdNum), Value(r.TopCount),
+                                        Value(r.DOWNPRESSED)});
+    }
+    return Value(std::move(table));
+}
+
+bool MainClass::frameArrFromValue(const Value& v) {
+    const Value::Array* table = v.asArray();
+    std::vector<PosRow> rows = startFrameArr();
+    if (!table || table->size() < rows.size()) return false;
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        const Value::Array* r = (*table)[n].asArray();
+        if (!r || r->size() < 5) return false;
+        int ints[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::optional<std::int32_t> x = (*r)[i + 1].asInt();
+            if (!x || *x < 0) return false;
+            ints[i] = *x;
+        }
+        std::optional<bool> open = (*r)[4].asBool();
+        if (!open) return false;
+        rows[n] = PosRow{ints[0], ints[1], ints[2], *open};
+    }
+    FrameArr = std::move(rows);
+    return true;
+}

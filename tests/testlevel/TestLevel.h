@@ -1,0 +1,75 @@
+#pragma once
+// A small level for testing the shell before the real levels exist. It stands in slot 1 and uses
+// level 1's item ids, so the shell's level-1 tables (window list, counted item 4, the multi-item
+// target m10_1 and the clue viewer m7_1, the arrow tables) apply to it.
+//
+// Views (scene labels): "a1" hall (Clip1: m1 desk, m2 cabinet, m3 box, m4 chest), "a4" study
+// (Clip4: m6 shelf, m7 clue viewer, m10 four-slot pedestal), "a3" exit hall (Clip3: m11 way out).
+// Level 1's arrows: from the hall the right button leads to the study and the left one (shown
+// once step 2 is set) to the exit hall; both lead back with the left button.
+//
+// | hotspot | what | takes | sets | gives |
+// |---|---|---|---|---|
+// | m1 | desk | – | – | items 2 (window page 1), 5, 12 (window page 2), copies 1 and 2 of item 4 |
+// | m2 | cabinet: door opens a nested close-up, a lever pulled three times | – | step 2 (left arrow of the hall) | item 8 |
+// | m3 | box: drop target on hitMc | item 5 | step 3 | item 19 |
+// | m4 | chest: counted-item target, markers same1…same4 | four copies of item 4 | steps 18…21 (the shell), 22 | item 7 |
+// | m6 | shelf | – | – | copies 3 and 4 of item 4, item 3 |
+// | m7 | clue viewer (NumOpenClip) | one of items 8, 3, 7, 19 | steps 40…43 | – (gives the item back) |
+// | m10 | pedestal: four-slot target, markers hitMc1…hitMc4 | items 8, 3, 7, 19 once their clue is seen | step 44 | item 6 |
+// | m11 | the way out: a tap on the handle, self-closing, thank-you clip, finish page | – | steps 52, 53 | – |
+//
+// Window pages: in_1 (item 2): a flap to unfold (step 9), gives item 13; in_2 (item 12): gives
+// item 14 and takes item 13 on its own hitMc (step 10); in_3 … in_7 plain.
+#include <string>
+#include <vector>
+
+#include "com/LevelApi.h"
+#include "com/Tables.h"
+
+struct TestGlobe {
+    static constexpr int kHotspots = 11;
+    static constexpr int kSteps = 53;
+    static constexpr int kTotal = 32;
+
+    inline static std::vector<int> CompleteArr = tbl::zeros(kHotspots);
+    inline static std::vector<int> HitProcessArr = tbl::zeros(kSteps);
+    inline static std::vector<int> ObjectTakeArr = tbl::zeros(kTotal);
+    inline static std::vector<int> MHitArr = tbl::zeros(4);
+    inline static std::vector<int> MPHitArr = tbl::zeros(4);
+    inline static std::vector<int> MHitObjArr = tbl::one({8, 3, 7, 19});
+    inline static std::vector<int> MHitValArr = tbl::one({40, 41, 42, 43});
+    inline static std::vector<int> array;
+    inline static int total = kTotal;
+    inline static int OBJECT4COUNT = 0;
+    inline static int OBJECT4HITCOUNT = 0;
+    inline static int OBJECT4COUNT_1 = 0;
+    inline static int OBJECT4COUNT_2 = 0;
+    inline static int OBJECT4COUNT_3 = 0;
+    inline static int OBJECT4COUNT_4 = 0;
+    inline static std::vector<std::vector<int>> ZoomCheckArray = tbl::IntRows(kHotspots + 1);
+
+    static void UpdateFun();
+    static void SAVEFUN();   // "level1shared"
+    static void LOADFUN();   // a missing or ill-shaped key: the field's start value
+    static void CLEARFUN();
+    static void reset_fun();
+};
+
+struct TestLevel {
+    // The play record ("sublevel1shared").
+    inline static double timeCnt = 0;
+    inline static int score = 0;
+    inline static bool gametimeStart = false;
+    inline static bool gameStatus = false;
+    // Level 1's rows: right, left, up, down per view.
+    inline static std::vector<std::vector<int>> BtnVisibleArray =
+        tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
+    // Puzzle working field: pulls of the cabinet's lever (the down button sets it back to 0).
+    inline static int TESTLEVEL_LEVER_COUNT = 0;
+    // The four-slot target's close-up, which the shell registers again after a partial fill.
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10_M10;
+
+    // Fills a slot with the test level (slot 1 in the test programs).
+    static void install(LevelHooks& h);
+};

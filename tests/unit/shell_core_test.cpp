@@ -1,0 +1,151 @@
+// The shell on the test level, driven in-process where a script cannot look: the main store kept
+// whole when its writes fail, and the inventory page after play again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "com/Game.h"
+#include "com/MainClass.h"
+#include "platform/platform.h"
+#include "testlevel/TestLevel.h"
+
+namespace {
+
+class InProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestLevel::install(LevelTable::levels[1]);
+        plat::Platform::Options o;
+        o.headless = true;
+        o.memoryStores = true;
+        o.assetsDir = ESCAPE_ASSET_DIR;
+        o.extraAssetsDirs = {std::string(ESCAPE_TEST_DIR) + "/testlevel/assets"};
+        std::string err;
+        p_ = plat::Platform::create(o, &err);
+        ASSERT_TRUE(p_) << err;
+        mem_ = dynamic_cast<plat::MemoryBackend*>(p_->stores->backend().get());
+        ASSERT_TRUE(mem_);
+    }
+    void TearDown() override {
+        if (game_) game_->stop();
+    }
+
+    void start() {
+        game_ = escape::createGame();
+        game_->start(*p_);
+    }
+    plat::ClipRef at(const std::string& path) const { return MainClass::MainMC ? MainClass::MainMC->find(path) : nullptr; }
+    void tap(const std::string& path) {
+        plat::ClipRef c = at(path);
+        ASSERT_TRUE(c && c->visibleOnStage()) << path;
+        const plat::Rect b = c->stageBounds();
+        p_->stage.pointerDown(b.cx(), b.cy());
+        p_->stage.pointerUp(b.cx(), b.cy());
+    }
+    void frames(int n) { p_->clock.advanceFrames(n); }
+    void toLevelChoice() {
+        frames(40);
+        tap("play_btn");
+        tap("next_btns");
+        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
+        tap("LevelSelectMc.l1");
+        frames(40);
+    }
+
+    std::unique_ptr<plat::Platform> p_;
+    plat::MemoryBackend* mem_ = nullptr;
+    std::unique_ptr<plat::Game> game_;
+};
+
+const std::string kS = "MCClip.TestLevelMClip.";
+
+}  // namespace
+
+TEST_F(InProcess, EmptyingTheMainStoreNeverLosesTheOtherLevelsRows) {
+    const std::string stored =
+        R"({"FrameArr":["",["",0,0,0,false],["",3,1,4,true],["",2,0,0,false],["",0,0,0,false],["",5,2,9,true]]})";
+    mem_->inject("mainsharedshhh", stored);
+    start();
+    toLevelChoice();
+    // Every write fails from now on: the store is emptied and written back in one replace, so the
+    // old contents stay until a write succeeds.
+    mem_->failWrites(true);
+    tap("SelectionMc.play_btn");
+    EXPECT_EQ(mem_->raw("mainsharedshhh").value_or("(none)"), stored);
+    EXPECT_TRUE(at(kS + "Clip1"));
+    mem_->failWrites(false);
+    tap("SelectionMc.hm_btn");
+    tap("HomeMc.hmeYesBtn");
+    const std::string now = mem_->raw("mainsharedshhh").value_or("");
+    EXPECT_NE(now.find(R"(["",3,1,4,true])"), std::string::npos) << now;
+    EXPECT_NE(now.find(R"(["",1,0,0,false])"), std::string::npos) << now;
+}
+
+TEST_F(InProcess, NewGameAfterPlayAgainShowsAFreshInventoryPage) {
+    start();
+    toLevelChoice();
+    tap("SelectionMc.play_btn");
+    frames(1);
+    // What a run leaves on its page: an icon on a slot, a count, the page scrolled.
+    plat::ClipRef page = MainClass::ContentClip;
+    ASSERT_TRUE(page);
+    plat::ClipRef icon = page->child("md4");
+    ASSERT_TRUE(icon && icon->child("stxt"));
+    icon->setPos(50, 80);
+    icon->child("stxt")->setText("3");
+    page->setY(-399);
+    // The lever opens the way to the exit hall; the way out ends the level.
+    tap(kS + "Clip1.m2");
+    frames(1);
+    tap(kS + "Clip1.m2.m2_1.doorMc");
+    for (int i = 0; i < 3; ++i) tap(kS + "Clip1.m2.m2_1.leverMc");
+    tap(kS + "DownBtn");
+    frames(1);
+    tap(kS + "LeftBtn");
+    frames(1);
+    tap(kS + "Clip3.m11");
+    frames(1);
+    tap(kS + "Clip3.m11.m11_1.doorMc");
+    frames(60);
+    ASSERT_EQ(at("FinPage")->currentLabel(), "a1");
+    tap("FinPage.again_btn");
+    tap("SelectionMc.play_btn");
+    frames(1);
+    plat::ClipRef fresh = MainClass::ContentClip;
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, page);
+    EXPECT_EQ(fresh, at("pannals.content1"));
+    EXPECT_EQ(fresh->y(), 0);
+    EXPECT_EQ(fresh->child("md4")->x(), 1500);
+    EXPECT_EQ(fresh->child("md4")->child("stxt")->text(), "");
+}
+
+TEST_F(InProcess, GoingToTheBackgroundFreezesARunningAdBreakOnlyBetweenItsFrames2And88) {
+    start();
+    frames(40);
+    tap("play_btn");
+    tap("next_btns");
+    struct Case {
+        int frame;
+        bool frozen;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{50, true}, Case{88, true}, Case{89, false}}) {
+        plat::ClipRef nMc = at("nMc");
+        nMc->gotoAndStop("a2");
+        plat::ClipRef ins = nMc->child("ins");
+        ASSERT_TRUE(ins);
+        if (c.frame > 1) ins->gotoAndPlay(c.frame);
+        p_->app.fireDeactivate();
+        EXPECT_TRUE(MainClass::timedeactive) << c.frame;
+        EXPECT_EQ(MainClass::adStatus, c.frozen) << c.frame;
+        EXPECT_EQ(ins->playing(), c.frame > 1 && !c.frozen) << c.frame;
+        p_->app.fireActivate();
+        EXPECT_TRUE(p_->app.keepAwake());
+        p_->app.fireStageActivate();
+        EXPECT_FALSE(MainClass::timedeactive) << c.frame;
+        EXPECT_FALSE(MainClass::adStatus) << c.frame;
+        EXPECT_EQ(ins->playing(), c.frame > 1) << c.frame << ": a frozen break plays on";
+        nMc->gotoAndStop("a1");
+    }
+}
