@@ -288,12 +288,7 @@ void MainClass::handleActivate() { plat::P().app.setKeepAwake(true); }
 
 void MainClass::handleDeactivate() {
     const bool gameScreen = showsLabel(FrameClip, "a4");
-    ClipRef nMc = screen("nMc");
-    ClipRef ins = childOf(nMc, "ins");
-    if (gameScreen && showsLabel(nMc, "a2") && ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
-        adStatus = true;
-        ins->stop();
-    }
+    TimerClass::ADSFREEZEFUN();  // a running ad break stops where it is
     if (gameScreen) timedeactive = true;
     if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
         ClipRef fin = screen("FinPage");
@@ -313,11 +308,7 @@ void MainClass::handleKeys(int) {}
 
 void MainClass::onResume() {
     timedeactive = false;
-    ClipRef nMc = screen("nMc");
-    if (showsLabel(FrameClip, "a4") && showsLabel(nMc, "a2") && adStatus) {
-        adStatus = false;
-        if (ClipRef ins = childOf(nMc, "ins")) ins->play();
-    }
+    TimerClass::ADSRESUMEFUN();
 }
 
 // =============================================================================================
