@@ -21,7 +21,7 @@ using Scripts = std::map<std::string, Script>;
 
 struct PuzzleStage : ::testing::Test {
     std::unique_ptr<plat::Platform> platform;
-    tbl::Ints steps = tbl::zeros(60);
+    tbl::Ints steps = tbl::zeros(80);
     plat::ClipRef main;
 
     void SetUp() override {
