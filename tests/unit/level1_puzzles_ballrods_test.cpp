@@ -174,8 +174,10 @@ TEST_F(BallRods, PartsThatOutliveTheDoorAreSetBackWhenTheSequenceStarts) {
     const double bx = ball()->x(), by = ball()->y(), r1y = part("r1")->y();
     play(0, 4);  // the ball back on the spot of pass 1, the junction turned and waiting
     ASSERT_TRUE(waiting(junction()));
+    part("r2")->gotoAndStop(2);
     downButton(m17);
     openDoor(*m17);
+    EXPECT_EQ(part("r2")->currentFrame(), 1);
     EXPECT_EQ(ball()->x(), bx);
     EXPECT_EQ(ball()->y(), by);
     EXPECT_EQ(part("r1")->y(), r1y);

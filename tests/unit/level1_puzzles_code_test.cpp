@@ -1,4 +1,4 @@
-// The frame-cycle code: level 1's four dial locks, and the piece's options for other levels.
+// The frame-cycle code: level 1's four dial locks, and the options other levels use.
 #include <vector>
 
 #include "level1_puzzles_harness.h"
@@ -13,7 +13,7 @@ struct Lock {
     const char* symbol;
     void (*arm)(const plat::ClipRef&);
     std::vector<int> answer;
-    int pieces, turnFrame, clue, done;
+    int parts, turnFrame, clue, done;
 };
 
 const Lock kLocks[] = {
@@ -52,7 +52,7 @@ struct Code : l1p::PuzzleStage {
     // Sets every dial to its answer, the dials of face 1 first so the completing tap comes last.
     void setAnswer(const Lock& k) {
         for (int pass = 0; pass < 2; ++pass)
-            for (int d = 1; d <= k.pieces; ++d) {
+            for (int d = 1; d <= k.parts; ++d) {
                 int face = k.answer[static_cast<std::size_t>(d - 1)];
                 if ((face == 1) == (pass == 0)) turn(d, face - dial(d)->currentFrame());
             }
@@ -67,21 +67,21 @@ TEST_F(Code, EachLockOpensOnFaceOneAndSolvesWithItsAnswerOnceItsClueIsSet) {
         steps = tbl::zeros(80);
         steps[k.clue] = 1;
         openLock(k);
-        for (int d = 1; d <= k.pieces; ++d) {
+        for (int d = 1; d <= k.parts; ++d) {
             EXPECT_EQ(dial(d)->currentFrame(), 1);
             EXPECT_EQ(dial(d)->field("num"), d);
             EXPECT_TRUE(dial(d)->armed() && dial(d)->handCursor());
         }
         // All but the completing tap: nothing yet.
-        int last = k.pieces;
+        int last = k.parts;
         while (k.answer[static_cast<std::size_t>(last - 1)] == 1) --last;
-        for (int d = 1; d <= k.pieces; ++d) turn(d, k.answer[static_cast<std::size_t>(d - 1)] - 1 - (d == last));
+        for (int d = 1; d <= k.parts; ++d) turn(d, k.answer[static_cast<std::size_t>(d - 1)] - 1 - (d == last));
         EXPECT_FALSE(step(k.done));
         EXPECT_TRUE(inputOn());
         turn(last, 1);
         EXPECT_TRUE(step(k.done));
         EXPECT_FALSE(inputOn());
-        for (int d = 1; d <= k.pieces; ++d) EXPECT_FALSE(dial(d)->armed() || dial(d)->handCursor());
+        for (int d = 1; d <= k.parts; ++d) EXPECT_FALSE(dial(d)->armed() || dial(d)->handCursor());
         EXPECT_TRUE(MainClass::DOWNPARENT_PRESSED);  // "a3" clears it
         wait(299);
         EXPECT_EQ(box->currentLabel(), "a2");
@@ -129,18 +129,18 @@ TEST_F(Code, TheDownButtonMidwayAndLeavingTheLevelBothStartTheDialsOnFaceOne) {
     downButton(box);
     EXPECT_EQ(box->currentLabel(), "a1");
     openDoor(*box);
-    for (int d = 1; d <= k.pieces; ++d) EXPECT_EQ(dial(d)->currentFrame(), 1);
+    for (int d = 1; d <= k.parts; ++d) EXPECT_EQ(dial(d)->currentFrame(), 1);
 
     turn(4, 2);
     discard(box);
     steps[k.clue] = 1;
     openLock(k);
-    for (int d = 1; d <= k.pieces; ++d) EXPECT_EQ(dial(d)->currentFrame(), 1);
+    for (int d = 1; d <= k.parts; ++d) EXPECT_EQ(dial(d)->currentFrame(), 1);
     setAnswer(k);
     EXPECT_TRUE(step(k.done));
 }
 
-// ---- the piece's options that other levels use: pieces that keep their frames, two clue steps,
+// ---- the options that other levels use: dials that keep their frames, two clue steps,
 // an item taken out at the solution
 
 namespace {
@@ -154,7 +154,7 @@ const FrameCycleCode::Config& options() {
     static const FrameCycleCode::Config c = [] {
         FrameCycleCode::Config f;
         f.prefix = "c";
-        f.pieces = 3;
+        f.parts = 3;
         f.turnFrame = 4;
         f.answer = &g_answer;
         f.clueSteps = {67, 69};
@@ -171,7 +171,7 @@ void optionTap(plat::Event& e) { FrameCycleCode::tap(options(), e); }
 
 }  // namespace
 
-TEST_F(Code, PiecesThatKeepTheirFramesNeedEveryClueAndTakeTheItemOutAtOnce) {
+TEST_F(Code, DialsThatKeepTheirFramesNeedEveryClueAndTakeTheItemOutAtOnce) {
     g_takenOut.clear();
     box = open("M29Closeup", "m18_1", {{"a3", [](plat::Clip&) {}}});
     box->gotoAndStop("a2");

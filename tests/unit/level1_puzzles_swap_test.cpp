@@ -1,4 +1,4 @@
-// The neighbour swap: level 1's tokens of m4, and the same piece over a table of links.
+// The neighbour swap: level 1's tokens of m4, and the same puzzle over a table of links.
 #include <utility>
 #include <vector>
 
@@ -134,7 +134,7 @@ TEST_F(Swap, ASelectionLeftWithTheLevelIsNeverUsed) {
     EXPECT_EQ(faces(), (std::vector<int>{1, 2, 3, 5, 4}));
 }
 
-// ---- the same piece with neighbours from a table of links, ends reported by the slides, and a
+// ---- the same puzzle with neighbours from a table of links, ends reported by the slides, and a
 // refused second tap that lets the first token go later
 
 namespace {

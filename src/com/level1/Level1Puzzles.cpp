@@ -73,13 +73,13 @@ const TapOrder::Config& orderM6() {
     return c;
 }
 
-// ---- the code dials: pieces c1 …, set to face 1 and numbered at every opening; the done step
+// ---- the code dials: c1 …, set to face 1 and numbered at every opening; the done step
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
-FrameCycleCode::Config code(int pieces, int turnFrame, const tbl::Ints* answer, int clue, int done,
+FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, int clue, int done,
                             std::vector<int> takeOut, plat::Handler handler) {
     FrameCycleCode::Config c;
     c.prefix = "c";
-    c.pieces = pieces;
+    c.parts = parts;
     c.turnFrame = turnFrame;
     c.answer = answer;
     c.clueSteps = {clue};
@@ -136,6 +136,7 @@ const BallRods::Config& ballM17() {
         b.onRotate = &Level1Puzzles::on_rotate;
         b.atSpot = &Level1Puzzles::nex;
         b.turnEnded = &Level1Puzzles::ends;
+        b.atRod = &Level1Puzzles::rod;
         b.atHome = &Level1Puzzles::onends;
         return b;
     }();
@@ -144,7 +145,7 @@ const BallRods::Config& ballM17() {
 
 }  // namespace
 
-// ---- working fields as the pieces see them
+// ---- working fields as the puzzles see them
 
 puzzles::DotLine::Fields Level1Puzzles::dotFields() {
     return {&LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY, &LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY,

@@ -11,7 +11,7 @@ namespace puzzles {
 namespace {
 
 plat::ClipRef part(const plat::Clip* closeUp, const char* name) { return closeUp ? closeUp->child(name) : nullptr; }
-plat::ClipRef marker(const plat::Clip* closeUp, const char* prefix, int pass) { return piece(closeUp, prefix, pass); }
+plat::ClipRef marker(const plat::Clip* closeUp, const char* prefix, int pass) { return numbered(closeUp, prefix, pass); }
 
 // Back to where the close-up's timeline placed it, with nothing running, glowing or armed.
 void putBack(const plat::Clip& closeUp, const plat::ClipRef& c, const BallRods::Config& cfg) {
@@ -49,7 +49,7 @@ void BallRods::start(const Config& cfg, const Fields& f, const plat::ClipRef& cl
     putBack(*closeUp, part(closeUp.get(), cfg.ball), cfg);
     putBack(*closeUp, part(closeUp.get(), cfg.junction), cfg);
     for (int i = 1; i <= cfg.passes; ++i) {
-        plat::ClipRef r = piece(closeUp, cfg.rodPrefix, i);
+        plat::ClipRef r = numbered(closeUp, cfg.rodPrefix, i);
         putBack(*closeUp, r, cfg);
         if (r) r->gotoAndStop(1);
     }
@@ -82,7 +82,7 @@ void BallRods::move(const Config& cfg, const Fields& f, plat::Event& e) {
     plat::Tweens::Done end;
     if (done) end = done;
     plat::P().tweens().to(ball, cfg.moveMs, {{plat::Prop::X, to->x()}, {plat::Prop::Y, to->y()}}, plat::Ease::QuadOut, end);
-    if (pos == 1) rod(cfg, f, ball);
+    if (pos == 1) cfg.atRod ? cfg.atRod(ball) : rod(cfg, f, ball);
 }
 
 void BallRods::spotReached(const Config& cfg, const Fields& f, const plat::ClipRef& ball) {
@@ -120,7 +120,7 @@ void BallRods::turnDone(const Config& cfg, const Fields&, const plat::ClipRef& j
 void BallRods::rod(const Config& cfg, const Fields& f, const plat::ClipRef& ball) {
     *f.position += 1;
     int pass = *f.pass;
-    plat::ClipRef r = ball ? piece(ball->parent(), cfg.rodPrefix, pass) : nullptr;
+    plat::ClipRef r = ball ? numbered(ball->parent(), cfg.rodPrefix, pass) : nullptr;
     bool slides = r && pass >= 1 && pass <= static_cast<int>(cfg.rodSlides.size());
     if (slides) {
         MainClass::DisabledFunc();

@@ -34,6 +34,7 @@ struct BallRods {
         plat::Handler onRotate = nullptr;  // the junction's tap handler
         Done atSpot = nullptr;     // end of a move of the ball to the spot
         Done turnEnded = nullptr;  // end of a turn of the junction
+        Done atRod = nullptr;      // with the ball's move to the rod (null: `rod`)
         Done atHome = nullptr;     // end of a move of the ball home
     };
 

@@ -49,7 +49,7 @@ void DotLine::arm(const Config& cfg, const Fields& f, const plat::ClipRef& close
         }
     }
     for (int d = 1; d <= cfg.dots; ++d) {
-        plat::ClipRef dot = piece(closeUp, cfg.prefix, d);
+        plat::ClipRef dot = numbered(closeUp, cfg.prefix, d);
         if (!dot) continue;
         dot->setField("num", d);
         MainClass::arm(dot, cfg.handler);
@@ -95,7 +95,7 @@ void DotLine::tap(const Config& cfg, const Fields& f, plat::Event& e) {
     if (*f.count != linkCount(*f.links)) return;
     MainClass::DisabledFunc();
     plat::Clip* closeUp = dot->parent();
-    for (int d = 1; d <= cfg.dots; ++d) MainClass::disarm(piece(closeUp, cfg.prefix, d), cfg.handler);
+    for (int d = 1; d <= cfg.dots; ++d) MainClass::disarm(numbered(closeUp, cfg.prefix, d), cfg.handler);
     clearNested();
     setStep(cfg.doneStep);
     if (!closeUp) return;

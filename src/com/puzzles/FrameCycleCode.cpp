@@ -8,8 +8,8 @@ namespace puzzles {
 
 void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
     if (!closeUp) return;
-    for (int k = 1; k <= cfg.pieces; ++k) {
-        plat::ClipRef p = piece(closeUp, cfg.prefix, k);
+    for (int k = 1; k <= cfg.parts; ++k) {
+        plat::ClipRef p = numbered(closeUp, cfg.prefix, k);
         if (!p) continue;
         if (cfg.faceOneOnArm) {
             p->setField("num", k);
@@ -21,11 +21,11 @@ void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
 
 bool FrameCycleCode::matches(const Config& cfg, const plat::Clip& closeUp) {
     int right = 0;
-    for (int k = 1; k <= cfg.pieces; ++k) {
-        plat::ClipRef p = piece(&closeUp, cfg.prefix, k);
+    for (int k = 1; k <= cfg.parts; ++k) {
+        plat::ClipRef p = numbered(&closeUp, cfg.prefix, k);
         if (p && p->currentFrame() == tbl::at(cfg.answer, k, -1)) ++right;
     }
-    return cfg.pieces > 0 && right == cfg.pieces;
+    return cfg.parts > 0 && right == cfg.parts;
 }
 
 void FrameCycleCode::tap(const Config& cfg, plat::Event& e) {
@@ -39,7 +39,7 @@ void FrameCycleCode::tap(const Config& cfg, plat::Event& e) {
 
     if (cfg.doneStepAtSolve) setStep(cfg.doneStep);
     if (cfg.clearNestedAtSolve) clearNested();
-    for (int k = 1; k <= cfg.pieces; ++k) MainClass::disarm(piece(closeUp, cfg.prefix, k), cfg.handler);
+    for (int k = 1; k <= cfg.parts; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
     MainClass::DisabledFunc();
     for (int id : cfg.takeOut) (cfg.takeOutFn ? cfg.takeOutFn : &MainClass::PannalSpliceFun)(id);
     plat::ClipRef c = closeUp->ref();

@@ -50,7 +50,7 @@ void NeighbourSwap::arm(const Config& cfg, const Fields& f, Run& run, const plat
     if (f.matched) *f.matched = 0;
     if (!closeUp) return;
     for (int k = 1; k <= cfg.tokens; ++k) {
-        plat::ClipRef t = piece(closeUp, cfg.prefix, k);
+        plat::ClipRef t = numbered(closeUp, cfg.prefix, k);
         if (!t) continue;
         int face = tbl::at(cfg.startFaces, k, 1);
         t->gotoAndStop(face);
@@ -152,7 +152,7 @@ void NeighbourSwap::endSwap(const Config& cfg, const Fields& f, Run& run) {
     plat::Clip* closeUp = a->parent();
     int right = 0;
     for (int k = 1; k <= cfg.tokens; ++k) {
-        plat::ClipRef t = piece(closeUp, cfg.prefix, k);
+        plat::ClipRef t = numbered(closeUp, cfg.prefix, k);
         if (t && t->currentFrame() == tbl::at(cfg.targetFaces, k, -1)) ++right;
     }
     if (f.matched) *f.matched = right;
@@ -164,7 +164,7 @@ void NeighbourSwap::endSwap(const Config& cfg, const Fields& f, Run& run) {
     }
     if (cfg.inputOnSolved) MainClass::EnabledFunc();
     else MainClass::DisabledFunc();
-    for (int k = 1; k <= cfg.tokens; ++k) MainClass::disarm(piece(closeUp, cfg.prefix, k), cfg.handler);
+    for (int k = 1; k <= cfg.tokens; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
     setStep(cfg.doneStep);
     if (!closeUp) return;
     if (cfg.solvedPlays) closeUp->gotoAndPlay(cfg.solvedLabel);

@@ -52,7 +52,7 @@ struct NeighbourSwap {
         int* matched = nullptr;           // tokens found on their target in the last check, 0 after it
     };
 
-    // What the piece keeps between a swap's start and its end. One per instance.
+    // What the puzzle keeps between a swap's start and its end. One per instance.
     struct Run {
         int slidesEnded = 0;
         plat::Clock::Handle letGo = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the puzzle pieces: the level's steps, the pieces of a close-up found by
+// Small helpers shared by the puzzles: the level's steps, the numbered parts of a close-up found by
 // name, the glow of a selected part and the nested close-up registers.
 #include <string>
 #include <vector>
@@ -21,11 +21,11 @@ inline bool allSet(const std::vector<int>& steps) {
 }
 
 // The child prefix + k of a close-up ("c3", "m5"); null when it has none.
-inline plat::ClipRef piece(const plat::Clip* closeUp, const char* prefix, int k) {
+inline plat::ClipRef numbered(const plat::Clip* closeUp, const char* prefix, int k) {
     if (!closeUp) return nullptr;
     return closeUp->child(std::string(prefix) + std::to_string(k));
 }
-inline plat::ClipRef piece(const plat::ClipRef& closeUp, const char* prefix, int k) { return piece(closeUp.get(), prefix, k); }
+inline plat::ClipRef numbered(const plat::ClipRef& closeUp, const char* prefix, int k) { return numbered(closeUp.get(), prefix, k); }
 
 // A shared handle of a clip that an event names (null for none).
 inline plat::ClipRef refOf(plat::Clip* c) { return c ? c->ref() : nullptr; }

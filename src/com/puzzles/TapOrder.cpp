@@ -8,7 +8,7 @@ void TapOrder::arm(const Config& cfg, const Fields& f, const plat::ClipRef& clos
     *f.taps = 0;
     *f.matched = 0;
     for (int k = 1; k <= cfg.buttons; ++k) {
-        plat::ClipRef b = piece(closeUp, cfg.prefix, k);
+        plat::ClipRef b = numbered(closeUp, cfg.prefix, k);
         if (!b) continue;
         b->setField("num", k);
         b->addListener(plat::EventType::Tap, cfg.handler);
