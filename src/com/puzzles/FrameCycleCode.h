@@ -1,0 +1,44 @@
+#pragma once
+// The frame-cycle code: numbered parts of a close-up (dials, wheels, switches, tiles) that each
+// show one face per frame. A tap moves a part to its next frame; a part that reaches the turning
+// frame goes back to frame 1 at once. The code is solved when every part shows its answer face
+// and every clue step is set. The parts' frames are the whole state: nothing else is kept.
+//
+// An instance is a Config: the level's numbers and choices as data. The level gives each
+// instance a tap handler of its own (a plain function that forwards to `tap`), named in the
+// Config so that the solution can take it off the parts again.
+#include <vector>
+
+#include "com/Tables.h"
+#include "platform/clip.h"
+
+namespace puzzles {
+
+struct FrameCycleCode {
+    struct Config {
+        const char* prefix = "c";    // parts prefix1 … prefixN, children of the close-up
+        int parts = 0;               // N
+        int turnFrame = 0;           // a part that reaches this frame goes back to frame 1
+        const tbl::Ints* answer = nullptr;  // one-based: entry k is part k's answer face
+        std::vector<int> clueSteps;  // all must be set for a right arrangement to count
+        int doneStep = 0;            // the step that records the solution
+        bool doneStepAtSolve = true;      // set by the tap that solves (else by the next state)
+        bool clearNestedAtSolve = false;  // nested close-up registers cleared by the solving tap
+        std::vector<int> takeOut;    // items taken out of the inventory on the solution
+        bool faceOneOnArm = true;    // arming numbers the parts and puts them on frame 1
+        double solveDelayMs = 300;   // from the solving tap to playing on
+        const char* solvedLabel = "a3";  // the close-up plays on from here
+        plat::Handler handler = nullptr; // the instance's tap handler
+        void (*takeOutFn)(int) = nullptr;  // how an item leaves the inventory (null: the shell's)
+    };
+
+    // The puzzle state: every part armed (hand cursor, the instance's handler); with
+    // faceOneOnArm each part also gets `num` = k and goes to frame 1.
+    static void arm(const Config& cfg, const plat::ClipRef& closeUp);
+    // A tap on a part (the event's current target).
+    static void tap(const Config& cfg, plat::Event& e);
+    // Whether every part shows its answer face (a missing part or answer entry never does).
+    static bool matches(const Config& cfg, const plat::Clip& closeUp);
+};
+
+}  // namespace puzzles

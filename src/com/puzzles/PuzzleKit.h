@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers shared by the puzzles: the level's steps, the numbered parts of a close-up found by
+// name, the glow of a selected part and the nested close-up registers.
+#include <string>
+#include <vector>
+
+#include "com/MainClass.h"
+#include "com/Tables.h"
+#include "platform/clip.h"
+
+namespace puzzles {
+
+// Step n of the current level's state record: 1 once it happened.
+inline bool stepSet(int n) { return tbl::at(MainClass::ClassRef.HitProcessArr, n) == 1; }
+inline void setStep(int n) { tbl::set(MainClass::ClassRef.HitProcessArr, n, 1); }
+// Every step of the list is set (an empty list is).
+inline bool allSet(const std::vector<int>& steps) {
+    for (int s : steps)
+        if (!stepSet(s)) return false;
+    return true;
+}
+
+// The child prefix + k of a close-up ("c3", "m5"); null when it has none.
+inline plat::ClipRef numbered(const plat::Clip* closeUp, const char* prefix, int k) {
+    if (!closeUp) return nullptr;
+    return closeUp->child(std::string(prefix) + std::to_string(k));
+}
+inline plat::ClipRef numbered(const plat::ClipRef& closeUp, const char* prefix, int k) { return numbered(closeUp.get(), prefix, k); }
+
+// A shared handle of a clip that an event names (null for none).
+inline plat::ClipRef refOf(plat::Clip* c) { return c ? c->ref() : nullptr; }
+
+// The number field of a clip ("num"), as an int; 0 when it is missing or not a number.
+inline int numOf(const plat::Clip& c, const char* field = "num") { return tbl::toInt(c.field(field)); }
+
+// A part that glows has exactly that filter; losing the glow empties its filter list.
+inline void glowOn(const plat::ClipRef& c, const plat::Glow& g) {
+    if (c) c->setFilters({g});
+}
+inline void glowOff(const plat::ClipRef& c) {
+    if (c) c->clearFilters();
+}
+
+// The next press of the down button closes the whole close-up.
+inline void clearNested() {
+    MainClass::DOWNPARENT_CLIP = nullptr;
+    MainClass::DOWNPARENT_PRESSED = false;
+}
+
+}  // namespace puzzles
