@@ -115,36 +115,36 @@ constexpr int kBig = 1 << 30;
 // Completion rows, one per hotspot: complete once every flag listed is 1.
 const Globe1::Row Globe1::kCompletion[Globe1::kHotspots + 1] = {
     {0, {}},
-    {1, {item(1)}},            // m1: door with the dot-and-line puzzle
-    {1, {step(23)}},           // m2: counted-item target, until m20's code is solved
-    {1, {step(33)}},           // m3: door to view 3
-    {1, {item(2)}},            // m4: neighbour-swap puzzle
-    {1, {item(3)}},            // m5: staged drop target
-    {2, {copy(1), copy(2)}},   // m6: tap-order puzzle, copies 1 and 2 of item 4
-    {1, {step(44)}},           // m7: clue viewer, until the four-slot target is filled
-    {1, {step(8)}},            // m8: clue spot of m4
-    {1, {item(5)}},            // m9: frame-cycle code
-    {1, {item(6)}},            // m10: four-slot target
-    {2, {item(7), item(8)}},   // m11: double door
-    {1, {item(9)}},            // m12: drop target
-    {1, {item(10)}},           // m13: staged drop target
-    {1, {item(11)}},           // m14: drop target
-    {1, {step(50)}},           // m15: drop target and clue spot of m18
-    {1, {step(12)}},           // m16: door and clue spot of m9
-    {1, {item(12)}},           // m17: ball-and-rods sequence
-    {1, {item(13)}},           // m18: frame-cycle code
-    {2, {item(14), item(16)}}, // m19: two pickups
-    {1, {item(17)}},           // m20: frame-cycle code
-    {1, {item(18)}},           // m21: drop target
-    {1, {item(19)}},           // m22: door
-    {1, {step(6)}},            // m23: clue spot of m6
-    {1, {item(20)}},           // m24: drop target
-    {1, {item(21)}},           // m25: double door
-    {1, {step(53)}},           // m26: the exit
-    {1, {item(23)}},           // m27: door
-    {1, {item(24)}},           // m28: drop target
-    {2, {copy(3), copy(4)}},   // m29: frame-cycle code, copies 3 and 4 of item 4
-    {1, {step(3)}},            // m30: door to view 2
+    {1, {item(1)}},             // m1: door with the dot-and-line puzzle
+    {1, {step(23)}},            // m2: counted-item target, until m20's code is solved
+    {1, {step(33)}},            // m3: door to view 3
+    {1, {item(2)}},             // m4: neighbour-swap puzzle
+    {1, {item(3)}},             // m5: staged drop target
+    {2, {copy(1), copy(2)}},    // m6: tap-order puzzle, copies 1 and 2 of item 4
+    {1, {step(44)}},            // m7: clue viewer, until the four-slot target is filled
+    {1, {step(8)}},             // m8: clue spot of m4
+    {1, {item(5)}},             // m9: frame-cycle code
+    {1, {item(6)}},             // m10: four-slot target
+    {2, {item(7), item(8)}},    // m11: double door
+    {1, {item(9)}},             // m12: drop target
+    {1, {item(10)}},            // m13: staged drop target
+    {1, {item(11)}},            // m14: drop target
+    {1, {step(50)}},            // m15: drop target and clue spot of m18
+    {1, {step(12)}},            // m16: door and clue spot of m9
+    {1, {item(12)}},            // m17: ball-and-rods sequence
+    {1, {item(13)}},            // m18: frame-cycle code
+    {2, {item(14), item(16)}},  // m19: two pickups
+    {1, {item(17)}},            // m20: frame-cycle code
+    {1, {item(18)}},            // m21: drop target
+    {1, {item(19)}},            // m22: door
+    {1, {step(6)}},             // m23: clue spot of m6
+    {1, {item(20)}},            // m24: drop target
+    {1, {item(21)}},            // m25: double door
+    {1, {step(53)}},            // m26: the exit
+    {1, {item(23)}},            // m27: door
+    {1, {item(24)}},            // m28: drop target
+    {2, {copy(3), copy(4)}},    // m29: frame-cycle code, copies 3 and 4 of item 4
+    {1, {step(3)}},             // m30: door to view 2
 };
 
 tbl::IntRows Globe1::startZoomCheckArray() {
@@ -162,9 +162,15 @@ tbl::Ints Globe1::completionValues(int k) {
         const Need& need = row.need[i];
         int v = 0;
         switch (need.flag) {
-            case Flag::Item: v = tbl::at(ObjectTakeArr, need.n); break;
-            case Flag::Step: v = tbl::at(HitProcessArr, need.n); break;
-            case Flag::Copy: v = need.n >= 1 && need.n <= kCopies ? copies[need.n] : 0; break;
+            case Flag::Item:
+                v = tbl::at(ObjectTakeArr, need.n);
+                break;
+            case Flag::Step:
+                v = tbl::at(HitProcessArr, need.n);
+                break;
+            case Flag::Copy:
+                v = need.n >= 1 && need.n <= kCopies ? copies[need.n] : 0;
+                break;
         }
         vals[static_cast<std::size_t>(i) + 1] = v;
     }
@@ -278,9 +284,8 @@ GlobeRef Globe1::ref() {
     g.MHitValArr = &MHitValArr;
     g.MPHitArr = &MPHitArr;
     g.counters = {
-        {"OBJECT4COUNT", &OBJECT4COUNT},     {"OBJECT4HITCOUNT", &OBJECT4HITCOUNT},
-        {"OBJECT4COUNT_1", &OBJECT4COUNT_1}, {"OBJECT4COUNT_2", &OBJECT4COUNT_2},
-        {"OBJECT4COUNT_3", &OBJECT4COUNT_3}, {"OBJECT4COUNT_4", &OBJECT4COUNT_4},
+        {"OBJECT4COUNT", &OBJECT4COUNT},     {"OBJECT4HITCOUNT", &OBJECT4HITCOUNT}, {"OBJECT4COUNT_1", &OBJECT4COUNT_1},
+        {"OBJECT4COUNT_2", &OBJECT4COUNT_2}, {"OBJECT4COUNT_3", &OBJECT4COUNT_3},   {"OBJECT4COUNT_4", &OBJECT4COUNT_4},
     };
     return g;
 }

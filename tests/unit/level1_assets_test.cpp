@@ -25,7 +25,8 @@ std::string closeUpSymbol(int k) { return "Level1_m" + std::to_string(k) + "_1";
 std::string pageSymbol(int i) { return "Level1_in_" + std::to_string(i); }
 
 // The labels each close-up has.
-const int kCloseUpLabels[31] = {0, 3, 2, 5, 2, 4, 4, 9, 1, 4, 2, 3, 3, 5, 3, 3, 3, 4, 4, 1, 4, 3, 2, 1, 3, 3, 3, 3, 3, 4, 3};
+const int kCloseUpLabels[31] = {0, 3, 2, 5, 2, 4, 4, 9, 1, 4, 2, 3, 3, 5, 3, 3,
+                                3, 4, 4, 1, 4, 3, 2, 1, 3, 3, 3, 3, 3, 4, 3};
 const int kPageLabels[8] = {0, 2, 3, 3, 8, 4, 2, 2};
 
 }  // namespace
@@ -147,38 +148,74 @@ TEST_F(Level1Test, StatesHoldTheChildrenTheirScriptsUse) {
     for (int i = 1; i <= 4; ++i)
         for (const char* n : {"r", "s", "k"}) rods.push_back(n + std::to_string(i));
     const Case cases[] = {
-        {1, "a1", {"doorMc"}}, {1, "a2", dots}, {1, "a3", {"obj1_0"}},
+        {1, "a1", {"doorMc"}},
+        {1, "a2", dots},
+        {1, "a3", {"obj1_0"}},
         {2, "a1", {"hitMc", "same1", "same2", "same3", "same4"}},
-        {3, "a1", {"hitMc"}}, {3, "a3", {"hitMc"}},
-        {4, "a1", tokens}, {4, "a2", {"obj2_0"}},
-        {5, "a1", {"hitMc"}}, {5, "a2", {"hitMc"}}, {5, "a4", {"obj3_0"}},
-        {6, "a1", {"doorMc"}}, {6, "a2", buttons}, {6, "a4", {"obj4_1", "obj4_2"}},
-        {7, "a1", {"hitMc"}}, {7, "a3", {"NumOpenClip"}}, {7, "a9", {"NumOpenClip"}},
-        {9, "a1", {"doorMc"}}, {9, "a2", dials4}, {9, "a4", {"obj5_0"}},
-        {10, "a1", {"hitMc1", "hitMc2", "hitMc3", "hitMc4"}}, {10, "a2", {"obj6_0"}},
-        {11, "a1", {"doorMc"}}, {11, "a2", {"doorMc1"}}, {11, "a3", {"obj7_0", "obj8_0"}},
-        {12, "a1", {"hitMc"}}, {12, "a3", {"obj9_0"}},
-        {13, "a1", {"hitMc"}}, {13, "a3", {"hitMc"}}, {13, "a5", {"obj10_0"}},
-        {14, "a1", {"hitMc"}}, {14, "a3", {"obj11_0"}}, {15, "a1", {"hitMc"}},
+        {3, "a1", {"hitMc"}},
+        {3, "a3", {"hitMc"}},
+        {4, "a1", tokens},
+        {4, "a2", {"obj2_0"}},
+        {5, "a1", {"hitMc"}},
+        {5, "a2", {"hitMc"}},
+        {5, "a4", {"obj3_0"}},
+        {6, "a1", {"doorMc"}},
+        {6, "a2", buttons},
+        {6, "a4", {"obj4_1", "obj4_2"}},
+        {7, "a1", {"hitMc"}},
+        {7, "a3", {"NumOpenClip"}},
+        {7, "a9", {"NumOpenClip"}},
+        {9, "a1", {"doorMc"}},
+        {9, "a2", dials4},
+        {9, "a4", {"obj5_0"}},
+        {10, "a1", {"hitMc1", "hitMc2", "hitMc3", "hitMc4"}},
+        {10, "a2", {"obj6_0"}},
+        {11, "a1", {"doorMc"}},
+        {11, "a2", {"doorMc1"}},
+        {11, "a3", {"obj7_0", "obj8_0"}},
+        {12, "a1", {"hitMc"}},
+        {12, "a3", {"obj9_0"}},
+        {13, "a1", {"hitMc"}},
+        {13, "a3", {"hitMc"}},
+        {13, "a5", {"obj10_0"}},
+        {14, "a1", {"hitMc"}},
+        {14, "a3", {"obj11_0"}},
+        {15, "a1", {"hitMc"}},
         {16, "a1", {"doorMc"}},
-        {17, "a1", {"doorMc"}}, {17, "a2", rods}, {17, "a4", {"obj12_0"}},
-        {18, "a1", {"doorMc"}}, {18, "a2", dials4}, {18, "a4", {"obj13_0"}},
+        {17, "a1", {"doorMc"}},
+        {17, "a2", rods},
+        {17, "a4", {"obj12_0"}},
+        {18, "a1", {"doorMc"}},
+        {18, "a2", dials4},
+        {18, "a4", {"obj13_0"}},
         {19, "a1", {"obj14_0", "obj16_0"}},
-        {20, "a1", {"doorMc"}}, {20, "a2", dials4}, {20, "a4", {"obj17_0"}},
-        {21, "a1", {"hitMc"}}, {21, "a3", {"obj18_0"}},
-        {22, "a1", {"doorMc"}}, {22, "a2", {"obj19_0"}},
-        {24, "a1", {"hitMc"}}, {24, "a3", {"obj20_0"}},
-        {25, "a1", {"doorMc"}}, {25, "a2", {"doorMc1"}}, {25, "a3", {"obj21_0"}},
+        {20, "a1", {"doorMc"}},
+        {20, "a2", dials4},
+        {20, "a4", {"obj17_0"}},
+        {21, "a1", {"hitMc"}},
+        {21, "a3", {"obj18_0"}},
+        {22, "a1", {"doorMc"}},
+        {22, "a2", {"obj19_0"}},
+        {24, "a1", {"hitMc"}},
+        {24, "a3", {"obj20_0"}},
+        {25, "a1", {"doorMc"}},
+        {25, "a2", {"doorMc1"}},
+        {25, "a3", {"obj21_0"}},
         {26, "a1", {"hitMc"}},
-        {27, "a1", {"DoorMC"}}, {27, "a3", {"obj23_0"}},
-        {28, "a1", {"hitMc"}}, {28, "a3", {"obj24_0"}},
-        {29, "a1", {"doorMc"}}, {29, "a2", dials5}, {29, "a4", {"obj4_3", "obj4_4"}},
+        {27, "a1", {"DoorMC"}},
+        {27, "a3", {"obj23_0"}},
+        {28, "a1", {"hitMc"}},
+        {28, "a3", {"obj24_0"}},
+        {29, "a1", {"doorMc"}},
+        {29, "a2", dials5},
+        {29, "a4", {"obj4_3", "obj4_4"}},
         {30, "a1", {"hitMc"}},
     };
     for (const Case& c : cases) {
         ClipRef cu = p->make(closeUpSymbol(c.k), "cu");
         cu->gotoAndStop(c.state);
-        for (const std::string& n : c.children) EXPECT_TRUE(cu->child(n)) << "m" << c.k << "_1 " << c.state << ": " << n;
+        for (const std::string& n : c.children)
+            EXPECT_TRUE(cu->child(n)) << "m" << c.k << "_1 " << c.state << ": " << n;
     }
     // Dials have their faces and one turning frame more; the clue viewer's clue has five frames.
     EXPECT_GE(p->make("Level1_dial10")->totalFrames(), 11);

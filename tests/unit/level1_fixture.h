@@ -61,9 +61,7 @@ struct Level1Test : ::testing::Test {
     plat::ClipRef scene() const { return MainClass::currentMovieClip; }
     plat::ClipRef at(const std::string& path) const { return scene() ? scene()->find(path) : nullptr; }
     static int viewOf(int k) { return k <= 5 ? 1 : k <= 10 ? 2 : k <= 15 ? 3 : k <= 21 ? 4 : k <= 26 ? 5 : 6; }
-    plat::ClipRef hotspot(int k) const {
-        return at("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k));
-    }
+    plat::ClipRef hotspot(int k) const { return at("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k)); }
 
     // The shell turns to view v (an arrow) and the level re-attaches its scripts.
     void goView(int v) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,6 @@
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "platform/value.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -32,12 +31,12 @@ struct RowCase {
     std::vector<int> items, steps, copies;
 };
 const RowCase kRows[] = {
-    {1, {1}, {}, {}},   {2, {}, {23}, {}},   {3, {}, {33}, {}},     {4, {2}, {}, {}},   {5, {3}, {}, {}},
-    {6, {}, {}, {1, 2}}, {7, {}, {44}, {}},  {8, {}, {8}, {}},      {9, {5}, {}, {}},   {10, {6}, {}, {}},
-    {11, {7, 8}, {}, {}}, {12, {9}, {}, {}}, {13, {10}, {}, {}},    {14, {11}, {}, {}}, {15, {}, {50}, {}},
-    {16, {}, {12}, {}}, {17, {12}, {}, {}},  {18, {13}, {}, {}},    {19, {14, 16}, {}, {}}, {20, {17}, {}, {}},
-    {21, {18}, {}, {}}, {22, {19}, {}, {}},  {23, {}, {6}, {}},     {24, {20}, {}, {}}, {25, {21}, {}, {}},
-    {26, {}, {53}, {}}, {27, {23}, {}, {}},  {28, {24}, {}, {}},    {29, {}, {}, {3, 4}}, {30, {}, {3}, {}},
+    {1, {1}, {}, {}},     {2, {}, {23}, {}},  {3, {}, {33}, {}},  {4, {2}, {}, {}},       {5, {3}, {}, {}},
+    {6, {}, {}, {1, 2}},  {7, {}, {44}, {}},  {8, {}, {8}, {}},   {9, {5}, {}, {}},       {10, {6}, {}, {}},
+    {11, {7, 8}, {}, {}}, {12, {9}, {}, {}},  {13, {10}, {}, {}}, {14, {11}, {}, {}},     {15, {}, {50}, {}},
+    {16, {}, {12}, {}},   {17, {12}, {}, {}}, {18, {13}, {}, {}}, {19, {14, 16}, {}, {}}, {20, {17}, {}, {}},
+    {21, {18}, {}, {}},   {22, {19}, {}, {}}, {23, {}, {6}, {}},  {24, {20}, {}, {}},     {25, {21}, {}, {}},
+    {26, {}, {53}, {}},   {27, {23}, {}, {}}, {28, {24}, {}, {}}, {29, {}, {}, {3, 4}},   {30, {}, {3}, {}},
 };
 
 int* copyFlag(int c) {
@@ -179,8 +178,14 @@ TEST_F(Globe1Test, IllFormedStoredValuesGiveStartValues) {
         {"CompleteArr", R"(["",1,1])", [] { return Globe1::CompleteArr == tbl::zeros(30); }},  // too short
         {"HitProcessArr", "7", [] { return Globe1::HitProcessArr == tbl::zeros(53); }},        // not a table
         {"ObjectTakeArr", R"(["","x"])", [] { return Globe1::ObjectTakeArr == tbl::zeros(32); }},
-        {"MHitObjArr", R"(["",8,3,7,99])", [] { return Globe1::MHitObjArr == tbl::one({8, 3, 7, 19}); }},
-        {"MHitValArr", R"(["",40,41,42,0])", [] { return Globe1::MHitValArr == tbl::one({40, 41, 42, 43}); }},
+        {"MHitObjArr", R"(["",8,3,7,99])",
+         [] {
+             return Globe1::MHitObjArr == tbl::one({8, 3, 7, 19});
+         }},
+        {"MHitValArr", R"(["",40,41,42,0])",
+         [] {
+             return Globe1::MHitValArr == tbl::one({40, 41, 42, 43});
+         }},
         {"array", "[1,2,33]", [] { return Globe1::array.empty(); }},  // an id past the icons
         {"array", R"([1,2,"3"])", [] { return Globe1::array.empty(); }},
         {"total", "1000", [] { return Globe1::total == 32; }},

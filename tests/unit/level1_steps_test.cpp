@@ -22,9 +22,9 @@ TEST_F(Level1Test, DropTargetsRecordTheirStepAndShowTheResult) {
         bool inputAfter;
     };
     const Case cases[] = {
-        {12, 21, 28, "a3", 9, true},  {14, 26, 26, "a3", 11, true}, {15, 30, 49, "a3", 0, true},
-        {21, 23, 2, "a3", 18, true},  {24, 11, 27, "a3", 20, true}, {28, 27, 51, "a3", 24, true},
-        {30, 18, 3, "a3", 0, true},   {26, 24, 52, "a3", 0, false},
+        {12, 21, 28, "a3", 9, true}, {14, 26, 26, "a3", 11, true}, {15, 30, 49, "a3", 0, true},
+        {21, 23, 2, "a3", 18, true}, {24, 11, 27, "a3", 20, true}, {28, 27, 51, "a3", 24, true},
+        {30, 18, 3, "a3", 0, true},  {26, 24, 52, "a3", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("m" + std::to_string(c.k));
@@ -156,18 +156,16 @@ TEST_F(Level1Test, TapOpenersTakeOneTap) {
         std::vector<int> prizes;
     };
     const Case cases[] = {
-        {22, "doorMc", 15, "a2", false, {19}},   // records and shows
-        {16, "doorMc", 11, "a3", false, {}},     // plays from the step state
-        {27, "DoorMC", 1, "a3", false, {23}},    // plays from the step state
-        {1, "doorMc", 0, "a2", true, {}},        // nested: the dot-and-line puzzle
-        {6, "doorMc", 0, "a2", true, {}},        // nested: the tap-order puzzle
-        {9, "doorMc", 0, "a2", true, {}},        // nested: the code
-        {11, "doorMc", 0, "a2", true, {}},       // nested: the inner door
-        {17, "doorMc", 0, "a2", true, {}},       // nested: the ball-and-rods sequence
-        {18, "doorMc", 0, "a2", true, {}},
-        {20, "doorMc", 0, "a2", true, {}},
-        {25, "doorMc", 0, "a2", true, {}},
-        {29, "doorMc", 0, "a2", true, {}},
+        {22, "doorMc", 15, "a2", false, {19}},  // records and shows
+        {16, "doorMc", 11, "a3", false, {}},    // plays from the step state
+        {27, "DoorMC", 1, "a3", false, {23}},   // plays from the step state
+        {1, "doorMc", 0, "a2", true, {}},       // nested: the dot-and-line puzzle
+        {6, "doorMc", 0, "a2", true, {}},       // nested: the tap-order puzzle
+        {9, "doorMc", 0, "a2", true, {}},       // nested: the code
+        {11, "doorMc", 0, "a2", true, {}},      // nested: the inner door
+        {17, "doorMc", 0, "a2", true, {}},      // nested: the ball-and-rods sequence
+        {18, "doorMc", 0, "a2", true, {}},     {20, "doorMc", 0, "a2", true, {}},
+        {25, "doorMc", 0, "a2", true, {}},     {29, "doorMc", 0, "a2", true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("m" + std::to_string(c.k));
@@ -349,7 +347,8 @@ TEST_F(Level1Test, ClueViewerShowsTheClueOfTheItemIn) {
         const char* from;  // where the shell sends the viewer
         const char* rest;
     };
-    for (Case c : {Case{8, 1, nullptr, "a3"}, Case{3, 2, "a4", "a5"}, Case{7, 3, "a6", "a7"}, Case{19, 4, "a8", "a9"}}) {
+    for (Case c :
+         {Case{8, 1, nullptr, "a3"}, Case{3, 2, "a4", "a5"}, Case{7, 3, "a6", "a7"}, Case{19, 4, "a8", "a9"}}) {
         SCOPED_TRACE("item " + std::to_string(c.item));
         Globe1::reset_fun();
         MainClass::DOWNPARENT_CLIP = nullptr;

@@ -40,10 +40,10 @@ TEST_F(Level1Test, ArrowsOfEachView) {
         std::vector<bool> shown;
     };
     const Case cases[] = {
-        {1, {}, {true, false, false, false}},  {1, {35}, {true, true, false, false}},
-        {2, {}, {false, true, false, false}},  {3, {}, {false, true, false, false}},
-        {4, {}, {true, true, false, false}},   {5, {}, {true, true, false, false}},
-        {6, {}, {false, true, false, false}},  {6, {4}, {true, true, false, false}},
+        {1, {}, {true, false, false, false}},   {1, {35}, {true, true, false, false}},
+        {2, {}, {false, true, false, false}},   {3, {}, {false, true, false, false}},
+        {4, {}, {true, true, false, false}},    {5, {}, {true, true, false, false}},
+        {6, {}, {false, true, false, false}},   {6, {4}, {true, true, false, false}},
         {6, {35}, {false, true, false, false}}, {1, {4}, {true, false, false, false}},
     };
     for (const Case& c : cases) {

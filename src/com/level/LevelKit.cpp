@@ -62,16 +62,20 @@ void attachHotspot(const ClipRef& hs, Script roomLook, Script closeUp) {
 
 void openCloseUp(const ClipRef& hs, int k, ClipRef& ref, std::initializer_list<Script> states, bool byFrame) {
     if (!hs) return;
-    if (byFrame) hs->gotoAndStop(2);
-    else goTo(hs, "a2");
+    if (byFrame)
+        hs->gotoAndStop(2);
+    else
+        goTo(hs, "a2");
     ref = hs->child(numbered("m", k) + "_1");
     attachStates(ref, states);
 }
 
 ClipRef roomLook(const ClipRef& hs, int k, bool byFrame) {
     if (!hs) return nullptr;
-    if (byFrame) hs->gotoAndStop(1);
-    else goTo(hs, "a1");
+    if (byFrame)
+        hs->gotoAndStop(1);
+    else
+        goTo(hs, "a1");
     return hs->child(numbered("m", k) + "_2");
 }
 
@@ -182,8 +186,10 @@ void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*f
         ClipRef m = c->child(prefix + std::to_string(i));
         if (!m) continue;
         bool on = flag(i);
-        if (byFrame) m->gotoAndStop(on ? 2 : 1);
-        else goTo(m, on ? "a2" : "a1");
+        if (byFrame)
+            m->gotoAndStop(on ? 2 : 1);
+        else
+            goTo(m, on ? "a2" : "a1");
     }
 }
 

@@ -23,9 +23,9 @@ using plat::ClipRef;
 using Script = void (*)();
 
 // ---- the current level's state record
-bool step(int n);        // step n is set
-void setStep(int n);     // step n set to 1
-bool taken(int item);    // item taken
+bool step(int n);                      // step n is set
+void setStep(int n);                   // step n set to 1
+bool taken(int item);                  // item taken
 int counter(const std::string& name);  // a counted-item counter of the record; 0 when it has none
 
 // ---- labels
@@ -51,8 +51,7 @@ ClipRef hotspot(const ClipRef& view, int k);
 void attachHotspot(const ClipRef& hs, Script roomLook, Script closeUp);
 // The close-up script: the hotspot stops on "a2" (or on its frame 2 when byFrame), `ref` becomes
 // its close-up "m<k>_1", and the close-up gets one state script per label, "a1" first.
-void openCloseUp(const ClipRef& hs, int k, ClipRef& ref, std::initializer_list<Script> states,
-                 bool byFrame = false);
+void openCloseUp(const ClipRef& hs, int k, ClipRef& ref, std::initializer_list<Script> states, bool byFrame = false);
 // The room look: the hotspot stops on "a1" (frame 1 when byFrame); returns its look "m<k>_2".
 ClipRef roomLook(const ClipRef& hs, int k, bool byFrame = false);
 // A look with two states: "a2" when the hotspot's step is done, "a1" otherwise.

@@ -39,7 +39,7 @@ struct Level1 : Level1Puzzles {
     // The constructor: takes MainClass::currentMovieClip as the scene clip, builds BtnMcArray and
     // returns the controller clip "Level1", which runs LEVEL1_GOFUN when it is placed on the stage.
     static plat::ClipRef createController();
-    static void init(plat::Event& e);        // placed on the stage: LEVEL1_GOFUN, once per instance
+    static void init(plat::Event& e);  // placed on the stage: LEVEL1_GOFUN, once per instance
     static void LEVEL1_GOFUN();
     static void LevelMC1InitCallFun();        // window to "empty"; view scripts at "a1" … "a6"
     static void LevelMC1InitInWindCallFun();  // page scripts at the window's "a1" … "a7"
@@ -74,14 +74,14 @@ struct Level1 : Level1Puzzles {
     // ======================================================================================
     // Clip references and scripts
     // ======================================================================================
-    inline static plat::ClipRef LevelMC1;         // the scene clip, from the constructor
-    inline static plat::ClipRef LEVEL1_FRAMEMC;   // the same, set by every LevelMC1InitCallFun
+    inline static plat::ClipRef LevelMC1;              // the scene clip, from the constructor
+    inline static plat::ClipRef LEVEL1_FRAMEMC;        // the same, set by every LevelMC1InitCallFun
     inline static plat::ClipRef LEVEL1_INNERWINDOWMC;  // the inspection window InWind
     inline static plat::ClipRef LEVEL1_THANKYOUMC;     // the thank-you clip in m26's room look
 
     // ---- views
-    inline static plat::ClipRef LEVEL1_FRAMEMC1, LEVEL1_FRAMEMC2, LEVEL1_FRAMEMC3, LEVEL1_FRAMEMC4,
-        LEVEL1_FRAMEMC5, LEVEL1_FRAMEMC6;
+    inline static plat::ClipRef LEVEL1_FRAMEMC1, LEVEL1_FRAMEMC2, LEVEL1_FRAMEMC3, LEVEL1_FRAMEMC4, LEVEL1_FRAMEMC5,
+        LEVEL1_FRAMEMC6;
     static void LEVEL1_FRAMEMC_FUN1();
     static void LEVEL1_FRAMEMC_FUN2();
     static void LEVEL1_FRAMEMC_FUN3();
@@ -91,8 +91,8 @@ struct Level1 : Level1Puzzles {
 
     // ---- view 1 (Clip1): hotspots m1 to m5
     // m1: door with the dot-and-line puzzle
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1;        // hotspot m1
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1;   // its close-up m1_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1;     // hotspot m1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1;  // its close-up m1_1
     static void LEVEL1_M1Fun();
     static void LEVEL1_FRAMEMC1_SUB1FUN_1();
     static void LEVEL1_FRAMEMC1_SUB1FUN_2();
@@ -100,16 +100,16 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC1_SUB1FUN_2_2();
     static void LEVEL1_FRAMEMC1_SUB1FUN_2_3();
     // m2: counted-item target for the four copies of item 4
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB2;        // hotspot m2
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB2_M2;   // its close-up m2_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB2;     // hotspot m2
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB2_M2;  // its close-up m2_1
     static void LEVEL1_M2Fun();
     static void LEVEL1_FRAMEMC1_SUB2FUN_1();
     static void LEVEL1_FRAMEMC1_SUB2FUN_2();
     static void LEVEL1_FRAMEMC1_SUB2FUN_2_1();
     static void LEVEL1_FRAMEMC1_SUB2FUN_2_2();
     // m3: door to view 3 (self-closing)
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB3;        // hotspot m3
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB3_M3;   // its close-up m3_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB3;     // hotspot m3
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB3_M3;  // its close-up m3_1
     static void LEVEL1_M3Fun();
     static void LEVEL1_FRAMEMC1_SUB3FUN_1();
     static void LEVEL1_FRAMEMC1_SUB3FUN_2();
@@ -119,16 +119,16 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC1_SUB3FUN_2_4();
     static void LEVEL1_FRAMEMC1_SUB3FUN_2_5();
     // m4: neighbour-swap puzzle
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB4;        // hotspot m4
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB4_M4;   // its close-up m4_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB4;     // hotspot m4
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB4_M4;  // its close-up m4_1
     static void LEVEL1_M4Fun();
     static void LEVEL1_FRAMEMC1_SUB4FUN_1();
     static void LEVEL1_FRAMEMC1_SUB4FUN_2();
     static void LEVEL1_FRAMEMC1_SUB4FUN_2_1();
     static void LEVEL1_FRAMEMC1_SUB4FUN_2_2();
     // m5: staged drop target, items 20 and 29
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB5;        // hotspot m5
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB5_M5;   // its close-up m5_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB5;     // hotspot m5
+    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB5_M5;  // its close-up m5_1
     static void LEVEL1_M5Fun();
     static void LEVEL1_FRAMEMC1_SUB5FUN_1();
     static void LEVEL1_FRAMEMC1_SUB5FUN_2();
@@ -138,8 +138,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC1_SUB5FUN_2_4();
     // ---- view 2 (Clip2): hotspots m6 to m10
     // m6: door with the tap-order puzzle
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6;        // hotspot m6
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M6;   // its close-up m6_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6;     // hotspot m6
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M6;  // its close-up m6_1
     static void LEVEL1_M6Fun();
     static void LEVEL1_FRAMEMC2_SUB6FUN_1();
     static void LEVEL1_FRAMEMC2_SUB6FUN_2();
@@ -148,8 +148,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC2_SUB6FUN_2_3();
     static void LEVEL1_FRAMEMC2_SUB6FUN_2_4();
     // m7: clue viewer
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB7;        // hotspot m7
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB7_M7;   // its close-up m7_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB7;     // hotspot m7
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB7_M7;  // its close-up m7_1
     static void LEVEL1_M7Fun();
     static void LEVEL1_FRAMEMC2_SUB7FUN_1();
     static void LEVEL1_FRAMEMC2_SUB7FUN_2();
@@ -163,15 +163,15 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC2_SUB7FUN_2_8();
     static void LEVEL1_FRAMEMC2_SUB7FUN_2_9();
     // m8: clue spot of m4
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB8;        // hotspot m8
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB8_M8;   // its close-up m8_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB8;     // hotspot m8
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB8_M8;  // its close-up m8_1
     static void LEVEL1_M8Fun();
     static void LEVEL1_FRAMEMC2_SUB8FUN_1();
     static void LEVEL1_FRAMEMC2_SUB8FUN_2();
     static void LEVEL1_FRAMEMC2_SUB8FUN_2_1();
     // m9: door with a code of four ten-face dials
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB9;        // hotspot m9
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB9_M9;   // its close-up m9_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB9;     // hotspot m9
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB9_M9;  // its close-up m9_1
     static void LEVEL1_M9Fun();
     static void LEVEL1_FRAMEMC2_SUB9FUN_1();
     static void LEVEL1_FRAMEMC2_SUB9FUN_2();
@@ -180,8 +180,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC2_SUB9FUN_2_3();
     static void LEVEL1_FRAMEMC2_SUB9FUN_2_4();
     // m10: four-slot target
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10;        // hotspot m10
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10_M10;   // its close-up m10_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10;      // hotspot m10
+    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10_M10;  // its close-up m10_1
     static void LEVEL1_M10Fun();
     static void LEVEL1_FRAMEMC2_SUB10FUN_1();
     static void LEVEL1_FRAMEMC2_SUB10FUN_2();
@@ -189,8 +189,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC2_SUB10FUN_2_2();
     // ---- view 3 (Clip3): hotspots m11 to m15
     // m11: double door
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB11;        // hotspot m11
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB11_M11;   // its close-up m11_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB11;      // hotspot m11
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB11_M11;  // its close-up m11_1
     static void LEVEL1_M11Fun();
     static void LEVEL1_FRAMEMC3_SUB11FUN_1();
     static void LEVEL1_FRAMEMC3_SUB11FUN_2();
@@ -198,8 +198,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC3_SUB11FUN_2_2();
     static void LEVEL1_FRAMEMC3_SUB11FUN_2_3();
     // m12: drop target, item 21
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB12;        // hotspot m12
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB12_M12;   // its close-up m12_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB12;      // hotspot m12
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB12_M12;  // its close-up m12_1
     static void LEVEL1_M12Fun();
     static void LEVEL1_FRAMEMC3_SUB12FUN_1();
     static void LEVEL1_FRAMEMC3_SUB12FUN_2();
@@ -207,8 +207,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC3_SUB12FUN_2_2();
     static void LEVEL1_FRAMEMC3_SUB12FUN_2_3();
     // m13: staged drop target, items 6 and 17
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB13;        // hotspot m13
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB13_M13;   // its close-up m13_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB13;      // hotspot m13
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB13_M13;  // its close-up m13_1
     static void LEVEL1_M13Fun();
     static void LEVEL1_FRAMEMC3_SUB13FUN_1();
     static void LEVEL1_FRAMEMC3_SUB13FUN_2();
@@ -218,8 +218,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC3_SUB13FUN_2_4();
     static void LEVEL1_FRAMEMC3_SUB13FUN_2_5();
     // m14: drop target, item 26
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB14;        // hotspot m14
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB14_M14;   // its close-up m14_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB14;      // hotspot m14
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB14_M14;  // its close-up m14_1
     static void LEVEL1_M14Fun();
     static void LEVEL1_FRAMEMC3_SUB14FUN_1();
     static void LEVEL1_FRAMEMC3_SUB14FUN_2();
@@ -227,8 +227,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC3_SUB14FUN_2_2();
     static void LEVEL1_FRAMEMC3_SUB14FUN_2_3();
     // m15: drop target, item 30; clue spot of m18
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB15;        // hotspot m15
-    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB15_M15;   // its close-up m15_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB15;      // hotspot m15
+    inline static plat::ClipRef LEVEL1_FRAMEMC3_SUB15_M15;  // its close-up m15_1
     static void LEVEL1_M15Fun();
     static void LEVEL1_FRAMEMC3_SUB15FUN_1();
     static void LEVEL1_FRAMEMC3_SUB15FUN_2();
@@ -237,8 +237,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC3_SUB15FUN_2_3();
     // ---- view 4 (Clip4): hotspots m16 to m21
     // m16: door; clue spot of m9
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB16;        // hotspot m16
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB16_M16;   // its close-up m16_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB16;      // hotspot m16
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB16_M16;  // its close-up m16_1
     static void LEVEL1_M16Fun();
     static void LEVEL1_FRAMEMC4_SUB16FUN_1();
     static void LEVEL1_FRAMEMC4_SUB16FUN_2();
@@ -246,8 +246,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC4_SUB16FUN_2_2();
     static void LEVEL1_FRAMEMC4_SUB16FUN_2_3();
     // m17: door with the ball-and-rods sequence
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB17;        // hotspot m17
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB17_M17;   // its close-up m17_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB17;      // hotspot m17
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB17_M17;  // its close-up m17_1
     static void LEVEL1_M17Fun();
     static void LEVEL1_FRAMEMC4_SUB17FUN_1();
     static void LEVEL1_FRAMEMC4_SUB17FUN_2();
@@ -256,8 +256,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC4_SUB17FUN_2_3();
     static void LEVEL1_FRAMEMC4_SUB17FUN_2_4();
     // m18: door with a code of four ten-face dials
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB18;        // hotspot m18
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB18_M18;   // its close-up m18_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB18;      // hotspot m18
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB18_M18;  // its close-up m18_1
     static void LEVEL1_M18Fun();
     static void LEVEL1_FRAMEMC4_SUB18FUN_1();
     static void LEVEL1_FRAMEMC4_SUB18FUN_2();
@@ -266,15 +266,15 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC4_SUB18FUN_2_3();
     static void LEVEL1_FRAMEMC4_SUB18FUN_2_4();
     // m19: two loose items
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB19;        // hotspot m19
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB19_M19;   // its close-up m19_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB19;      // hotspot m19
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB19_M19;  // its close-up m19_1
     static void LEVEL1_M19Fun();
     static void LEVEL1_FRAMEMC4_SUB19FUN_1();
     static void LEVEL1_FRAMEMC4_SUB19FUN_2();
     static void LEVEL1_FRAMEMC4_SUB19FUN_2_1();
     // m20: door with a code of four seven-face dials
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB20;        // hotspot m20
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB20_M20;   // its close-up m20_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB20;      // hotspot m20
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB20_M20;  // its close-up m20_1
     static void LEVEL1_M20Fun();
     static void LEVEL1_FRAMEMC4_SUB20FUN_1();
     static void LEVEL1_FRAMEMC4_SUB20FUN_2();
@@ -283,8 +283,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC4_SUB20FUN_2_3();
     static void LEVEL1_FRAMEMC4_SUB20FUN_2_4();
     // m21: drop target, item 23
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB21;        // hotspot m21
-    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB21_M21;   // its close-up m21_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB21;      // hotspot m21
+    inline static plat::ClipRef LEVEL1_FRAMEMC4_SUB21_M21;  // its close-up m21_1
     static void LEVEL1_M21Fun();
     static void LEVEL1_FRAMEMC4_SUB21FUN_1();
     static void LEVEL1_FRAMEMC4_SUB21FUN_2();
@@ -293,23 +293,23 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC4_SUB21FUN_2_3();
     // ---- view 5 (Clip5): hotspots m22 to m26
     // m22: door
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB22;        // hotspot m22
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB22_M22;   // its close-up m22_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB22;      // hotspot m22
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB22_M22;  // its close-up m22_1
     static void LEVEL1_M22Fun();
     static void LEVEL1_FRAMEMC5_SUB22FUN_1();
     static void LEVEL1_FRAMEMC5_SUB22FUN_2();
     static void LEVEL1_FRAMEMC5_SUB22FUN_2_1();
     static void LEVEL1_FRAMEMC5_SUB22FUN_2_2();
     // m23: clue spot of m6
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB23;        // hotspot m23
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB23_M23;   // its close-up m23_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB23;      // hotspot m23
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB23_M23;  // its close-up m23_1
     static void LEVEL1_M23Fun();
     static void LEVEL1_FRAMEMC5_SUB23FUN_1();
     static void LEVEL1_FRAMEMC5_SUB23FUN_2();
     static void LEVEL1_FRAMEMC5_SUB23FUN_2_1();
     // m24: drop target, item 11
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB24;        // hotspot m24
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB24_M24;   // its close-up m24_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB24;      // hotspot m24
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB24_M24;  // its close-up m24_1
     static void LEVEL1_M24Fun();
     static void LEVEL1_FRAMEMC5_SUB24FUN_1();
     static void LEVEL1_FRAMEMC5_SUB24FUN_2();
@@ -317,8 +317,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC5_SUB24FUN_2_2();
     static void LEVEL1_FRAMEMC5_SUB24FUN_2_3();
     // m25: outer and inner door
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB25;        // hotspot m25
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB25_M25;   // its close-up m25_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB25;      // hotspot m25
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB25_M25;  // its close-up m25_1
     static void LEVEL1_M25Fun();
     static void LEVEL1_FRAMEMC5_SUB25FUN_1();
     static void LEVEL1_FRAMEMC5_SUB25FUN_2();
@@ -326,8 +326,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC5_SUB25FUN_2_2();
     static void LEVEL1_FRAMEMC5_SUB25FUN_2_3();
     // m26: the exit (self-closing)
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB26;        // hotspot m26
-    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB26_M26;   // its close-up m26_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB26;      // hotspot m26
+    inline static plat::ClipRef LEVEL1_FRAMEMC5_SUB26_M26;  // its close-up m26_1
     static void LEVEL1_M26Fun();
     static void LEVEL1_FRAMEMC5_SUB26FUN_1();
     static void LEVEL1_FRAMEMC5_SUB26FUN_2();
@@ -336,8 +336,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC5_SUB26FUN_2_3();
     // ---- view 6 (Clip6): hotspots m27 to m30
     // m27: door
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB27;        // hotspot m27
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB27_M27;   // its close-up m27_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB27;      // hotspot m27
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB27_M27;  // its close-up m27_1
     static void LEVEL1_M27Fun();
     static void LEVEL1_FRAMEMC6_SUB27FUN_1();
     static void LEVEL1_FRAMEMC6_SUB27FUN_2();
@@ -345,8 +345,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC6_SUB27FUN_2_2();
     static void LEVEL1_FRAMEMC6_SUB27FUN_2_3();
     // m28: drop target, item 27
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB28;        // hotspot m28
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB28_M28;   // its close-up m28_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB28;      // hotspot m28
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB28_M28;  // its close-up m28_1
     static void LEVEL1_M28Fun();
     static void LEVEL1_FRAMEMC6_SUB28FUN_1();
     static void LEVEL1_FRAMEMC6_SUB28FUN_2();
@@ -354,8 +354,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC6_SUB28FUN_2_2();
     static void LEVEL1_FRAMEMC6_SUB28FUN_2_3();
     // m29: door with a code of five eight-face dials
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB29;        // hotspot m29
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB29_M29;   // its close-up m29_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB29;      // hotspot m29
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB29_M29;  // its close-up m29_1
     static void LEVEL1_M29Fun();
     static void LEVEL1_FRAMEMC6_SUB29FUN_1();
     static void LEVEL1_FRAMEMC6_SUB29FUN_2();
@@ -364,8 +364,8 @@ struct Level1 : Level1Puzzles {
     static void LEVEL1_FRAMEMC6_SUB29FUN_2_3();
     static void LEVEL1_FRAMEMC6_SUB29FUN_2_4();
     // m30: door to view 2 (self-closing)
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB30;        // hotspot m30
-    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB30_M30;   // its close-up m30_1
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB30;      // hotspot m30
+    inline static plat::ClipRef LEVEL1_FRAMEMC6_SUB30_M30;  // its close-up m30_1
     static void LEVEL1_M30Fun();
     static void LEVEL1_FRAMEMC6_SUB30FUN_1();
     static void LEVEL1_FRAMEMC6_SUB30FUN_2();
