@@ -2,7 +2,9 @@
 // in the states that use them, the authoring rules (a step recorded on the frame right after the
 // state that waits for it; final states that play on lie on the last frame, so they come to rest),
 // and backdrops that keep what a close-up or page hides from being tapped through it.
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -307,4 +309,49 @@ TEST_F(Level1Test, CloseUpsAndPagesCoverWhatTheyHide) {
                 if (!overButton(x, y) && !inside(p->stage.hitTarget(x, y), pg)) ++misses;
         EXPECT_EQ(misses, 0);
     }
+}
+
+// The pending scripted runs name level 1's clips by path: every such path names children that the
+// authored clips place (on some frame), so the runs do not rot while they wait for the shell.
+TEST_F(Level1Test, PendingScriptsNameExistingClips) {
+    auto resolve = [&](const std::string& root, const std::string& rest) -> std::string {
+        const plat::Symbol* s = symbolOf(*p, root);
+        std::size_t from = 0;
+        while (s && from <= rest.size()) {
+            std::size_t dot = rest.find('.', from);
+            std::string seg = rest.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+            const plat::Placement* c = placement(s, seg);
+            if (!c) return seg;
+            if (dot == std::string::npos) return "";
+            if (c->isText) return "text " + seg + " has no children";
+            s = c->symbol.get();
+            from = dot + 1;
+        }
+        return "?";
+    };
+    int checked = 0;
+    for (const char* name : {"level1_playthrough", "level1_continue", "level1_openers"}) {
+        std::string path = std::string(ESCAPE_TEST_DIR) + "/level1/" + name + ".script.pending";
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word) {
+                std::string missing;
+                if (word.rfind("MCClip.LevelMClip1.", 0) == 0)
+                    missing = resolve("LevelMClip1", word.substr(19));
+                else if (word.rfind("pannals.content1.", 0) == 0)
+                    missing = resolve("content1", word.substr(17));
+                else
+                    continue;
+                ++checked;
+                EXPECT_EQ(missing, "") << name << ":" << n << ": " << word;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
 }
