@@ -1,8 +1,7 @@
-// The levels that are built, one line each, in their slots. A slot that a test has filled
-// before the game starts keeps the test's level.
+// The levels that are built, one line each. A slot filled earlier (a test level) is left alone.
 #include "com/LevelApi.h"
+#include "com/level1/Level1.h"
 
 void LevelTable::installAll() {
-    // No level is built yet; each one adds its line here:
-    //     if (!levels[1].filled()) Level1::install(levels[1]);
+    if (!levels[1].filled()) Level1::install(levels[1]);
 }

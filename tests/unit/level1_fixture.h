@@ -1,0 +1,148 @@
+#pragma once
+// Level 1 on its real authored clips, with the shell's references set by hand: a main clip that
+// holds the input lock, a play container, the current level and its state record. The shell's own
+// operations are not here; the helpers below do what the shell would (open and close a close-up,
+// turn to a view, a good drop, a window page).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Globe/Globe1.h"
+#include "com/Shell.h"
+#include "com/level1/Level1.h"
+#include "platform/platform.h"
+
+struct Level1Test : ::testing::Test {
+    std::unique_ptr<plat::Platform> p;
+    plat::ClipRef main, container, controller;
+
+    void SetUp() override {
+        plat::Platform::Options o;
+        o.assetsDir = ESCAPE_ASSET_DIR;
+        o.memoryStores = true;
+        std::string err;
+        p = plat::Platform::create(o, &err);
+        ASSERT_TRUE(p) << err;
+        LevelTable::clearAll();
+        Level1::install(LevelTable::levels[1]);
+        Shell::resetAllState();
+        main = plat::Clip::createEmpty("main");
+        p->stage.root().addChild(main);
+        MainClass::MainMC = main;
+        MainClass::FrameClip = main;
+        container = plat::Clip::createEmpty("MCClip");
+        main->addChild(container);
+        MainClass::LevelClip = plat::Clip::createEmpty("l1");
+        MainClass::LevelClip->setField("num", 1);
+        MainClass::ClassRef = Globe1::ref();
+    }
+    void TearDown() override {
+        Shell::resetAllState();
+        LevelTable::clearAll();
+    }
+
+    // Level choice: scene clip, controller, both into the play container; the view script runs on
+    // the next frame.
+    void startLevel(int curFrame = 0) {
+        if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+        if (controller) controller->removeFromParent();
+        MainClass::CurFrame = curFrame;
+        MainClass::currentMovieClip = Level1::createScene();
+        controller = Level1::createController();
+        container->addChild(MainClass::currentMovieClip);
+        container->addChild(controller);
+        frames(1);
+    }
+    void frames(int n) { p->clock.advanceFrames(n); }
+    void wait(double ms) { p->clock.advanceMs(ms); }
+    bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
+
+    plat::ClipRef scene() const { return MainClass::currentMovieClip; }
+    plat::ClipRef at(const std::string& path) const { return scene() ? scene()->find(path) : nullptr; }
+    static int viewOf(int k) { return k <= 5 ? 1 : k <= 10 ? 2 : k <= 15 ? 3 : k <= 21 ? 4 : k <= 26 ? 5 : 6; }
+    plat::ClipRef hotspot(int k) const { return at("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k)); }
+
+    // The shell turns to view v (an arrow) and the level re-attaches its scripts.
+    void goView(int v) {
+        scene()->gotoAndStop("a" + std::to_string(v));
+        Level1::LevelMC1InitCallFun();
+        Level1::LevelMC1InitInWindCallFun();
+        frames(1);
+    }
+    // The shell opens hotspot k's close-up; its first state runs on the next frame.
+    plat::ClipRef open(int k) {
+        plat::ClipRef hs = hotspot(k);
+        EXPECT_TRUE(hs) << "m" << k;
+        if (!hs) return nullptr;
+        MainClass::MClip = hs;
+        MainClass::DOWNPRESSED = true;
+        MainClass::TopCount = k;
+        if (hs->parent()) hs->parent()->raiseToTop(*hs);
+        hs->gotoAndStop(2);
+        Level1::BtnVisibleFun();
+        frames(1);
+        return hs->child("m" + std::to_string(k) + "_1");
+    }
+    // The shell closes the open close-up and the level re-attaches its scripts.
+    void close() {
+        if (MainClass::MClip) MainClass::MClip->gotoAndStop(1);
+        MainClass::DOWNPRESSED = false;
+        MainClass::TopCount = 0;
+        MainClass::MClip = nullptr;
+        clearRegisters();
+        Level1::ZoomScriptFun();
+        Level1::LevelMC1InitCallFun();
+        Level1::LevelMC1InitInWindCallFun();
+        Level1::BtnVisibleFun();
+        frames(1);
+    }
+    // The shell's first press of the down button while a nested close-up is open.
+    void downToNested() {
+        ASSERT_TRUE(MainClass::DOWNPARENT_PRESSED);
+        plat::ClipRef c = MainClass::DOWNPARENT_CLIP;
+        MainClass::DOWNPARENT_CLIP = nullptr;
+        MainClass::DOWNPARENT_PRESSED = false;
+        if (c) c->gotoAndStop("a1");
+    }
+    static void clearRegisters() {
+        MainClass::HIT_ID = 0;
+        MainClass::HIT_MOVE_CLIP = nullptr;
+        MainClass::HIT_PARENT_CLIP = nullptr;
+    }
+    // A good drop of the registered item: the target plays on from its next frame, then the
+    // registers are cleared.
+    void drop(int item) {
+        ASSERT_EQ(MainClass::HIT_ID, item);
+        plat::ClipRef t = MainClass::HIT_PARENT_CLIP;
+        ASSERT_TRUE(t);
+        t->gotoAndPlay(t->currentFrame() + 1);
+        clearRegisters();
+    }
+    // The shell opens window page k.
+    plat::ClipRef page(int k) {
+        plat::ClipRef w = at("InWind");
+        w->gotoAndStop(k);
+        Level1::LevelMC1InitInWindCallFun();
+        frames(1);
+        return w->child("in_" + std::to_string(k));
+    }
+    // A tap at the centre of a clip, through the stage's hit testing.
+    void tap(const plat::ClipRef& c) {
+        ASSERT_TRUE(c);
+        plat::Rect r = c->stageBounds();
+        ASSERT_FALSE(r.empty()) << c->name() << " is not on the stage";
+        p->stage.pointerDown(r.cx(), r.cy());
+        p->stage.pointerUp(r.cx(), r.cy());
+    }
+    static bool step(int n) { return Globe1::HitProcessArr[static_cast<std::size_t>(n)] == 1; }
+    static void setSteps(std::initializer_list<int> steps) {
+        for (int n : steps) Globe1::HitProcessArr[static_cast<std::size_t>(n)] = 1;
+    }
+    static void takeItem(int n) { Globe1::ObjectTakeArr[static_cast<std::size_t>(n)] = 1; }
+    // A pickup offered to the player: shown and armed with the shell's pickup.
+    static bool offered(const plat::ClipRef& c) {
+        return c && c->visible() && c->hasListener(plat::EventType::Tap, MainClass::ObjectTakeClipFun);
+    }
+    static std::string label(const plat::ClipRef& c) { return c ? c->currentLabel() : "(none)"; }
+};

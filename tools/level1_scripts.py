@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Writes level 1's scripted runs (tests/level1/*.script.pending) for the headless driver.
+
+The runs repeat long, regular stretches (dials, dots, the ball's 27 taps); this script writes them.
+Run it from the repository root after changing it: python3 tools/level1_scripts.py
+"""
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "tests", "level1")
+S = "MCClip.LevelMClip1"
+INV = "pannals.content1"
+VIEW = {k: (1 if k <= 5 else 2 if k <= 10 else 3 if k <= 15 else 4 if k <= 21 else 5 if k <= 26 else 6)
+        for k in range(1, 31)}
+
+
+def V(v):
+    return "%s.Clip%d" % (S, v)
+
+
+def CU(k):
+    return "%s.m%d.m%d_1" % (V(VIEW[k]), k, k)
+
+
+def P(i):
+    return "%s.InWind.in_%d" % (S, i)
+
+
+# Scripts attached to a frame that shows run on the next frame, and `settle` returns at once when
+# nothing is pending: every settle lets two frames pass first.
+PROLOGUE = ["frames 1", "settle 20000", "tap play_btn", "settle", "tap next_btns", "settle"] + \
+           ["tap LevelSelectMc.RArr"] * 4 + ["tap LevelSelectMc.l1", "settle"]
+
+out = []
+
+
+def w(*lines):
+    for line in lines:
+        if line == "settle":
+            out.extend(["frames 2", "settle"])
+        else:
+            out.append(line)
+
+
+def right(label):
+    w("tap %s.RightBtn" % S, "settle", "expect %s label %s" % (S, label))
+
+
+def left(label):
+    w("tap %s.LeftBtn" % S, "settle", "expect %s label %s" % (S, label))
+
+
+def openh(k):
+    w("tap %s.m%d" % (V(VIEW[k]), k), "settle", "expect %s visible" % CU(k))
+
+
+def down():
+    w("tap %s.DownBtn" % S, "settle")
+
+
+def take(k, name):
+    w("tap %s.%s" % (CU(k), name), "settle")
+
+
+def drag(item, k, hit="hitMc"):
+    w("drag %s.md%d %s.%s" % (INV, item, CU(k), hit), "settle")
+
+
+def taps(path, n):
+    for _ in range(n):
+        w("tap " + path)
+
+
+def page_open(item, i):
+    w("tap %s.md%d" % (INV, item), "settle", "expect %s.InWind label a%d" % (S, i), "expect %s.CloseBtn visible" % S)
+
+
+def page_close():
+    w("tap %s.CloseBtn" % S, "settle", "expect %s.InWind label empty" % S)
+
+
+def new_game():
+    w(*PROLOGUE)
+    w("tap SelectionMc.play_btn", "settle")
+
+
+def home_restart_continue():
+    w("tap SelectionMc.hm_btn", "settle", "expect HomeMc visible", "tap HomeMc.hmeYesBtn", "settle", "app restart")
+    w(*PROLOGUE)
+    w("expect SelectionMc.loadbtn frame 2", "tap SelectionMc.loadbtn", "settle")
+
+
+def save(name):
+    global out
+    with open(os.path.join(OUT, name), "w") as fh:
+        fh.write("\n".join(out) + "\n")
+    out = []
+
+
+SHELL_PATHS = ("# Assumed shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn,",
+               "# .loadbtn and .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
+
+# ------------------------------------------------------------------ the play-through
+w("# run: escape",
+  "# Level 1 from the title page to its finish page, along one solution. Checks on the way:",
+  "# - the views and arrows: view 1 shows only the right arrow at first, its left arrow once the door m3",
+  "#   has closed itself (step 35), also after the home dialog, an app restart and continue; view 6's",
+  "#   right arrow once m30 has closed itself (step 4);",
+  "# - every step mechanism: waiting, step and result states, tap openers of each form, nested close-ups",
+  "#   (one press of the down button after a solved puzzle, two at a double door), self-closing",
+  "#   close-ups, staged drop targets (m3, m5 with its 300 ms wait, m13, page in_4), clue flags;",
+  "# - the counted-item target m2 taking its four copies over two visits, with the icon's count;",
+  "# - the clue viewer m7 (one gem at a time, its clue nested, the gem given back on closing) and the",
+  "#   four-slot target m10 (a slot only after its clue, over its own marker);",
+  "# - every inspection page, the inspected item used up when its prize is taken (kept for in_1);",
+  "# - the exit: item 24 on m26, the thank-you clip and the finish page.",
+  *SHELL_PATHS)
+new_game()
+w("expect %s label a1" % S, "expect %s.RightBtn visible" % S, "expect %s.LeftBtn hidden" % S,
+  "expect %s.DownBtn hidden" % S, "expect inventory")
+
+w("", "# ---- m27 (a door that plays), m21 (a drop target), m30 (self-closing): the way to view 2")
+right("a4"); right("a5"); right("a6")
+w("expect %s.RightBtn hidden" % S)
+openh(27); w("expect %s.DownBtn visible" % S, "expect %s.LeftBtn hidden" % S)
+w("tap %s.DoorMC" % CU(27), "expect %s.DoorMC unarmed" % CU(27), "settle", "expect step 1 set",
+  "expect %s label a3" % CU(27))
+take(27, "obj23_0"); w("expect inventory 23"); down()
+left("a5"); left("a4")
+openh(21); w("expect step 2 unset"); drag(23, 21)
+w("expect step 2 set", "expect inventory", "expect %s label a3" % CU(21))
+take(21, "obj18_0"); w("expect inventory 18"); down()
+right("a5"); right("a6")
+openh(30); drag(18, 30)
+w("expect step 3 set", "expect step 4 set", "expect %s.m30.m30_1 absent" % V(6), "expect %s.m30.m30_2 label a2" % V(6),
+  "expect %s.RightBtn visible" % S, "expect %s.m30 unarmed" % V(6))
+right("a2")
+w("tap %s.obj32_0" % V(2), "settle", "expect inventory 32", "expect %s.obj32_0 hidden" % V(2))
+openh(8); w("expect step 7 set"); down()
+
+w("", "# ---- m4, the neighbour-swap puzzle (clue step 7): item 2; page in_1 (item 2 stays)")
+left("a6"); left("a5"); left("a4"); left("a1")
+openh(4)
+for a, b in [(1, 2), (2, 3), (1, 2), (3, 4), (2, 3), (4, 5), (3, 4), (2, 3), (1, 2)]:
+    w("tap %s.m%d" % (CU(4), a), "tap %s.m%d" % (CU(4), b), "wait 350", "settle")
+w("expect step 8 set", "expect %s label a2" % CU(4)); take(4, "obj2_0"); w("expect inventory 2 32"); down()
+page_open(2, 1)
+w("tap %s.doorMc" % P(1), "settle", "expect step 9 set", "expect %s label a2" % P(1), "expect %s.doorMc absent" % P(1))
+page_close(); w("expect inventory 2 32")
+
+w("", "# ---- m29, the five-dial code (clue step 9): copies 3 and 4 of the coin; item 2 leaves")
+right("a4"); right("a5"); right("a6")
+openh(29); w("tap %s.doorMc" % CU(29), "settle", "expect %s label a2" % CU(29))
+for d, n in zip(range(1, 6), [7, 1, 5, 2, 3]):
+    taps("%s.c%d" % (CU(29), d), n)
+w("expect step 10 set", "expect inventory 32", "wait 400", "settle", "expect %s label a4" % CU(29))
+take(29, "obj4_3"); w("expect inventory 4 32", "expect %s.md4.stxt text \"1\"" % INV)
+take(29, "obj4_4"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
+down(); w("expect %s.m29.m29_1 absent" % V(6), "expect %s.m29 unarmed" % V(6))
+
+w("", "# ---- m23 (clue spot, step 5); m2 takes two copies on this visit")
+left("a5"); openh(23); w("expect step 5 set"); down()
+left("a4"); left("a1")
+openh(2)
+drag(4, 2)
+w("expect step 18 set", "expect %s.same1 label a2" % CU(2), "expect %s.md4.stxt text \"1\"" % INV,
+  "expect %s label a1" % CU(2))
+drag(4, 2)
+w("expect step 19 set", "expect %s.same2 label a2" % CU(2), "expect inventory 32", "expect %s.same3 label a1" % CU(2))
+down()
+
+w("", "# ---- m6, the tap-order puzzle behind a door: copies 1 and 2")
+right("a4"); right("a5"); right("a6"); right("a2")
+openh(6); w("tap %s.doorMc" % CU(6), "settle")
+for b in [7, 2, 5, 1, 3]:
+    w("tap %s.b%d" % (CU(6), b))
+w("settle", "expect step 6 set", "expect %s label a4" % CU(6))
+take(6, "obj4_1"); take(6, "obj4_2"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
+down(); w("expect %s.m6.m6_1 absent" % V(2))
+
+w("", "# ---- m16 (a door that plays; clue step 11); m2's second visit: the last two copies")
+left("a6"); left("a5"); left("a4")
+openh(16); w("tap %s.doorMc" % CU(16), "settle", "expect step 11 set", "expect %s label a3" % CU(16)); down()
+left("a1")
+openh(2); w("expect %s.same1 label a2" % CU(2), "expect %s.same2 label a2" % CU(2))
+drag(4, 2); w("expect step 20 set")
+drag(4, 2); w("expect step 21 set", "expect step 22 set", "expect %s label a2" % CU(2), "expect inventory 32")
+down(); w("expect %s.m2 armed" % V(1))
+
+w("", "# ---- m19 (two pickups), m17 (the ball-and-rods sequence), page in_2")
+right("a4")
+openh(19); take(19, "obj14_0"); take(19, "obj16_0"); w("expect inventory 16 14 32"); down()
+openh(17); w("tap %s.doorMc" % CU(17), "settle")
+for part in ["bb", "m1", "bb", "bb", "m1", "bb"] + ["m1", "bb", "m1", "bb", "bb", "m1", "bb"] * 3:
+    w("tap %s.%s" % (CU(17), part), "settle")
+w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
+take(17, "obj12_0"); w("expect inventory 12 16 14 32"); down()
+page_open(12, 2); w("tap %s.doorMc" % P(2), "settle", "expect step 24 set", "expect %s label a3" % P(2))
+w("tap %s.obj25_0" % P(2), "settle", "expect inventory 25 16 14 32"); page_close()
+
+w("", "# ---- m3, staged and self-closing: items 25 and 31; view 1's left arrow")
+left("a1"); openh(3); drag(25, 3); w("expect step 32 set", "expect %s label a3" % CU(3)); down()
+right("a4"); w("tap %s.obj31_0" % V(4), "settle", "expect inventory 31 16 14 32")
+left("a1"); w("expect %s.LeftBtn hidden" % S)
+openh(3); w("expect %s label a3" % CU(3)); drag(31, 3)
+w("expect step 33 set", "expect step 35 set", "expect %s.m3.m3_1 absent" % V(1), "expect %s.m3.m3_2 label a2" % V(1),
+  "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
+
+w("", "# ---- saved and continued: the left arrow comes from the step")
+home_restart_continue()
+w("expect %s label a1" % S, "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
+
+w("", "# ---- m1, the dot-and-line puzzle behind a door: item 1; page in_4 (staged)")
+openh(1); w("tap %s.doorMc" % CU(1), "settle")
+for a, b in [(1, 2), (2, 3), (2, 5), (2, 8), (3, 4), (3, 5), (3, 6), (4, 7), (5, 6), (5, 8), (6, 7), (6, 8), (6, 9),
+             (6, 10), (7, 10), (7, 11), (8, 9), (9, 10), (9, 12), (10, 11)]:
+    w("tap %s.c%d" % (CU(1), a), "tap %s.c%d" % (CU(1), b))
+w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
+take(1, "obj1_0"); w("expect inventory 1 16 14 32"); down()
+page_open(1, 4)
+w("drag %s.md32 %s.hitMc" % (INV, P(4)), "settle", "expect step 29 set", "expect %s label a3" % P(4))
+w("tap %s.doorMc" % P(4), "settle", "expect step 30 set", "expect %s label a5" % P(4))
+w("drag %s.md16 %s.hitMc" % (INV, P(4)), "settle", "expect step 31 set", "expect %s label a6" % P(4))
+w("tap %s.doorMc1" % P(4), "settle", "expect step 34 set", "expect %s label a8" % P(4))
+w("tap %s.obj28_0" % P(4), "settle", "expect inventory 28 14"); page_close()
+
+w("", "# ---- page in_5 (item 28, then a door): item 29")
+page_open(14, 5)
+w("drag %s.md28 %s.hitMc" % (INV, P(5)), "settle", "expect step 36 set", "tap %s.doorMc" % P(5), "settle",
+  "expect step 37 set", "tap %s.obj29_0" % P(5), "settle", "expect inventory 29")
+page_close()
+
+w("", "# ---- m9, the four-dial code (clue step 11): item 5; page in_3; m22, m25 (a double door)")
+right("a4"); right("a5"); right("a6"); right("a2")
+openh(9); w("tap %s.doorMc" % CU(9), "settle")
+for d, n in zip(range(1, 5), [9, 8, 1, 3]):
+    taps("%s.c%d" % (CU(9), d), n)
+w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0"); w("expect inventory 5 29"); down()
+left("a6"); left("a5")
+w("tap %s.obj22_0" % V(5), "settle", "expect inventory 22 5 29")
+page_open(22, 3)
+w("drag %s.md5 %s.hitMc" % (INV, P(3)), "settle", "expect step 25 set", "tap %s.obj26_0" % P(3), "settle",
+  "expect inventory 26 29")
+page_close()
+openh(22); w("tap %s.doorMc" % CU(22), "expect step 15 set", "expect %s label a2" % CU(22)); take(22, "obj19_0"); down()
+openh(25); w("tap %s.doorMc" % CU(25), "tap %s.doorMc1" % CU(25), "expect step 16 set"); take(25, "obj21_0")
+w("expect inventory 21 19 26 29"); down(); w("expect %s label a1" % CU(25), "expect %s.doorMc armed" % CU(25)); down()
+w("expect %s.m25.m25_1 absent" % V(5))
+
+w("", "# ---- view 3: m14 and m12 (drop targets)")
+left("a4"); left("a1"); left("a3")
+openh(14); drag(26, 14); w("expect step 26 set"); take(14, "obj11_0"); down()
+openh(12); drag(21, 12); w("expect step 28 set"); take(12, "obj9_0"); down()
+w("expect inventory 9 11 19 29")
+
+w("", "# ---- m24 and m5 (staged, the second item after 300 ms): item 3")
+left("a1"); right("a4"); right("a5")
+openh(24); drag(11, 24); w("expect step 27 set"); take(24, "obj20_0"); down()
+left("a4"); left("a1")
+openh(5); drag(20, 5); w("expect step 38 set", "expect inventory 9 19 29")
+drag(29, 5); w("expect step 39 set", "expect %s label a4" % CU(5)); take(5, "obj3_0"); down()
+w("expect inventory 3 9 19")
+
+w("", "# ---- m11 (a double door): item 8 now, item 7 later")
+left("a3")
+openh(11); w("tap %s.doorMc" % CU(11), "tap %s.doorMc1" % CU(11), "expect step 14 set"); take(11, "obj8_0"); down(); down()
+w("expect inventory 8 3 9 19")
+
+w("", "# ---- m7, the clue viewer, and m10, the four-slot target")
+left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
+openh(10); drag(8, 10, "hitMc1")
+w("expect step 40 unset", "expect inventory 8 3 9 19", "expect %s.hitMc1 frame 1" % CU(10)); down()
+for item, slot, rest in [(8, 1, "a3"), (3, 2, "a5"), (19, 4, "a9")]:
+    openh(7); drag(item, 7); w("expect %s label %s" % (CU(7), rest))
+    w("tap %s.NumOpenClip" % CU(7), "expect step %d set" % (39 + slot), "expect %s.NumOpenClip frame %d" % (CU(7), slot + 1))
+    down(); w("expect %s.NumOpenClip frame 1" % CU(7), "expect %s visible" % CU(7)); down()
+    w("expect %s.m7.m7_1 absent" % V(2))
+w("expect inventory 19 3 8 9")
+openh(10)
+drag(8, 10, "hitMc2"); w("expect inventory 19 3 8 9", "expect %s.hitMc1 frame 1" % CU(10))
+drag(8, 10, "hitMc1"); w("wait 400", "settle", "expect %s.hitMc1 frame 2" % CU(10), "expect inventory 19 3 9")
+drag(3, 10, "hitMc2"); w("wait 400", "settle", "expect %s.hitMc2 frame 2" % CU(10))
+drag(19, 10, "hitMc4")
+w("wait 400", "settle", "expect %s.hitMc4 frame 2" % CU(10), "expect inventory 9", "expect %s label a1" % CU(10))
+down()
+left("a6"); left("a5"); left("a4"); left("a1"); left("a3")
+openh(11); w("tap %s.doorMc" % CU(11), "expect %s label a3" % CU(11)); take(11, "obj7_0"); down(); down()
+left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
+openh(7); drag(7, 7); w("expect %s label a7" % CU(7), "tap %s.NumOpenClip" % CU(7), "expect step 42 set"); down(); down()
+openh(10); drag(7, 10, "hitMc3"); w("expect step 44 set", "expect %s label a2" % CU(10)); take(10, "obj6_0"); down()
+w("expect %s.m7 unarmed" % V(2), "expect inventory 6 9")
+
+w("", "# ---- m20 (the seven-colour code, clue step 22): item 17; m13 (staged): item 10")
+left("a6"); left("a5"); left("a4")
+openh(20); w("tap %s.doorMc" % CU(20), "settle")
+for d, n in zip(range(1, 5), [0, 2, 3, 5]):
+    taps("%s.c%d" % (CU(20), d), n)
+w("wait 400", "settle", "expect step 23 set"); take(20, "obj17_0"); down()
+left("a1"); left("a3")
+openh(13); drag(6, 13); w("expect step 45 set", "expect %s label a3" % CU(13))
+drag(17, 13); w("expect step 46 set", "expect %s label a5" % CU(13)); take(13, "obj10_0"); down()
+w("expect inventory 10 9")
+
+w("", "# ---- page in_6 (a door that shows): item 30; m15 (clue step 49); m18 (the ten-colour code): item 13")
+page_open(10, 6)
+w("tap %s.doorMc" % P(6), "expect step 47 set", "tap %s.obj30_0" % P(6), "settle", "expect inventory 30 9")
+page_close()
+openh(15); drag(30, 15); w("expect step 49 set", "expect %s label a3" % CU(15)); down()
+left("a1"); right("a4")
+openh(18); w("tap %s.doorMc" % CU(18), "settle")
+for d, n in zip(range(1, 5), [8, 6, 0, 7]):
+    taps("%s.c%d" % (CU(18), d), n)
+w("wait 400", "settle", "expect step 50 set"); take(18, "obj13_0"); down()
+
+w("", "# ---- page in_7: item 27; m28: item 24; m26, the exit")
+page_open(13, 7)
+w("drag %s.md9 %s.hitMc" % (INV, P(7)), "settle", "expect step 48 set", "tap %s.obj27_0" % P(7), "settle",
+  "expect inventory 27")
+page_close()
+right("a5"); right("a6")
+openh(28); drag(27, 28); w("expect step 51 set"); take(28, "obj24_0"); down()
+left("a5")
+openh(26)
+w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "frames 2", "settle 20000", "expect FinPage label a1",
+  "expect SelectionMc label empty", "expect input on")
+save("level1_playthrough.script.pending")
+
+# ------------------------------------------------------------------ a close-up left open, saved, restored, closed
+w("# run: escape",
+  "# Level 1 saved and continued: view 6's right arrow (step 4) after the home dialog, an app restart and",
+  "# continue; a close-up left open (m21, waiting for item 23) is saved, reopened by continue in the state",
+  "# its steps give, takes its item and is closed with the down button.",
+  *SHELL_PATHS)
+new_game()
+right("a4"); right("a5"); right("a6")
+openh(27); w("tap %s.DoorMC" % CU(27), "settle"); take(27, "obj23_0"); down()
+left("a5"); left("a4")
+openh(21); w("expect %s label a1" % CU(21))
+home_restart_continue()
+w("expect %s label a4" % S, "expect %s visible" % CU(21), "expect %s label a1" % CU(21), "expect %s.DownBtn visible" % S,
+  "expect %s.RightBtn hidden" % S, "expect inventory 23")
+drag(23, 21); w("expect step 2 set"); take(21, "obj18_0"); down()
+w("expect %s.m21.m21_1 absent" % V(4), "expect %s.RightBtn visible" % S)
+right("a5"); right("a6")
+openh(30); drag(18, 30); w("expect step 4 set", "expect %s.RightBtn visible" % S)
+home_restart_continue()
+w("expect %s label a6" % S, "expect %s.RightBtn visible" % S, "expect %s.m30.m30_2 label a2" % V(6))
+right("a2"); left("a6")
+save("level1_continue.script.pending")
+
+# ------------------------------------------------------------------ tap openers and nested close-ups
+w("# run: escape",
+  "# Level 1's tap openers, each taking one tap: records and shows (m22), plays (m16), a nested close-up",
+  "# (m1's door: the down button first shows the door again, armed; the next press closes), and a double",
+  "# door (m25: the outer door shows closed at each opening). Clue spot m23 sets its step on opening.",
+  *SHELL_PATHS)
+new_game()
+openh(1)
+w("expect %s.doorMc armed" % CU(1), "tap %s.doorMc" % CU(1), "expect %s label a2" % CU(1), "expect %s.doorMc absent" % CU(1))
+down(); w("expect %s label a1" % CU(1), "expect %s.doorMc armed" % CU(1), "expect %s.DownBtn visible" % S); down()
+w("expect %s.m1.m1_1 absent" % V(1), "expect %s.RightBtn visible" % S)
+right("a4")
+openh(16)
+w("tap %s.doorMc" % CU(16), "expect input off", "expect %s.doorMc unarmed" % CU(16), "settle", "expect step 11 set",
+  "expect %s label a3" % CU(16))
+down()
+openh(16); w("expect %s label a3" % CU(16)); down()
+right("a5")
+openh(22)
+w("tap %s.doorMc" % CU(22), "expect step 15 set", "expect %s label a2" % CU(22), "expect %s.obj19_0 armed" % CU(22))
+down()
+openh(25); w("tap %s.doorMc" % CU(25), "tap %s.doorMc1" % CU(25), "expect step 16 set", "expect %s label a3" % CU(25))
+down(); w("expect %s label a1" % CU(25)); down()
+openh(25)
+w("expect %s label a1" % CU(25), "tap %s.doorMc" % CU(25), "expect %s label a3" % CU(25), "expect %s.obj21_0 armed" % CU(25))
+down(); down()
+openh(23); w("expect step 5 set"); down(); w("expect %s.m23 armed" % V(5))
+save("level1_openers.script.pending")
+print("wrote", OUT)
