@@ -480,6 +480,13 @@ void pageScript(int i) {
             stopAt(p, "a2");
             give(p, "obj14_0", taken(14));
         });
+    } else if (i == 5) {
+        // A target for the counted item inside the window: level 1 takes no copy there.
+        attachAt(page, "a1", [] {
+            ClipRef p = R.pages[5];
+            stopAt(p, "a1");
+            registerTarget(kid(p, "hitMc"), p, 4);
+        });
     } else {
         attachAt(page, "a1", [i] { stopAt(R.pages[static_cast<std::size_t>(i)], "a1"); });
     }

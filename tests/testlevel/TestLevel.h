@@ -20,7 +20,9 @@
 // | m11 | the way out: a tap on the handle, self-closing, thank-you clip, finish page | – | steps 52, 53 | – |
 //
 // Window pages: in_1 (item 2): a flap to unfold (step 9), gives item 13; in_2 (item 12): gives
-// item 14 and takes item 13 on its own hitMc (step 10); in_3 … in_7 plain.
+// item 14 and takes item 13 on its own hitMc (step 10); in_5 (item 14): a coin tray registered for
+// item 4, a counted-item target inside the window, which level 1 never takes; in_3, in_4, in_6,
+// in_7 plain.
 #include <string>
 #include <vector>
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     cl.driver.extraAssetsDirs.push_back(TESTLEVEL_ASSET_DIR);
+    cl.driver.screenshot = escape::softwareScreenshot(cl.driver.assetsDir, "");
     TestLevel::install(LevelTable::levels[1]);
     return escape::runScript(cl.driver, [] { return escape::createGame(); }, std::cout);
 }
