@@ -9,6 +9,8 @@ import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "level1")
 STAGE_W, STAGE_H = 800, 480
+# The shell's inventory panel covers the stage from x 700 on, and the scene's down button its lower
+# left corner (20..110, 400..460): a close-up's controls lie clear of both.
 
 # ------------------------------------------------------------------ art helpers
 
@@ -97,8 +99,9 @@ def item_art(n, frames=None, r=28):
 for n in ITEMS:
     sym("items.json", "Level1_obj%d" % n, art=[item_art(n)])
 
-# The flying picture's frame set: frame k shows item k.
-sym("items.json", "called1", frames=len(ITEMS), art=[item_art(n, frames=n, r=30) for n in ITEMS])
+# The flying picture's frame set: frame k shows item k. It is the page that the shell's flying-picture
+# clip holds for level 1 (its child called1), so it takes the name of that page's symbol.
+sym("items.json", "Called1", frames=len(ITEMS), art=[item_art(n, frames=n, r=30) for n in ITEMS])
 
 # ------------------------------------------------------------------ the inventory page
 
@@ -120,7 +123,8 @@ def icon(n):
 slot_marker = sym("inventory.json", "Level1_slot", art=[layer([rect(-42, -42, 84, 84, "#ffffff", "#b0a080", 0.25)])])
 content_children = [child("nn%d" % i, slot_marker, SLOT_X, round(SLOT_Y0 + SLOT_STEP * i, 2)) for i in range(32)]
 content_children += [child("md%d" % n, icon(n), 1500, 0) for n in ITEMS]
-sym("inventory.json", "content1", labels=["a1"], children=content_children)
+# Level 1's page of the shell's inventory panel (its child content1 on frame 1).
+sym("inventory.json", "Content1", labels=["a1"], children=content_children)
 
 # ------------------------------------------------------------------ shared parts
 
@@ -295,7 +299,7 @@ cu(1, "Door with a dot lock", "#274e13", [("a1", 1), ("a2", 1), ("a3", 1)],
 # m2: the counted-item target for four coins; full, it shows the clue of m20's colour code
 cu(2, "Coin box: four coins go in", "#4c1130", [("a1", 1), ("a2", 1)],
    [part("hitMc", hit("drop a coin here"), 300, 260, "a1")] +
-   [part("same%d" % c, same_marker, 200 + 130 * c, 170) for c in range(1, 5)],
+   [part("same%d" % c, same_marker, 120 + 130 * c, 170) for c in range(1, 5)],
    {"a1": "Put the four coins into the box, one at a time.",
     "a2": "The box opens: colours red, yellow, green, blue."})
 
@@ -307,7 +311,7 @@ cu(3, "Door to the study", "#3d2610", [("a1", 1), ("a2", STEP), ("a3", 1), ("a4"
 
 # m4: the neighbour-swap puzzle of five tiles
 cu(4, "Five tiles", "#073763", [("a1", 1), ("a2", 1)],
-   [part("m%d" % k, token, 120 + 120 * k, 220) for k in range(1, 6)] + [pick(2, 400, 340, "a2")],
+   [part("m%d" % k, token, 90 + 110 * k, 220) for k in range(1, 6)] + [pick(2, 400, 340, "a2")],
    {"a1": "Swap neighbouring tiles (tap one, then its neighbour).", "a2": "Solved: take the locket."})
 
 # m5: items 20 then 29 give item 3
@@ -348,7 +352,7 @@ cu(9, "Safe with four digit dials", "#434343", [("a1", 1), ("a2", 1), ("a3", 4),
 
 # m10: the four-slot target
 cu(10, "Four gem sockets", "#38761d", [("a1", 1), ("a2", 1)],
-   [part("hitMc%d" % k, socket(k), 50 + 150 * k, 160) for k in range(1, 5)] + [pick(6, 400, 330, "a2")],
+   [part("hitMc%d" % k, socket(k), 5 + 140 * k, 160) for k in range(1, 5)] + [pick(6, 400, 330, "a2")],
    {"a1": "Each gem fits one socket, once the viewer has shown where.", "a2": "All four in: take the crank."})
 
 # m11: the double door
@@ -438,7 +442,7 @@ cu(28, "Pedestal", "#444444", [("a1", 1), ("a2", STEP), ("a3", 1)],
    {"a1": "Something iron lies deep inside: use the magnet.", "a2": "Pulling...", "a3": "The exit key!"})
 cu(29, "House-number lock", "#0c343d", [("a1", 1), ("a2", 1), ("a3", 4), ("a4", 1)],
    [part("doorMc", door, 270, 60, "a1")] +
-   [part("c%d" % k, dial8, 100 + 110 * k, 180, ("a2", "a3")) for k in range(1, 6)] +
+   [part("c%d" % k, dial8, 60 + 110 * k, 180, ("a2", "a3")) for k in range(1, 6)] +
    [pick(4, 330, 240, "a4", 3), pick(4, 470, 240, "a4", 4)],
    {"a1": "A lock cover. Tap it.", "a2": "Tap a dial to turn it.", "a3": "Click!", "a4": "Two coins."})
 cu(30, "Door to the hall", "#38761d", [("a1", 1), ("a2", STEP), ("a3", 1)],
@@ -576,8 +580,8 @@ HEADERS = {
     "closeups.json": "Level 1's close-ups m1_1 to m30_1, one label per state.",
     "window.json": "Level 1's inspection window InWind and its pages in_1 to in_7.",
     "parts.json": "Parts shared by level 1's close-ups: doors, drop areas, markers, dials, puzzle pieces.",
-    "items.json": "Level 1's 32 items: pickup pictures and the flying picture's frame set called1.",
-    "inventory.json": "Level 1's inventory page content1: slot markers nn0 to nn31 and icons md1 to md32.",
+    "items.json": "Level 1's 32 items: pickup pictures and the flying picture's frame set Called1 (child called1).",
+    "inventory.json": "Level 1's inventory page Content1 (child content1): slot markers nn0 to nn31 and icons md1 to md32.",
     "exit.json": "Level 1's thank-you clip.",
 }
 
