@@ -2,6 +2,7 @@
 // in the states that use them, the authoring rules (a step recorded on the frame right after the
 // state that waits for it; final states that play on lie on the last frame, so they come to rest),
 // and backdrops that keep what a close-up or page hides from being tapped through it.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -255,8 +256,12 @@ TEST_F(Level1Test, PickupNamesCarryTheirItem) {
     EXPECT_GT(pickups, 40);
 }
 
+// Level 1's page and frame set are the ones the shell's inventory panel and flying picture hold on
+// their frame 1.
 TEST_F(Level1Test, InventoryPageAndFlyingPictureFrames) {
-    ClipRef page = p->make("content1");
+    ClipRef panel = p->make("InventoryPanel");
+    ClipRef page = panel->child("content1");
+    ASSERT_TRUE(page);
     EXPECT_EQ(page->frameOf("a1"), 1);
     for (int k = 1; k <= 32; ++k) {
         ClipRef icon = page->child("md" + std::to_string(k));
@@ -269,7 +274,9 @@ TEST_F(Level1Test, InventoryPageAndFlyingPictureFrames) {
     EXPECT_TRUE(count->isText());
     // Four places per scroll step of 399.
     EXPECT_DOUBLE_EQ(page->child("nn4")->y() - page->child("nn0")->y(), 399);
-    EXPECT_EQ(p->make("called1")->totalFrames(), 32);
+    ClipRef called = p->make("FlyingPicture")->child("called1");
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->totalFrames(), 32);
 }
 
 // With a close-up open, every point of the stage outside the scene's buttons lands on the close-up;
@@ -311,9 +318,54 @@ TEST_F(Level1Test, CloseUpsAndPagesCoverWhatTheyHide) {
     }
 }
 
-// The pending scripted runs name level 1's clips by path: every such path names children that the
-// authored clips place (on some frame), so the runs do not rot while they wait for the shell.
-TEST_F(Level1Test, PendingScriptsNameExistingClips) {
+// The shell's inventory panel lies above close-ups and pages from x 700 on, and the scene's down
+// and close buttons above them too: a part the player taps must lie clear of all three, or it
+// cannot be reached. A card that fills the whole stage (the clue viewer's clues) is a picture.
+TEST_F(Level1Test, CloseUpAndPagePartsLieClearOfThePanelAndTheButtons) {
+    const plat::Symbol* panel = symbolOf(*p, "InventoryPanel");
+    ASSERT_TRUE(panel && panel->hasClip);
+    const plat::Rect panelArea = panel->clip;
+    ClipRef scene = p->make("LevelMClip1");
+    p->stage.root().addChild(scene);
+    const plat::Rect down = scene->child("DownBtn")->stageBounds();
+    const plat::Rect closeBtn = scene->child("CloseBtn")->stageBounds();
+    auto check = [&](const ClipRef& holder, bool isPage) {
+        for (const plat::Label& l : holder->labels()) {
+            holder->gotoAndStop(l.frame);
+            for (const ClipRef& part : holder->children()) {
+                if (part->name().empty() || !part->visibleOnStage()) continue;
+                plat::Rect r = part->stageBounds();
+                if (r.w >= 800) continue;
+                EXPECT_FALSE(r.intersects(panelArea)) << holder->name() << " " << l.name << " " << part->name();
+                EXPECT_FALSE(r.intersects(down)) << holder->name() << " " << l.name << " " << part->name();
+                if (isPage) {
+                    EXPECT_FALSE(r.intersects(closeBtn)) << holder->name() << " " << l.name << " " << part->name();
+                }
+            }
+        }
+    };
+    for (int k = 1; k <= 30; ++k) {
+        scene->gotoAndStop(viewOf(k));
+        ClipRef hs = scene->find("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k));
+        ASSERT_TRUE(hs) << k;
+        hs->gotoAndStop(2);
+        ClipRef cu = hs->child("m" + std::to_string(k) + "_1");
+        ASSERT_TRUE(cu) << k;
+        check(cu, false);
+    }
+    ClipRef window = scene->child("InWind");
+    for (int i = 1; i <= 7; ++i) {
+        window->gotoAndStop(i);
+        ClipRef pg = window->child("in_" + std::to_string(i));
+        ASSERT_TRUE(pg) << i;
+        check(pg, true);
+    }
+}
+
+// The scripted runs name level 1's clips by path: every such path names children that the authored
+// clips place (on some frame). The driver finds a misspelt path only where it looks for the clip;
+// an `expect PATH absent` would pass with any misspelling.
+TEST_F(Level1Test, ScriptsNameExistingClips) {
     auto resolve = [&](const std::string& root, const std::string& rest) -> std::string {
         const plat::Symbol* s = symbolOf(*p, root);
         std::size_t from = 0;
@@ -330,8 +382,12 @@ TEST_F(Level1Test, PendingScriptsNameExistingClips) {
         return "?";
     };
     int checked = 0;
-    for (const char* name : {"level1_playthrough", "level1_continue", "level1_openers"}) {
-        std::string path = std::string(ESCAPE_TEST_DIR) + "/level1/" + name + ".script.pending";
+    std::vector<std::string> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(ESCAPE_TEST_DIR) + "/level1"))
+        if (e.path().extension() == ".script") scripts.push_back(e.path().string());
+    EXPECT_GE(scripts.size(), 4u);
+    for (const std::string& path : scripts) {
+        const std::string name = std::filesystem::path(path).filename().string();
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;
         std::string line;
@@ -345,7 +401,7 @@ TEST_F(Level1Test, PendingScriptsNameExistingClips) {
                 if (word.rfind("MCClip.LevelMClip1.", 0) == 0)
                     missing = resolve("LevelMClip1", word.substr(19));
                 else if (word.rfind("pannals.content1.", 0) == 0)
-                    missing = resolve("content1", word.substr(17));
+                    missing = resolve("Content1", word.substr(17));
                 else
                     continue;
                 ++checked;
