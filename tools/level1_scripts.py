@@ -31,10 +31,11 @@ def P(i):
 # The loader turns input off on its second frame, so the start waits two frames before it settles;
 # the chooser opens on level 5's button and four steps to the right show level 1's. The transition
 # after a level choice plays for 31 frames with input off, but a close-up that continue will reopen
-# may turn input on meanwhile (a solved one's result state does), so the choice waits for its end.
+# may turn input on meanwhile (a solved one's result state does), so the choice waits for its end,
+# and then for the interstitial advertisement shown at that end to close (3 s), as a player would.
 TO_CHOOSER = ["frames 2", "settle 3000", "tap play_btn", "tap next_btns"] + ["tap LevelSelectMc.RArr"] * 4
 CHOOSE = ["tap LevelSelectMc.l1", "frames 31", "settle 3000", "expect Loadpan_mc label a1",
-          "expect SelectionMc label a1"]
+          "expect SelectionMc label a1", "wait 3000"]
 PROLOGUE = TO_CHOOSER + CHOOSE
 
 out = []
