@@ -9,8 +9,9 @@ import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "level1")
 STAGE_W, STAGE_H = 800, 480
-# The shell's inventory panel covers the stage from x 700 on, and the scene's down button its lower
-# left corner (20..110, 400..460): a close-up's controls lie clear of both.
+# What the level has of the stage: the shell's inventory panel covers it from x 700 on, the in-game
+# bar its top 40 units and the banner advertisement its bottom 50. A close-up's controls lie clear of
+# those and of the scene's down button in the lower left corner (10..100, 365..425).
 
 # ------------------------------------------------------------------ art helpers
 
@@ -105,7 +106,7 @@ sym("items.json", "Called1", frames=len(ITEMS), art=[item_art(n, frames=n, r=30)
 
 # ------------------------------------------------------------------ the inventory page
 
-SLOT_X, SLOT_Y0, SLOT_STEP = 46, 46, 399 / 4  # four places per scroll step of 399
+SLOT_X, SLOT_Y0, SLOT_STEP = 46, 86, 399 / 4  # four places per scroll step of 399, below the arrows
 
 
 def icon(n):
@@ -199,13 +200,14 @@ ball = sym("parts.json", "Level1_ball", art=[layer([ellipse(-16, -16, 32, 32, "#
 junction = sym("parts.json", "Level1_junction", art=[layer([rect(-45, -8, 90, 16, "#666666"), rect(-8, -45, 16, 45, "#444444"),
                                                             ellipse(-12, -12, 24, 24, "#999999")],
                                                            [cap("junction", -40, 12, 80, 14, 11)])])
-rod_v = sym("parts.json", "Level1_rodv", art=[layer([rect(-8, -40, 16, 80, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
+rod_v = sym("parts.json", "Level1_rodv", art=[layer([rect(-8, -30, 16, 60, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 rod_h = sym("parts.json", "Level1_rodh", art=[layer([rect(-40, -8, 80, 16, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 spot = sym("parts.json", "Level1_spot", art=[layer([ellipse(-6, -6, 12, 12, "#ffffff", "#888888")])])
 
 
 def big_caption(text):
-    return cap(text, 100, 380, 600, 30, 20, "#ffffff")
+    # Beside the down button, above the banner.
+    return cap(text, 110, 392, 590, 30, 18, "#ffffff")
 
 
 def thin_line(x1, y1, x2, y2, w=3):
@@ -241,11 +243,14 @@ class Timeline:
 
 def closeup(file, name, title, colour, states, children, state_captions, extra_art=(), size=(STAGE_W, STAGE_H)):
     t = Timeline(states)
+    full = size == (STAGE_W, STAGE_H)
+    # A close-up's title lies below the in-game bar and left of the inventory panel.
+    title_box = (0, 46, 700, 30) if full else (0, 8, size[0], 30)
     art = [layer([rect(0, 0, size[0], size[1], colour, "#000000", width=2)],
-                 [cap(title, 0, 8, size[0], 30, 22, "#ffffff")])]
+                 [cap(title, *title_box, 22, "#ffffff")])]
     for lbl, text in state_captions.items():
         first, last = lbl if isinstance(lbl, tuple) else (lbl, lbl)
-        art.append(layer(captions=[big_caption(text) if size == (STAGE_W, STAGE_H) else
+        art.append(layer(captions=[big_caption(text) if full else
                                    cap(text, 0, size[1] - 40, size[0], 30, 16, "#ffffff")],
                          frames=t.span(first, last)))
     art.extend(extra_art(t) if callable(extra_art) else extra_art)
@@ -389,17 +394,19 @@ cu(16, "Small door", "#5b0f00", [("a1", 1), ("a2", STEP), ("a3", 1)],
    {"a1": "A small door. Tap it.", "a2": "Opening...", "a3": "Scratched inside: 10 9 2 4"})
 
 # m17: the ball-and-rods sequence
-JX, JY = 330, 230
-SPOTS = {1: (JX, JY - 70), 2: (JX + 70, JY), 3: (JX, JY + 70), 4: (JX - 70, JY)}
-MEETS = {1: (JX, JY - 140), 2: (JX + 150, JY), 3: (JX, JY + 140), 4: (JX - 150, JY)}
-RODS = {1: (JX, JY - 200, rod_v), 2: (JX + 220, JY, rod_h), 3: (JX, JY + 190, rod_v), 4: (JX - 220, JY, rod_h)}
+# Each rod slides 50 units towards the junction and meets the ball at its marker k.
+# The cross stands left of the title and the caption, so that the upright rods cross neither.
+JX, JY = 220, 236
+SPOTS = {1: (JX, JY - 55), 2: (JX + 60, JY), 3: (JX, JY + 55), 4: (JX - 60, JY)}
+MEETS = {1: (JX, JY - 110), 2: (JX + 120, JY), 3: (JX, JY + 110), 4: (JX - 120, JY)}
+RODS = {1: (JX, JY - 160, rod_v), 2: (JX + 170, JY, rod_h), 3: (JX, JY + 160, rod_v), 4: (JX - 170, JY, rod_h)}
 cu(17, "Ball-and-rods box", "#274e13", [("a1", 1), ("a2", 1), ("a3", 4), ("a4", 1)],
    [part("doorMc", door, 270, 60, "a1")] +
    [part("s%d" % i, spot, x, y, ("a2", "a3")) for i, (x, y) in SPOTS.items()] +
    [part("k%d" % i, spot, x, y, ("a2", "a3")) for i, (x, y) in MEETS.items()] +
    [part("r%d" % i, s, x, y, ("a2", "a3")) for i, (x, y, s) in RODS.items()] +
-   [part("rr", spot, 560, 380, ("a2", "a3")), part("m1", junction, JX, JY, ("a2", "a3")),
-    part("bb", ball, 560, 380, ("a2", "a3")), pick(12, 400, 240, "a4")],
+   [part("rr", spot, 580, 340, ("a2", "a3")), part("m1", junction, JX, JY, ("a2", "a3")),
+    part("bb", ball, 580, 340, ("a2", "a3")), pick(12, 400, 240, "a4")],
    {"a1": "A box with a lid. Tap it.", "a2": "Tap the glowing part.", "a3": "Done!", "a4": "Take the envelope."})
 
 # m18, m20: colour codes of four dials
@@ -510,10 +517,10 @@ for v, ks in VIEWS.items():
         kids.append(child("m%d" % k, hotspot(k, x, y), x, y))
     if v in LOOSE:
         n = LOOSE[v]
-        kids.append(child("obj%d_0" % n, "Level1_obj%d" % n, 660, 120))
+        kids.append(child("obj%d_0" % n, "Level1_obj%d" % n, 640, 120))
     view = sym("scene.json", "Level1_Clip%d" % v,
                art=[layer([rect(0, 0, STAGE_W, STAGE_H, VIEW_COLOURS[v], "#000000")],
-                          [cap("View %d: %s" % (v, VIEW_NAMES[v]), 0, 20, 700, 40, 26)])],
+                          [cap("View %d: %s" % (v, VIEW_NAMES[v]), 0, 44, 700, 34, 24)])],
                children=kids)
     scene_children.append(child("Clip%d" % v, view, 0, 0, frames=v))
 
@@ -567,7 +574,7 @@ scene_children += [
     child("RightBtn", "Level1_RightBtn", 620, 200),
     child("LeftBtn", "Level1_LeftBtn", 20, 200),
     child("UpBtn", "Level1_UpBtn", 320, 10),
-    child("DownBtn", "Level1_DownBtn", 20, 400),
+    child("DownBtn", "Level1_DownBtn", 10, 365),
     child("CloseBtn", "Level1_CloseBtn", PAGE_X + PAGE_W - 50, PAGE_Y + 6),
 ]
 sym("scene.json", "LevelMClip1", frames=6, labels=["a1", "a2", "a3", "a4", "a5", "a6"], children=scene_children)

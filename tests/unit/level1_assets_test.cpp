@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level1_fixture.h"
+#include "platform/sdl/render.h"
 
 using plat::ClipRef;
 
@@ -318,32 +319,55 @@ TEST_F(Level1Test, CloseUpsAndPagesCoverWhatTheyHide) {
     }
 }
 
-// The shell's inventory panel lies above close-ups and pages from x 700 on, and the scene's down
-// and close buttons above them too: a part the player taps must lie clear of all three, or it
-// cannot be reached. A card that fills the whole stage (the clue viewer's clues) is a picture.
-TEST_F(Level1Test, CloseUpAndPagePartsLieClearOfThePanelAndTheButtons) {
+// What lies above the level: the shell's inventory panel from x 700 on, its in-game bar along the top,
+// the banner advertisement along the bottom, and the scene's own buttons above close-ups and pages.
+// Every part the player taps in a view, a close-up or a page lies clear of them, or it cannot be
+// reached. A card that fills the whole stage (the clue viewer's clues) is a picture.
+TEST_F(Level1Test, PartsThePlayerTapsLieClearOfWhatCoversTheLevel) {
     const plat::Symbol* panel = symbolOf(*p, "InventoryPanel");
     ASSERT_TRUE(panel && panel->hasClip);
-    const plat::Rect panelArea = panel->clip;
+    ClipRef bar = p->make("SelectionPanel");
+    p->stage.root().addChild(bar);
+    bar->gotoAndStop("a2");
+    const std::vector<std::pair<std::string, plat::Rect>> shell = {
+        {"inventory panel", panel->clip},
+        {"in-game bar", bar->stageBounds()},
+        {"banner", {0, plat::Stage::kHeight - plat::sdl::kBannerHeight, plat::Stage::kWidth, plat::sdl::kBannerHeight}}};
+    bar->removeFromParent();
     ClipRef scene = p->make("LevelMClip1");
     p->stage.root().addChild(scene);
-    const plat::Rect down = scene->child("DownBtn")->stageBounds();
-    const plat::Rect closeBtn = scene->child("CloseBtn")->stageBounds();
-    auto check = [&](const ClipRef& holder, bool isPage) {
+    auto clear = [&](const ClipRef& part, const std::vector<std::pair<std::string, plat::Rect>>& above,
+                     const std::string& where) {
+        const plat::Rect r = part->stageBounds();
+        if (r.w >= plat::Stage::kWidth) return;
+        for (const auto& [name, area] : above) EXPECT_FALSE(r.intersects(area)) << where << " " << part->name() << " under the " << name;
+    };
+    auto button = [&](const char* name) -> std::pair<std::string, plat::Rect> {
+        return {std::string(name), scene->child(name)->stageBounds()};
+    };
+    for (const char* b : {"RightBtn", "LeftBtn", "DownBtn", "CloseBtn"}) clear(scene->child(b), shell, "scene");
+    auto withButtons = [&](std::initializer_list<const char*> names) {
+        auto all = shell;
+        for (const char* n : names) all.push_back(button(n));
+        return all;
+    };
+    const auto overView = withButtons({"RightBtn", "LeftBtn"});
+    const auto overCloseUp = withButtons({"DownBtn"});
+    const auto overPage = withButtons({"RightBtn", "LeftBtn", "DownBtn", "CloseBtn"});
+    auto check = [&](const ClipRef& holder, const std::vector<std::pair<std::string, plat::Rect>>& above) {
         for (const plat::Label& l : holder->labels()) {
             holder->gotoAndStop(l.frame);
-            for (const ClipRef& part : holder->children()) {
-                if (part->name().empty() || !part->visibleOnStage()) continue;
-                plat::Rect r = part->stageBounds();
-                if (r.w >= 800) continue;
-                EXPECT_FALSE(r.intersects(panelArea)) << holder->name() << " " << l.name << " " << part->name();
-                EXPECT_FALSE(r.intersects(down)) << holder->name() << " " << l.name << " " << part->name();
-                if (isPage) {
-                    EXPECT_FALSE(r.intersects(closeBtn)) << holder->name() << " " << l.name << " " << part->name();
-                }
-            }
+            for (const ClipRef& part : holder->children())
+                if (!part->name().empty() && part->visibleOnStage()) clear(part, above, holder->name() + " " + l.name);
         }
     };
+    for (int v = 1; v <= 6; ++v) {
+        scene->gotoAndStop(v);
+        ClipRef view = scene->child("Clip" + std::to_string(v));
+        ASSERT_TRUE(view) << v;
+        for (const ClipRef& part : view->children())
+            if (!part->name().empty()) clear(part, overView, view->name());
+    }
     for (int k = 1; k <= 30; ++k) {
         scene->gotoAndStop(viewOf(k));
         ClipRef hs = scene->find("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k));
@@ -351,15 +375,31 @@ TEST_F(Level1Test, CloseUpAndPagePartsLieClearOfThePanelAndTheButtons) {
         hs->gotoAndStop(2);
         ClipRef cu = hs->child("m" + std::to_string(k) + "_1");
         ASSERT_TRUE(cu) << k;
-        check(cu, false);
+        check(cu, overCloseUp);
     }
     ClipRef window = scene->child("InWind");
     for (int i = 1; i <= 7; ++i) {
         window->gotoAndStop(i);
         ClipRef pg = window->child("in_" + std::to_string(i));
         ASSERT_TRUE(pg) << i;
-        check(pg, true);
+        check(pg, overPage);
     }
+    // The inventory page shows its first four places between the panel's arrows, above the banner.
+    ClipRef panelClip = p->make("InventoryPanel");
+    p->stage.root().addChild(panelClip);
+    ClipRef page = panelClip->child("content1");
+    ASSERT_TRUE(page);
+    const std::vector<std::pair<std::string, plat::Rect>> overPanel = {
+        shell[2], {"up arrow", panelClip->child("Up_Arr")->stageBounds()},
+        {"down arrow", panelClip->child("Down_Arr")->stageBounds()}};
+    for (int i = 0; i < 4; ++i) {
+        ClipRef slot = page->child("nn" + std::to_string(i));
+        ClipRef icon = page->child("md" + std::to_string(i + 1));
+        icon->setX(slot->x());
+        icon->setY(slot->y());
+        clear(icon, overPanel, "content1 place " + std::to_string(i));
+    }
+    for (const char* a : {"Up_Arr", "Down_Arr"}) clear(panelClip->child(a), {shell[2]}, "panel");
 }
 
 // The scripted runs name level 1's clips by path: every such path names children that the authored
