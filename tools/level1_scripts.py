@@ -239,8 +239,9 @@ def first_half():
       "expect %s.m3.m3_2 label a2" % V(1), "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
 
 
-def second_half(m1_open=False):
-    """From view 1 with step 35 set to the finish page. With m1_open, m1's close-up is already open."""
+def second_half(m1_open=False, exit_cut=False):
+    """From view 1 with step 35 set to the finish page. With m1_open, m1's close-up is already open.
+    With exit_cut, the app goes to the background and is killed while the exit plays."""
     w("", "# ---- m1, the dot-and-line puzzle behind a door: item 1; page in_4 (staged)")
     if not m1_open:
         openh(1)
@@ -355,6 +356,14 @@ def second_half(m1_open=False):
     openh(28); drag(27, 28); w("expect step 51 set"); take(28, "obj24_0"); down()
     left("a5")
     openh(26)
+    if exit_cut:
+        w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "expect step 52 set", "expect input off",
+          "app deactivate", "app restart", *TO_CHOOSER,
+          "# Level 1 chosen again: behind the selection panel the saved position reopens m26, which finds",
+          "# step 52 set and closes itself; its room look plays the thank-you clip and ends the level.",
+          "tap LevelSelectMc.l1", "frames 31", "settle 5000", "expect FinPage label a1",
+          "expect SelectionMc label empty", "expect input on", "expect FinPage.again_btn armed")
+        return
     w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "expect step 52 set", "expect input off", "frames 10",
       "expect %s.m26.m26_1 absent" % V(5), "expect step 53 set", "expect %s.m26.m26_2 label a2" % V(5),
       "expect %s.m26.m26_2.Thankyoumc visible" % V(5), "expect input off", "expect FinPage label empty",
@@ -388,7 +397,7 @@ def draw(links):
 
 # The score of each run on the finish page: seven points a second of the run's play on the virtual
 # clock, which this script fixes.
-SCORE_1, SCORE_2 = 756, 756
+SCORE_1, SCORE_2, SCORE_3 = 756, 756, 756
 
 w("# run: escape",
   "# Level 1 from the title page to its finish page, twice, along one solution. Checks on the way:",
@@ -435,6 +444,20 @@ w("app restart", *PROLOGUE, "expect SelectionMc.loadbtn frame 1", "expect Select
   "tap SelectionMc.play_btn", "settle", "expect %s label a1" % S, "expect %s.LeftBtn hidden" % S,
   "expect %s.RightBtn visible" % S)
 save("level1_playthrough.script")
+
+# ------------------------------------------------------------------ the exit cut short
+w("# run: escape",
+  "# Level 1 played to its exit, where the app goes to the background while the exit plays (item 24",
+  "# on m26, step 52 set) and is killed there. Choosing level 1 again replays the thank-you clip and",
+  "# ends the level on the finish page, with the score the run had; it is then finished: after a",
+  "# restart it offers no continue.",
+  *SHELL_PATHS)
+new_game()
+first_half()
+second_half(exit_cut=True)
+w("expect FinPage.total_txt text \"%d\"" % SCORE_3, "expect step 52 unset",
+  "app restart", *PROLOGUE, "expect SelectionMc.loadbtn frame 1", "expect SelectionMc.loadbtn unarmed")
+save("level1_exit_cut.script")
 
 # ------------------------------------------------------------------ each puzzle left midway
 
