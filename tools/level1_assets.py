@@ -9,6 +9,9 @@ import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "level1")
 STAGE_W, STAGE_H = 800, 480
+# What the level has of the stage: the shell's inventory panel covers it from x 700 on, the in-game
+# bar its top 40 units and the banner advertisement its bottom 50. A close-up's controls lie clear of
+# those and of the scene's down button in the lower left corner (10..100, 365..425).
 
 # ------------------------------------------------------------------ art helpers
 
@@ -97,12 +100,13 @@ def item_art(n, frames=None, r=28):
 for n in ITEMS:
     sym("items.json", "Level1_obj%d" % n, art=[item_art(n)])
 
-# The flying picture's frame set: frame k shows item k.
-sym("items.json", "called1", frames=len(ITEMS), art=[item_art(n, frames=n, r=30) for n in ITEMS])
+# The flying picture's frame set: frame k shows item k. It is the page that the shell's flying-picture
+# clip holds for level 1 (its child called1), so it takes the name of that page's symbol.
+sym("items.json", "Called1", frames=len(ITEMS), art=[item_art(n, frames=n, r=30) for n in ITEMS])
 
 # ------------------------------------------------------------------ the inventory page
 
-SLOT_X, SLOT_Y0, SLOT_STEP = 46, 46, 399 / 4  # four places per scroll step of 399
+SLOT_X, SLOT_Y0, SLOT_STEP = 46, 86, 399 / 4  # four places per scroll step of 399, below the arrows
 
 
 def icon(n):
@@ -120,7 +124,8 @@ def icon(n):
 slot_marker = sym("inventory.json", "Level1_slot", art=[layer([rect(-42, -42, 84, 84, "#ffffff", "#b0a080", 0.25)])])
 content_children = [child("nn%d" % i, slot_marker, SLOT_X, round(SLOT_Y0 + SLOT_STEP * i, 2)) for i in range(32)]
 content_children += [child("md%d" % n, icon(n), 1500, 0) for n in ITEMS]
-sym("inventory.json", "content1", labels=["a1"], children=content_children)
+# Level 1's page of the shell's inventory panel (its child content1 on frame 1).
+sym("inventory.json", "Content1", labels=["a1"], children=content_children)
 
 # ------------------------------------------------------------------ shared parts
 
@@ -195,13 +200,14 @@ ball = sym("parts.json", "Level1_ball", art=[layer([ellipse(-16, -16, 32, 32, "#
 junction = sym("parts.json", "Level1_junction", art=[layer([rect(-45, -8, 90, 16, "#666666"), rect(-8, -45, 16, 45, "#444444"),
                                                             ellipse(-12, -12, 24, 24, "#999999")],
                                                            [cap("junction", -40, 12, 80, 14, 11)])])
-rod_v = sym("parts.json", "Level1_rodv", art=[layer([rect(-8, -40, 16, 80, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
+rod_v = sym("parts.json", "Level1_rodv", art=[layer([rect(-8, -30, 16, 60, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 rod_h = sym("parts.json", "Level1_rodh", art=[layer([rect(-40, -8, 80, 16, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 spot = sym("parts.json", "Level1_spot", art=[layer([ellipse(-6, -6, 12, 12, "#ffffff", "#888888")])])
 
 
 def big_caption(text):
-    return cap(text, 100, 380, 600, 30, 20, "#ffffff")
+    # Beside the down button, above the banner.
+    return cap(text, 110, 392, 590, 30, 18, "#ffffff")
 
 
 def thin_line(x1, y1, x2, y2, w=3):
@@ -237,11 +243,14 @@ class Timeline:
 
 def closeup(file, name, title, colour, states, children, state_captions, extra_art=(), size=(STAGE_W, STAGE_H)):
     t = Timeline(states)
+    full = size == (STAGE_W, STAGE_H)
+    # A close-up's title lies below the in-game bar and left of the inventory panel.
+    title_box = (0, 46, 700, 30) if full else (0, 8, size[0], 30)
     art = [layer([rect(0, 0, size[0], size[1], colour, "#000000", width=2)],
-                 [cap(title, 0, 8, size[0], 30, 22, "#ffffff")])]
+                 [cap(title, *title_box, 22, "#ffffff")])]
     for lbl, text in state_captions.items():
         first, last = lbl if isinstance(lbl, tuple) else (lbl, lbl)
-        art.append(layer(captions=[big_caption(text) if size == (STAGE_W, STAGE_H) else
+        art.append(layer(captions=[big_caption(text) if full else
                                    cap(text, 0, size[1] - 40, size[0], 30, 16, "#ffffff")],
                          frames=t.span(first, last)))
     art.extend(extra_art(t) if callable(extra_art) else extra_art)
@@ -295,7 +304,7 @@ cu(1, "Door with a dot lock", "#274e13", [("a1", 1), ("a2", 1), ("a3", 1)],
 # m2: the counted-item target for four coins; full, it shows the clue of m20's colour code
 cu(2, "Coin box: four coins go in", "#4c1130", [("a1", 1), ("a2", 1)],
    [part("hitMc", hit("drop a coin here"), 300, 260, "a1")] +
-   [part("same%d" % c, same_marker, 200 + 130 * c, 170) for c in range(1, 5)],
+   [part("same%d" % c, same_marker, 120 + 130 * c, 170) for c in range(1, 5)],
    {"a1": "Put the four coins into the box, one at a time.",
     "a2": "The box opens: colours red, yellow, green, blue."})
 
@@ -307,7 +316,7 @@ cu(3, "Door to the study", "#3d2610", [("a1", 1), ("a2", STEP), ("a3", 1), ("a4"
 
 # m4: the neighbour-swap puzzle of five tiles
 cu(4, "Five tiles", "#073763", [("a1", 1), ("a2", 1)],
-   [part("m%d" % k, token, 120 + 120 * k, 220) for k in range(1, 6)] + [pick(2, 400, 340, "a2")],
+   [part("m%d" % k, token, 90 + 110 * k, 220) for k in range(1, 6)] + [pick(2, 400, 340, "a2")],
    {"a1": "Swap neighbouring tiles (tap one, then its neighbour).", "a2": "Solved: take the locket."})
 
 # m5: items 20 then 29 give item 3
@@ -348,7 +357,7 @@ cu(9, "Safe with four digit dials", "#434343", [("a1", 1), ("a2", 1), ("a3", 4),
 
 # m10: the four-slot target
 cu(10, "Four gem sockets", "#38761d", [("a1", 1), ("a2", 1)],
-   [part("hitMc%d" % k, socket(k), 50 + 150 * k, 160) for k in range(1, 5)] + [pick(6, 400, 330, "a2")],
+   [part("hitMc%d" % k, socket(k), 5 + 140 * k, 160) for k in range(1, 5)] + [pick(6, 400, 330, "a2")],
    {"a1": "Each gem fits one socket, once the viewer has shown where.", "a2": "All four in: take the crank."})
 
 # m11: the double door
@@ -385,17 +394,19 @@ cu(16, "Small door", "#5b0f00", [("a1", 1), ("a2", STEP), ("a3", 1)],
    {"a1": "A small door. Tap it.", "a2": "Opening...", "a3": "Scratched inside: 10 9 2 4"})
 
 # m17: the ball-and-rods sequence
-JX, JY = 330, 230
-SPOTS = {1: (JX, JY - 70), 2: (JX + 70, JY), 3: (JX, JY + 70), 4: (JX - 70, JY)}
-MEETS = {1: (JX, JY - 140), 2: (JX + 150, JY), 3: (JX, JY + 140), 4: (JX - 150, JY)}
-RODS = {1: (JX, JY - 200, rod_v), 2: (JX + 220, JY, rod_h), 3: (JX, JY + 190, rod_v), 4: (JX - 220, JY, rod_h)}
+# Each rod slides 50 units towards the junction and meets the ball at its marker k.
+# The cross stands left of the title and the caption, so that the upright rods cross neither.
+JX, JY = 220, 236
+SPOTS = {1: (JX, JY - 55), 2: (JX + 60, JY), 3: (JX, JY + 55), 4: (JX - 60, JY)}
+MEETS = {1: (JX, JY - 110), 2: (JX + 120, JY), 3: (JX, JY + 110), 4: (JX - 120, JY)}
+RODS = {1: (JX, JY - 160, rod_v), 2: (JX + 170, JY, rod_h), 3: (JX, JY + 160, rod_v), 4: (JX - 170, JY, rod_h)}
 cu(17, "Ball-and-rods box", "#274e13", [("a1", 1), ("a2", 1), ("a3", 4), ("a4", 1)],
    [part("doorMc", door, 270, 60, "a1")] +
    [part("s%d" % i, spot, x, y, ("a2", "a3")) for i, (x, y) in SPOTS.items()] +
    [part("k%d" % i, spot, x, y, ("a2", "a3")) for i, (x, y) in MEETS.items()] +
    [part("r%d" % i, s, x, y, ("a2", "a3")) for i, (x, y, s) in RODS.items()] +
-   [part("rr", spot, 560, 380, ("a2", "a3")), part("m1", junction, JX, JY, ("a2", "a3")),
-    part("bb", ball, 560, 380, ("a2", "a3")), pick(12, 400, 240, "a4")],
+   [part("rr", spot, 580, 340, ("a2", "a3")), part("m1", junction, JX, JY, ("a2", "a3")),
+    part("bb", ball, 580, 340, ("a2", "a3")), pick(12, 400, 240, "a4")],
    {"a1": "A box with a lid. Tap it.", "a2": "Tap the glowing part.", "a3": "Done!", "a4": "Take the envelope."})
 
 # m18, m20: colour codes of four dials
@@ -438,7 +449,7 @@ cu(28, "Pedestal", "#444444", [("a1", 1), ("a2", STEP), ("a3", 1)],
    {"a1": "Something iron lies deep inside: use the magnet.", "a2": "Pulling...", "a3": "The exit key!"})
 cu(29, "House-number lock", "#0c343d", [("a1", 1), ("a2", 1), ("a3", 4), ("a4", 1)],
    [part("doorMc", door, 270, 60, "a1")] +
-   [part("c%d" % k, dial8, 100 + 110 * k, 180, ("a2", "a3")) for k in range(1, 6)] +
+   [part("c%d" % k, dial8, 60 + 110 * k, 180, ("a2", "a3")) for k in range(1, 6)] +
    [pick(4, 330, 240, "a4", 3), pick(4, 470, 240, "a4", 4)],
    {"a1": "A lock cover. Tap it.", "a2": "Tap a dial to turn it.", "a3": "Click!", "a4": "Two coins."})
 cu(30, "Door to the hall", "#38761d", [("a1", 1), ("a2", STEP), ("a3", 1)],
@@ -506,10 +517,10 @@ for v, ks in VIEWS.items():
         kids.append(child("m%d" % k, hotspot(k, x, y), x, y))
     if v in LOOSE:
         n = LOOSE[v]
-        kids.append(child("obj%d_0" % n, "Level1_obj%d" % n, 660, 120))
+        kids.append(child("obj%d_0" % n, "Level1_obj%d" % n, 640, 120))
     view = sym("scene.json", "Level1_Clip%d" % v,
                art=[layer([rect(0, 0, STAGE_W, STAGE_H, VIEW_COLOURS[v], "#000000")],
-                          [cap("View %d: %s" % (v, VIEW_NAMES[v]), 0, 20, 700, 40, 26)])],
+                          [cap("View %d: %s" % (v, VIEW_NAMES[v]), 0, 44, 700, 34, 24)])],
                children=kids)
     scene_children.append(child("Clip%d" % v, view, 0, 0, frames=v))
 
@@ -563,7 +574,7 @@ scene_children += [
     child("RightBtn", "Level1_RightBtn", 620, 200),
     child("LeftBtn", "Level1_LeftBtn", 20, 200),
     child("UpBtn", "Level1_UpBtn", 320, 10),
-    child("DownBtn", "Level1_DownBtn", 20, 400),
+    child("DownBtn", "Level1_DownBtn", 10, 365),
     child("CloseBtn", "Level1_CloseBtn", PAGE_X + PAGE_W - 50, PAGE_Y + 6),
 ]
 sym("scene.json", "LevelMClip1", frames=6, labels=["a1", "a2", "a3", "a4", "a5", "a6"], children=scene_children)
@@ -576,8 +587,8 @@ HEADERS = {
     "closeups.json": "Level 1's close-ups m1_1 to m30_1, one label per state.",
     "window.json": "Level 1's inspection window InWind and its pages in_1 to in_7.",
     "parts.json": "Parts shared by level 1's close-ups: doors, drop areas, markers, dials, puzzle pieces.",
-    "items.json": "Level 1's 32 items: pickup pictures and the flying picture's frame set called1.",
-    "inventory.json": "Level 1's inventory page content1: slot markers nn0 to nn31 and icons md1 to md32.",
+    "items.json": "Level 1's 32 items: pickup pictures and the flying picture's frame set Called1 (child called1).",
+    "inventory.json": "Level 1's inventory page Content1 (child content1): slot markers nn0 to nn31 and icons md1 to md32.",
     "exit.json": "Level 1's thank-you clip.",
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes level 1's scripted runs (tests/level1/*.script.pending) for the headless driver.
+"""Writes level 1's scripted runs (tests/level1/*.script) for the headless driver.
 
 The runs repeat long, regular stretches (dials, dots, the ball's 27 taps); this script writes them.
 Run it from the repository root after changing it: python3 tools/level1_scripts.py
@@ -26,9 +26,17 @@ def P(i):
 
 
 # Scripts attached to a frame that shows run on the next frame, and `settle` returns at once when
-# nothing is pending: every settle lets two frames pass first.
-PROLOGUE = ["frames 1", "settle 20000", "tap play_btn", "settle", "tap next_btns", "settle"] + \
-           ["tap LevelSelectMc.RArr"] * 4 + ["tap LevelSelectMc.l1", "settle"]
+# nothing is pending: every settle lets two frames pass first, and one after, for the scripts that
+# the end of an animation attached (a close-up that closes itself re-attaches the view's scripts).
+# The loader turns input off on its second frame, so the start waits two frames before it settles;
+# the chooser opens on level 5's button and four steps to the right show level 1's. The transition
+# after a level choice plays for 31 frames with input off, but a close-up that continue will reopen
+# may turn input on meanwhile (a solved one's result state does), so the choice waits for its end,
+# and then for the interstitial advertisement shown at that end to close (3 s), as a player would.
+TO_CHOOSER = ["frames 2", "settle 3000", "tap play_btn", "tap next_btns"] + ["tap LevelSelectMc.RArr"] * 4
+CHOOSE = ["tap LevelSelectMc.l1", "frames 31", "settle 3000", "expect Loadpan_mc label a1",
+          "expect SelectionMc label a1", "wait 3000"]
+PROLOGUE = TO_CHOOSER + CHOOSE
 
 out = []
 
@@ -36,7 +44,7 @@ out = []
 def w(*lines):
     for line in lines:
         if line == "settle":
-            out.extend(["frames 2", "settle"])
+            out.extend(["frames 2", "settle", "frames 1"])
         else:
             out.append(line)
 
@@ -53,7 +61,16 @@ def openh(k):
     w("tap %s.m%d" % (V(VIEW[k]), k), "settle", "expect %s visible" % CU(k))
 
 
+# Set when the level was left with a nested close-up open and started anew: the shell keeps that
+# close-up registered, and the next press of the down button only forgets it.
+stale_nested = []
+
+
 def down():
+    if stale_nested:
+        k = stale_nested.pop()
+        w("# the first press forgets m%d's nested close-up, left open in the game before" % k,
+          "tap %s.DownBtn" % S, "settle", "expect %s.DownBtn visible" % S)
     w("tap %s.DownBtn" % S, "settle")
 
 
@@ -83,10 +100,37 @@ def new_game():
     w("tap SelectionMc.play_btn", "settle")
 
 
-def home_restart_continue():
-    w("tap SelectionMc.hm_btn", "settle", "expect HomeMc visible", "tap HomeMc.hmeYesBtn", "settle", "app restart")
-    w(*PROLOGUE)
+def leave():
+    """Home, yes: the level's clips go and the player is at the level chooser."""
+    w("tap SelectionMc.hm_btn", "settle", "expect HomeMc visible", "tap HomeMc.hmeYesBtn", "settle",
+      "expect %s absent" % S, "expect LevelSelectMc frame 5")
+
+
+def cont():
     w("expect SelectionMc.loadbtn frame 2", "tap SelectionMc.loadbtn", "settle")
+
+
+def back(how):
+    """Level 1 chosen again after leaving it, then continued or started anew."""
+    w(*CHOOSE)
+    if how == "continue":
+        cont()
+    else:
+        w("tap SelectionMc.play_btn", "settle", "expect step 1 unset", "expect inventory")
+
+
+def home_restart_continue():
+    leave()
+    w("app restart")
+    w(*PROLOGUE)
+    cont()
+
+
+def deactivate_restart_continue():
+    """The app goes to the background (it saves) and is killed there; started again, continued."""
+    w("app deactivate", "app restart")
+    w(*PROLOGUE)
+    cont()
 
 
 def save(name):
@@ -96,12 +140,267 @@ def save(name):
     out = []
 
 
-SHELL_PATHS = ("# Assumed shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn,",
-               "# .loadbtn and .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
+SHELL_PATHS = ("# Shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn, .loadbtn and",
+               "# .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
 
-# ------------------------------------------------------------------ the play-through
+# ------------------------------------------------------------------ the play-through, in two halves
+
+
+def first_half():
+    """From view 1 of a new game to view 1's left arrow (step 35)."""
+    w("expect %s label a1" % S, "expect %s.RightBtn visible" % S, "expect %s.LeftBtn hidden" % S,
+      "expect %s.DownBtn hidden" % S, "expect inventory")
+
+    w("", "# ---- m27 (a door that plays), m21 (a drop target), m30 (self-closing): the way to view 2")
+    right("a4"); right("a5"); right("a6")
+    w("expect %s.RightBtn hidden" % S)
+    openh(27); w("expect %s.DownBtn visible" % S, "expect %s.LeftBtn hidden" % S)
+    w("tap %s.DoorMC" % CU(27), "expect %s.DoorMC absent" % CU(27), "settle", "expect step 1 set",
+      "expect %s label a3" % CU(27))
+    take(27, "obj23_0"); w("expect inventory 23"); down()
+    left("a5"); left("a4")
+    openh(21); w("expect step 2 unset"); drag(23, 21)
+    w("expect step 2 set", "expect inventory", "expect %s label a3" % CU(21))
+    take(21, "obj18_0"); w("expect inventory 18"); down()
+    right("a5"); right("a6")
+    openh(30); drag(18, 30)
+    w("expect step 3 set", "expect step 4 set", "expect %s.m30.m30_1 absent" % V(6),
+      "expect %s.m30.m30_2 label a2" % V(6), "expect %s.RightBtn visible" % S, "expect %s.m30 unarmed" % V(6))
+    right("a2")
+    w("tap %s.obj32_0" % V(2), "settle", "expect inventory 32", "expect %s.obj32_0 hidden" % V(2))
+    openh(8); w("expect step 7 set"); down()
+
+    w("", "# ---- m4, the neighbour-swap puzzle (clue step 7): item 2; page in_1 (item 2 stays)")
+    left("a6"); left("a5"); left("a4"); left("a1")
+    openh(4)
+    for a, b in SWAPS:
+        w("tap %s.m%d" % (CU(4), a), "tap %s.m%d" % (CU(4), b), "wait 350", "settle")
+    w("expect step 8 set", "expect %s label a2" % CU(4)); take(4, "obj2_0"); w("expect inventory 2 32"); down()
+    page_open(2, 1)
+    w("tap %s.doorMc" % P(1), "settle", "expect step 9 set", "expect %s label a2" % P(1),
+      "expect %s.doorMc absent" % P(1))
+    page_close(); w("expect inventory 2 32")
+
+    w("", "# ---- m29, the five-dial code (clue step 9): copies 3 and 4 of the coin; item 2 leaves")
+    right("a4"); right("a5"); right("a6")
+    openh(29); w("tap %s.doorMc" % CU(29), "settle", "expect %s label a2" % CU(29))
+    dials(29, [7, 1, 5, 2, 3])
+    w("expect step 10 set", "expect inventory 32", "wait 400", "settle", "expect %s label a4" % CU(29))
+    take(29, "obj4_3"); w("expect inventory 4 32", "expect %s.md4.stxt text \"1\"" % INV)
+    take(29, "obj4_4"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
+    down(); w("expect %s.m29.m29_1 absent" % V(6), "expect %s.m29 unarmed" % V(6))
+
+    w("", "# ---- m23 (clue spot, step 5); m2 takes two copies on this visit")
+    left("a5"); openh(23); w("expect step 5 set"); down()
+    left("a4"); left("a1")
+    openh(2)
+    drag(4, 2)
+    w("expect step 18 set", "expect %s.same1 label a2" % CU(2), "expect %s.md4.stxt text \"1\"" % INV,
+      "expect %s label a1" % CU(2))
+    drag(4, 2)
+    w("expect step 19 set", "expect %s.same2 label a2" % CU(2), "expect inventory 32",
+      "expect %s.same3 label a1" % CU(2))
+    down()
+
+    w("", "# ---- m6, the tap-order puzzle behind a door: copies 1 and 2")
+    right("a4"); right("a5"); right("a6"); right("a2")
+    openh(6); w("tap %s.doorMc" % CU(6), "settle")
+    for b in ORDER:
+        w("tap %s.b%d" % (CU(6), b))
+    w("settle", "expect step 6 set", "expect %s label a4" % CU(6))
+    take(6, "obj4_1"); take(6, "obj4_2"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
+    down(); w("expect %s.m6.m6_1 absent" % V(2))
+
+    w("", "# ---- m16 (a door that plays; clue step 11); m2's second visit: the last two copies")
+    left("a6"); left("a5"); left("a4")
+    openh(16); w("tap %s.doorMc" % CU(16), "settle", "expect step 11 set", "expect %s label a3" % CU(16)); down()
+    left("a1")
+    openh(2); w("expect %s.same1 label a2" % CU(2), "expect %s.same2 label a2" % CU(2))
+    drag(4, 2); w("expect step 20 set")
+    drag(4, 2); w("expect step 21 set", "expect step 22 set", "expect %s label a2" % CU(2), "expect inventory 32")
+    down(); w("expect %s.m2 armed" % V(1))
+
+    w("", "# ---- m19 (two pickups), m17 (the ball-and-rods sequence), page in_2")
+    right("a4")
+    openh(19); take(19, "obj14_0"); take(19, "obj16_0"); w("expect inventory 16 14 32"); down()
+    openh(17); w("tap %s.doorMc" % CU(17), "settle")
+    ball_taps(BALL)
+    w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
+    take(17, "obj12_0"); w("expect inventory 12 16 14 32"); down()
+    page_open(12, 2); w("tap %s.doorMc" % P(2), "settle", "expect step 24 set", "expect %s label a3" % P(2))
+    w("tap %s.obj25_0" % P(2), "settle", "expect inventory 25 16 14 32"); page_close()
+
+    w("", "# ---- m3, staged and self-closing: items 25 and 31; view 1's left arrow")
+    left("a1"); openh(3); drag(25, 3); w("expect step 32 set", "expect %s label a3" % CU(3)); down()
+    right("a4"); w("tap %s.obj31_0" % V(4), "settle", "expect inventory 31 16 14 32")
+    left("a1"); w("expect %s.LeftBtn hidden" % S)
+    openh(3); w("expect %s label a3" % CU(3)); drag(31, 3)
+    w("expect step 33 set", "expect step 35 set", "expect %s.m3.m3_1 absent" % V(1),
+      "expect %s.m3.m3_2 label a2" % V(1), "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
+
+
+def second_half(m1_open=False, exit_cut=False):
+    """From view 1 with step 35 set to the finish page. With m1_open, m1's close-up is already open.
+    With exit_cut, the app goes to the background and is killed while the exit plays."""
+    w("", "# ---- m1, the dot-and-line puzzle behind a door: item 1; page in_4 (staged)")
+    if not m1_open:
+        openh(1)
+    w("tap %s.doorMc" % CU(1), "settle")
+    draw(DOT_LINKS)
+    w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
+    take(1, "obj1_0"); w("expect inventory 1 16 14 32"); down()
+    page_open(1, 4)
+    w("drag %s.md32 %s.hitMc" % (INV, P(4)), "settle", "expect step 29 set", "expect %s label a3" % P(4))
+    w("tap %s.doorMc" % P(4), "settle", "expect step 30 set", "expect %s label a5" % P(4))
+    w("drag %s.md16 %s.hitMc" % (INV, P(4)), "settle", "expect step 31 set", "expect %s label a6" % P(4))
+    w("tap %s.doorMc1" % P(4), "settle", "expect step 34 set", "expect %s label a8" % P(4))
+    w("tap %s.obj28_0" % P(4), "settle", "expect inventory 28 14"); page_close()
+
+    w("", "# ---- page in_5 (item 28, then a door): item 29")
+    page_open(14, 5)
+    w("drag %s.md28 %s.hitMc" % (INV, P(5)), "settle", "expect step 36 set", "tap %s.doorMc" % P(5), "settle",
+      "expect step 37 set", "tap %s.obj29_0" % P(5), "settle", "expect inventory 29")
+    page_close()
+
+    w("", "# ---- m9, the four-dial code (clue step 11): item 5; page in_3; m22, m25 (a double door)")
+    right("a4"); right("a5"); right("a6"); right("a2")
+    openh(9); w("tap %s.doorMc" % CU(9), "settle")
+    dials(9, [9, 8, 1, 3])
+    w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0"); w("expect inventory 5 29"); down()
+    left("a6"); left("a5")
+    w("tap %s.obj22_0" % V(5), "settle", "expect inventory 22 5 29")
+    page_open(22, 3)
+    w("drag %s.md5 %s.hitMc" % (INV, P(3)), "settle", "expect step 25 set", "tap %s.obj26_0" % P(3), "settle",
+      "expect inventory 26 29")
+    page_close()
+    openh(22); w("tap %s.doorMc" % CU(22), "expect step 15 set", "expect %s label a2" % CU(22))
+    take(22, "obj19_0"); down()
+    openh(25); w("tap %s.doorMc" % CU(25), "tap %s.doorMc1" % CU(25), "expect step 16 set"); take(25, "obj21_0")
+    w("expect inventory 21 19 26 29"); down()
+    w("expect %s label a1" % CU(25), "expect %s.doorMc armed" % CU(25)); down()
+    w("expect %s.m25.m25_1 absent" % V(5))
+
+    w("", "# ---- view 3: m14 and m12 (drop targets)")
+    left("a4"); left("a1"); left("a3")
+    openh(14); drag(26, 14); w("expect step 26 set"); take(14, "obj11_0"); down()
+    openh(12); drag(21, 12); w("expect step 28 set"); take(12, "obj9_0"); down()
+    w("expect inventory 9 11 19 29")
+
+    w("", "# ---- m24 and m5 (staged, the second item after 300 ms): item 3")
+    left("a1"); right("a4"); right("a5")
+    openh(24); drag(11, 24); w("expect step 27 set"); take(24, "obj20_0"); down()
+    left("a4"); left("a1")
+    openh(5); drag(20, 5); w("expect step 38 set", "expect inventory 9 19 29")
+    drag(29, 5); w("expect step 39 set", "expect %s label a4" % CU(5)); take(5, "obj3_0"); down()
+    w("expect inventory 3 9 19")
+
+    w("", "# ---- m11 (a double door): item 8 now, item 7 later")
+    left("a3")
+    openh(11); w("tap %s.doorMc" % CU(11), "tap %s.doorMc1" % CU(11), "expect step 14 set")
+    take(11, "obj8_0"); down(); down()
+    w("expect inventory 8 3 9 19")
+
+    w("", "# ---- m7, the clue viewer, and m10, the four-slot target")
+    left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
+    openh(10); drag(8, 10, "hitMc1")
+    w("expect step 40 unset", "expect inventory 8 3 9 19", "expect %s.hitMc1 frame 1" % CU(10)); down()
+    for item, slot, rest in [(8, 1, "a3"), (3, 2, "a5"), (19, 4, "a9")]:
+        openh(7); drag(item, 7); w("expect %s label %s" % (CU(7), rest))
+        w("tap %s.NumOpenClip" % CU(7), "expect step %d set" % (39 + slot),
+          "expect %s.NumOpenClip frame %d" % (CU(7), slot + 1))
+        down(); w("expect %s.NumOpenClip frame 1" % CU(7), "expect %s visible" % CU(7)); down()
+        w("expect %s.m7.m7_1 absent" % V(2))
+    w("expect inventory 19 3 8 9")
+    openh(10)
+    drag(8, 10, "hitMc2"); w("expect inventory 19 3 8 9", "expect %s.hitMc1 frame 1" % CU(10))
+    drag(8, 10, "hitMc1"); w("wait 400", "settle", "expect %s.hitMc1 frame 2" % CU(10), "expect inventory 19 3 9")
+    drag(3, 10, "hitMc2"); w("wait 400", "settle", "expect %s.hitMc2 frame 2" % CU(10))
+    drag(19, 10, "hitMc4")
+    w("wait 400", "settle", "expect %s.hitMc4 frame 2" % CU(10), "expect inventory 9", "expect %s label a1" % CU(10))
+    down()
+    left("a6"); left("a5"); left("a4"); left("a1"); left("a3")
+    openh(11); w("tap %s.doorMc" % CU(11), "expect %s label a3" % CU(11)); take(11, "obj7_0"); down(); down()
+    left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
+    openh(7); drag(7, 7)
+    w("expect %s label a7" % CU(7), "tap %s.NumOpenClip" % CU(7), "expect step 42 set"); down(); down()
+    openh(10); drag(7, 10, "hitMc3"); w("expect step 44 set", "expect %s label a2" % CU(10))
+    take(10, "obj6_0"); down()
+    w("expect %s.m7 unarmed" % V(2), "expect inventory 6 9")
+
+    w("", "# ---- m20 (the seven-colour code, clue step 22): item 17; m13 (staged): item 10")
+    left("a6"); left("a5"); left("a4")
+    openh(20); w("tap %s.doorMc" % CU(20), "settle")
+    dials(20, [0, 2, 3, 5])
+    w("wait 400", "settle", "expect step 23 set"); take(20, "obj17_0"); down()
+    left("a1"); left("a3")
+    openh(13); drag(6, 13); w("expect step 45 set", "expect %s label a3" % CU(13))
+    drag(17, 13); w("expect step 46 set", "expect %s label a5" % CU(13)); take(13, "obj10_0"); down()
+    w("expect inventory 10 9")
+
+    w("", "# ---- page in_6 (a door that shows): item 30; m15 (clue step 49); m18 (the ten-colour code): item 13")
+    page_open(10, 6)
+    w("tap %s.doorMc" % P(6), "expect step 47 set", "tap %s.obj30_0" % P(6), "settle", "expect inventory 30 9")
+    page_close()
+    openh(15); drag(30, 15); w("expect step 49 set", "expect %s label a3" % CU(15)); down()
+    left("a1"); right("a4")
+    openh(18); w("tap %s.doorMc" % CU(18), "settle")
+    dials(18, [8, 6, 0, 7])
+    w("wait 400", "settle", "expect step 50 set"); take(18, "obj13_0"); down()
+
+    w("", "# ---- page in_7: item 27; m28: item 24; m26, the exit: the thank-you clip and the finish page")
+    page_open(13, 7)
+    w("drag %s.md9 %s.hitMc" % (INV, P(7)), "settle", "expect step 48 set", "tap %s.obj27_0" % P(7), "settle",
+      "expect inventory 27")
+    page_close()
+    right("a5"); right("a6")
+    openh(28); drag(27, 28); w("expect step 51 set"); take(28, "obj24_0"); down()
+    left("a5")
+    openh(26)
+    if exit_cut:
+        w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "expect step 52 set", "expect input off",
+          "app deactivate", "app restart", *TO_CHOOSER,
+          "# Level 1 chosen again: behind the selection panel the saved position reopens m26, which finds",
+          "# step 52 set and closes itself; its room look plays the thank-you clip and ends the level.",
+          "tap LevelSelectMc.l1", "frames 31", "settle 5000", "expect FinPage label a1",
+          "expect SelectionMc label empty", "expect input on", "expect FinPage.again_btn armed")
+        return
+    w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "expect step 52 set", "expect input off", "frames 10",
+      "expect %s.m26.m26_1 absent" % V(5), "expect step 53 set", "expect %s.m26.m26_2 label a2" % V(5),
+      "expect %s.m26.m26_2.Thankyoumc visible" % V(5), "expect input off", "expect FinPage label empty",
+      "settle 5000", "expect FinPage label a1", "expect SelectionMc label empty", "expect input on",
+      "expect FinPage.again_btn armed", "expect FinPage.hm_btn armed")
+
+
+# The solutions, as a player finds them.
+SWAPS = [(1, 2), (2, 3), (1, 2), (3, 4), (2, 3), (4, 5), (3, 4), (2, 3), (1, 2)]
+ORDER = [7, 2, 5, 1, 3]
+BALL = ["bb", "m1", "bb", "bb", "m1", "bb"] + ["m1", "bb", "m1", "bb", "bb", "m1", "bb"] * 3
+DOT_LINKS = [(1, 2), (2, 3), (2, 5), (2, 8), (3, 4), (3, 5), (3, 6), (4, 7), (5, 6), (5, 8), (6, 7), (6, 8), (6, 9),
+             (6, 10), (7, 10), (7, 11), (8, 9), (9, 10), (9, 12), (10, 11)]
+
+
+def dials(k, turns):
+    """Each dial c1, c2, … of k's close-up tapped the given number of times from face 1."""
+    for d, n in enumerate(turns, 1):
+        taps("%s.c%d" % (CU(k), d), n)
+
+
+def ball_taps(parts):
+    for part in parts:
+        w("tap %s.%s" % (CU(17), part), "settle")
+
+
+def draw(links):
+    for a, b in links:
+        w("tap %s.c%d" % (CU(1), a), "tap %s.c%d" % (CU(1), b))
+
+
+# The score of each run on the finish page: seven points a second of the run's play on the virtual
+# clock, which this script fixes.
+SCORE_1, SCORE_2, SCORE_3 = 756, 756, 756
+
 w("# run: escape",
-  "# Level 1 from the title page to its finish page, along one solution. Checks on the way:",
+  "# Level 1 from the title page to its finish page, twice, along one solution. Checks on the way:",
   "# - the views and arrows: view 1 shows only the right arrow at first, its left arrow once the door m3",
   "#   has closed itself (step 35), also after the home dialog, an app restart and continue; view 6's",
   "#   right arrow once m30 has closed itself (step 4);",
@@ -112,217 +411,246 @@ w("# run: escape",
   "# - the clue viewer m7 (one gem at a time, its clue nested, the gem given back on closing) and the",
   "#   four-slot target m10 (a slot only after its clue, over its own marker);",
   "# - every inspection page, the inspected item used up when its prize is taken (kept for in_1);",
-  "# - the exit: item 24 on m26, the thank-you clip and the finish page.",
+  "# - the exit: item 24 on m26, the thank-you clip and the finish page with the run's score;",
+  "# - the first run stops midway by the home dialog and an app restart; the second, after play again,",
+  "#   with m1's close-up open, by the app going to the background and being killed there; each",
+  "#   continues and finishes. A finished level offers no continue and starts afresh, also after a",
+  "#   restart.",
   *SHELL_PATHS)
 new_game()
-w("expect %s label a1" % S, "expect %s.RightBtn visible" % S, "expect %s.LeftBtn hidden" % S,
-  "expect %s.DownBtn hidden" % S, "expect inventory")
-
-w("", "# ---- m27 (a door that plays), m21 (a drop target), m30 (self-closing): the way to view 2")
-right("a4"); right("a5"); right("a6")
-w("expect %s.RightBtn hidden" % S)
-openh(27); w("expect %s.DownBtn visible" % S, "expect %s.LeftBtn hidden" % S)
-w("tap %s.DoorMC" % CU(27), "expect %s.DoorMC unarmed" % CU(27), "settle", "expect step 1 set",
-  "expect %s label a3" % CU(27))
-take(27, "obj23_0"); w("expect inventory 23"); down()
-left("a5"); left("a4")
-openh(21); w("expect step 2 unset"); drag(23, 21)
-w("expect step 2 set", "expect inventory", "expect %s label a3" % CU(21))
-take(21, "obj18_0"); w("expect inventory 18"); down()
-right("a5"); right("a6")
-openh(30); drag(18, 30)
-w("expect step 3 set", "expect step 4 set", "expect %s.m30.m30_1 absent" % V(6), "expect %s.m30.m30_2 label a2" % V(6),
-  "expect %s.RightBtn visible" % S, "expect %s.m30 unarmed" % V(6))
-right("a2")
-w("tap %s.obj32_0" % V(2), "settle", "expect inventory 32", "expect %s.obj32_0 hidden" % V(2))
-openh(8); w("expect step 7 set"); down()
-
-w("", "# ---- m4, the neighbour-swap puzzle (clue step 7): item 2; page in_1 (item 2 stays)")
-left("a6"); left("a5"); left("a4"); left("a1")
-openh(4)
-for a, b in [(1, 2), (2, 3), (1, 2), (3, 4), (2, 3), (4, 5), (3, 4), (2, 3), (1, 2)]:
-    w("tap %s.m%d" % (CU(4), a), "tap %s.m%d" % (CU(4), b), "wait 350", "settle")
-w("expect step 8 set", "expect %s label a2" % CU(4)); take(4, "obj2_0"); w("expect inventory 2 32"); down()
-page_open(2, 1)
-w("tap %s.doorMc" % P(1), "settle", "expect step 9 set", "expect %s label a2" % P(1), "expect %s.doorMc absent" % P(1))
-page_close(); w("expect inventory 2 32")
-
-w("", "# ---- m29, the five-dial code (clue step 9): copies 3 and 4 of the coin; item 2 leaves")
-right("a4"); right("a5"); right("a6")
-openh(29); w("tap %s.doorMc" % CU(29), "settle", "expect %s label a2" % CU(29))
-for d, n in zip(range(1, 6), [7, 1, 5, 2, 3]):
-    taps("%s.c%d" % (CU(29), d), n)
-w("expect step 10 set", "expect inventory 32", "wait 400", "settle", "expect %s label a4" % CU(29))
-take(29, "obj4_3"); w("expect inventory 4 32", "expect %s.md4.stxt text \"1\"" % INV)
-take(29, "obj4_4"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
-down(); w("expect %s.m29.m29_1 absent" % V(6), "expect %s.m29 unarmed" % V(6))
-
-w("", "# ---- m23 (clue spot, step 5); m2 takes two copies on this visit")
-left("a5"); openh(23); w("expect step 5 set"); down()
-left("a4"); left("a1")
-openh(2)
-drag(4, 2)
-w("expect step 18 set", "expect %s.same1 label a2" % CU(2), "expect %s.md4.stxt text \"1\"" % INV,
-  "expect %s label a1" % CU(2))
-drag(4, 2)
-w("expect step 19 set", "expect %s.same2 label a2" % CU(2), "expect inventory 32", "expect %s.same3 label a1" % CU(2))
-down()
-
-w("", "# ---- m6, the tap-order puzzle behind a door: copies 1 and 2")
-right("a4"); right("a5"); right("a6"); right("a2")
-openh(6); w("tap %s.doorMc" % CU(6), "settle")
-for b in [7, 2, 5, 1, 3]:
-    w("tap %s.b%d" % (CU(6), b))
-w("settle", "expect step 6 set", "expect %s label a4" % CU(6))
-take(6, "obj4_1"); take(6, "obj4_2"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
-down(); w("expect %s.m6.m6_1 absent" % V(2))
-
-w("", "# ---- m16 (a door that plays; clue step 11); m2's second visit: the last two copies")
-left("a6"); left("a5"); left("a4")
-openh(16); w("tap %s.doorMc" % CU(16), "settle", "expect step 11 set", "expect %s label a3" % CU(16)); down()
-left("a1")
-openh(2); w("expect %s.same1 label a2" % CU(2), "expect %s.same2 label a2" % CU(2))
-drag(4, 2); w("expect step 20 set")
-drag(4, 2); w("expect step 21 set", "expect step 22 set", "expect %s label a2" % CU(2), "expect inventory 32")
-down(); w("expect %s.m2 armed" % V(1))
-
-w("", "# ---- m19 (two pickups), m17 (the ball-and-rods sequence), page in_2")
-right("a4")
-openh(19); take(19, "obj14_0"); take(19, "obj16_0"); w("expect inventory 16 14 32"); down()
-openh(17); w("tap %s.doorMc" % CU(17), "settle")
-for part in ["bb", "m1", "bb", "bb", "m1", "bb"] + ["m1", "bb", "m1", "bb", "bb", "m1", "bb"] * 3:
-    w("tap %s.%s" % (CU(17), part), "settle")
-w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
-take(17, "obj12_0"); w("expect inventory 12 16 14 32"); down()
-page_open(12, 2); w("tap %s.doorMc" % P(2), "settle", "expect step 24 set", "expect %s label a3" % P(2))
-w("tap %s.obj25_0" % P(2), "settle", "expect inventory 25 16 14 32"); page_close()
-
-w("", "# ---- m3, staged and self-closing: items 25 and 31; view 1's left arrow")
-left("a1"); openh(3); drag(25, 3); w("expect step 32 set", "expect %s label a3" % CU(3)); down()
-right("a4"); w("tap %s.obj31_0" % V(4), "settle", "expect inventory 31 16 14 32")
-left("a1"); w("expect %s.LeftBtn hidden" % S)
-openh(3); w("expect %s label a3" % CU(3)); drag(31, 3)
-w("expect step 33 set", "expect step 35 set", "expect %s.m3.m3_1 absent" % V(1), "expect %s.m3.m3_2 label a2" % V(1),
-  "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
-
-w("", "# ---- saved and continued: the left arrow comes from the step")
+first_half()
+w("", "# ---- run 1 stops midway: home, the app killed and started again, continue")
 home_restart_continue()
-w("expect %s label a1" % S, "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
+w("expect %s label a1" % S, "expect %s.LeftBtn visible" % S, "expect %s.RightBtn visible" % S,
+  "expect inventory 16 14 32", "expect step 35 set")
+second_half()
+w("expect FinPage.total_txt text \"%d\"" % SCORE_1, "expect step 53 unset", "expect step 1 unset", "expect inventory")
 
-w("", "# ---- m1, the dot-and-line puzzle behind a door: item 1; page in_4 (staged)")
-openh(1); w("tap %s.doorMc" % CU(1), "settle")
-for a, b in [(1, 2), (2, 3), (2, 5), (2, 8), (3, 4), (3, 5), (3, 6), (4, 7), (5, 6), (5, 8), (6, 7), (6, 8), (6, 9),
-             (6, 10), (7, 10), (7, 11), (8, 9), (9, 10), (9, 12), (10, 11)]:
-    w("tap %s.c%d" % (CU(1), a), "tap %s.c%d" % (CU(1), b))
-w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
-take(1, "obj1_0"); w("expect inventory 1 16 14 32"); down()
-page_open(1, 4)
-w("drag %s.md32 %s.hitMc" % (INV, P(4)), "settle", "expect step 29 set", "expect %s label a3" % P(4))
-w("tap %s.doorMc" % P(4), "settle", "expect step 30 set", "expect %s label a5" % P(4))
-w("drag %s.md16 %s.hitMc" % (INV, P(4)), "settle", "expect step 31 set", "expect %s label a6" % P(4))
-w("tap %s.doorMc1" % P(4), "settle", "expect step 34 set", "expect %s label a8" % P(4))
-w("tap %s.obj28_0" % P(4), "settle", "expect inventory 28 14"); page_close()
+w("", "# ---- run 2: play again, new game")
+w("tap FinPage.again_btn", "settle", "expect FinPage label empty", "expect SelectionMc label a1",
+  "expect SelectionMc.loadbtn frame 1", "expect SelectionMc.loadbtn unarmed", "tap SelectionMc.play_btn", "settle")
+first_half()
+w("", "# ---- run 2 stops midway with m1's close-up open: the app goes to the background and is killed")
+openh(1)
+deactivate_restart_continue()
+w("expect %s label a1" % S, "expect %s label a1" % CU(1), "expect %s.doorMc armed" % CU(1),
+  "expect %s.DownBtn visible" % S, "expect %s.LeftBtn hidden" % S, "expect inventory 16 14 32")
+second_half(m1_open=True)
+w("expect FinPage.total_txt text \"%d\"" % SCORE_2)
 
-w("", "# ---- page in_5 (item 28, then a door): item 29")
-page_open(14, 5)
-w("drag %s.md28 %s.hitMc" % (INV, P(5)), "settle", "expect step 36 set", "tap %s.doorMc" % P(5), "settle",
-  "expect step 37 set", "tap %s.obj29_0" % P(5), "settle", "expect inventory 29")
-page_close()
+w("", "# ---- after a restart the finished level offers no continue, and starts afresh")
+w("app restart", *PROLOGUE, "expect SelectionMc.loadbtn frame 1", "expect SelectionMc.loadbtn unarmed",
+  "expect step 53 unset", "expect step 35 unset", "expect inventory",
+  "tap SelectionMc.play_btn", "settle", "expect %s label a1" % S, "expect %s.LeftBtn hidden" % S,
+  "expect %s.RightBtn visible" % S)
+save("level1_playthrough.script")
 
-w("", "# ---- m9, the four-dial code (clue step 11): item 5; page in_3; m22, m25 (a double door)")
-right("a4"); right("a5"); right("a6"); right("a2")
-openh(9); w("tap %s.doorMc" % CU(9), "settle")
-for d, n in zip(range(1, 5), [9, 8, 1, 3]):
-    taps("%s.c%d" % (CU(9), d), n)
-w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0"); w("expect inventory 5 29"); down()
-left("a6"); left("a5")
-w("tap %s.obj22_0" % V(5), "settle", "expect inventory 22 5 29")
-page_open(22, 3)
-w("drag %s.md5 %s.hitMc" % (INV, P(3)), "settle", "expect step 25 set", "tap %s.obj26_0" % P(3), "settle",
-  "expect inventory 26 29")
-page_close()
-openh(22); w("tap %s.doorMc" % CU(22), "expect step 15 set", "expect %s label a2" % CU(22)); take(22, "obj19_0"); down()
-openh(25); w("tap %s.doorMc" % CU(25), "tap %s.doorMc1" % CU(25), "expect step 16 set"); take(25, "obj21_0")
-w("expect inventory 21 19 26 29"); down(); w("expect %s label a1" % CU(25), "expect %s.doorMc armed" % CU(25)); down()
-w("expect %s.m25.m25_1 absent" % V(5))
+# ------------------------------------------------------------------ the exit cut short
+w("# run: escape",
+  "# Level 1 played to its exit, where the app goes to the background while the exit plays (item 24",
+  "# on m26, step 52 set) and is killed there. Choosing level 1 again replays the thank-you clip and",
+  "# ends the level on the finish page, with the score the run had; it is then finished: after a",
+  "# restart it offers no continue.",
+  *SHELL_PATHS)
+new_game()
+first_half()
+second_half(exit_cut=True)
+w("expect FinPage.total_txt text \"%d\"" % SCORE_3, "expect step 52 unset",
+  "app restart", *PROLOGUE, "expect SelectionMc.loadbtn frame 1", "expect SelectionMc.loadbtn unarmed")
+save("level1_exit_cut.script")
 
-w("", "# ---- view 3: m14 and m12 (drop targets)")
-left("a4"); left("a1"); left("a3")
-openh(14); drag(26, 14); w("expect step 26 set"); take(14, "obj11_0"); down()
-openh(12); drag(21, 12); w("expect step 28 set"); take(12, "obj9_0"); down()
-w("expect inventory 9 11 19 29")
+# ------------------------------------------------------------------ each puzzle left midway
 
-w("", "# ---- m24 and m5 (staged, the second item after 300 ms): item 3")
-left("a1"); right("a4"); right("a5")
-openh(24); drag(11, 24); w("expect step 27 set"); take(24, "obj20_0"); down()
-left("a4"); left("a1")
-openh(5); drag(20, 5); w("expect step 38 set", "expect inventory 9 19 29")
-drag(29, 5); w("expect step 39 set", "expect %s label a4" % CU(5)); take(5, "obj3_0"); down()
-w("expect inventory 3 9 19")
 
-w("", "# ---- m11 (a double door): item 8 now, item 7 later")
-left("a3")
-openh(11); w("tap %s.doorMc" % CU(11), "tap %s.doorMc1" % CU(11), "expect step 14 set"); take(11, "obj8_0"); down(); down()
-w("expect inventory 8 3 9 19")
+def to_view2():
+    """From view 1 of a new game to view 2: m27's crowbar, m21's fuse, m30's door."""
+    right("a4"); right("a5"); right("a6")
+    openh(27); w("tap %s.DoorMC" % CU(27), "settle"); take(27, "obj23_0"); down()
+    left("a5"); left("a4")
+    openh(21); drag(23, 21); take(21, "obj18_0"); down()
+    right("a5"); right("a6")
+    openh(30); drag(18, 30)
+    right("a2")
 
-w("", "# ---- m7, the clue viewer, and m10, the four-slot target")
-left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
-openh(10); drag(8, 10, "hitMc1")
-w("expect step 40 unset", "expect inventory 8 3 9 19", "expect %s.hitMc1 frame 1" % CU(10)); down()
-for item, slot, rest in [(8, 1, "a3"), (3, 2, "a5"), (19, 4, "a9")]:
-    openh(7); drag(item, 7); w("expect %s label %s" % (CU(7), rest))
-    w("tap %s.NumOpenClip" % CU(7), "expect step %d set" % (39 + slot), "expect %s.NumOpenClip frame %d" % (CU(7), slot + 1))
-    down(); w("expect %s.NumOpenClip frame 1" % CU(7), "expect %s visible" % CU(7)); down()
-    w("expect %s.m7.m7_1 absent" % V(2))
-w("expect inventory 19 3 8 9")
-openh(10)
-drag(8, 10, "hitMc2"); w("expect inventory 19 3 8 9", "expect %s.hitMc1 frame 1" % CU(10))
-drag(8, 10, "hitMc1"); w("wait 400", "settle", "expect %s.hitMc1 frame 2" % CU(10), "expect inventory 19 3 9")
-drag(3, 10, "hitMc2"); w("wait 400", "settle", "expect %s.hitMc2 frame 2" % CU(10))
-drag(19, 10, "hitMc4")
-w("wait 400", "settle", "expect %s.hitMc4 frame 2" % CU(10), "expect inventory 9", "expect %s label a1" % CU(10))
-down()
-left("a6"); left("a5"); left("a4"); left("a1"); left("a3")
-openh(11); w("tap %s.doorMc" % CU(11), "expect %s label a3" % CU(11)); take(11, "obj7_0"); down(); down()
-left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
-openh(7); drag(7, 7); w("expect %s label a7" % CU(7), "tap %s.NumOpenClip" % CU(7), "expect step 42 set"); down(); down()
-openh(10); drag(7, 10, "hitMc3"); w("expect step 44 set", "expect %s label a2" % CU(10)); take(10, "obj6_0"); down()
-w("expect %s.m7 unarmed" % V(2), "expect inventory 6 9")
 
-w("", "# ---- m20 (the seven-colour code, clue step 22): item 17; m13 (staged): item 10")
-left("a6"); left("a5"); left("a4")
-openh(20); w("tap %s.doorMc" % CU(20), "settle")
-for d, n in zip(range(1, 5), [0, 2, 3, 5]):
-    taps("%s.c%d" % (CU(20), d), n)
-w("wait 400", "settle", "expect step 23 set"); take(20, "obj17_0"); down()
-left("a1"); left("a3")
-openh(13); drag(6, 13); w("expect step 45 set", "expect %s label a3" % CU(13))
-drag(17, 13); w("expect step 46 set", "expect %s label a5" % CU(13)); take(13, "obj10_0"); down()
-w("expect inventory 10 9")
+def faces(k, prefix, frames):
+    w(*["expect %s.%s%d frame %d" % (CU(k), prefix, i, f) for i, f in enumerate(frames, 1)])
 
-w("", "# ---- page in_6 (a door that shows): item 30; m15 (clue step 49); m18 (the ten-colour code): item 13")
-page_open(10, 6)
-w("tap %s.doorMc" % P(6), "expect step 47 set", "tap %s.obj30_0" % P(6), "settle", "expect inventory 30 9")
-page_close()
-openh(15); drag(30, 15); w("expect step 49 set", "expect %s label a3" % CU(15)); down()
-left("a1"); right("a4")
-openh(18); w("tap %s.doorMc" % CU(18), "settle")
-for d, n in zip(range(1, 5), [8, 6, 0, 7]):
-    taps("%s.c%d" % (CU(18), d), n)
-w("wait 400", "settle", "expect step 50 set"); take(18, "obj13_0"); down()
 
-w("", "# ---- page in_7: item 27; m28: item 24; m26, the exit")
-page_open(13, 7)
-w("drag %s.md9 %s.hitMc" % (INV, P(7)), "settle", "expect step 48 set", "tap %s.obj27_0" % P(7), "settle",
-  "expect inventory 27")
-page_close()
-right("a5"); right("a6")
-openh(28); drag(27, 28); w("expect step 51 set"); take(28, "obj24_0"); down()
-left("a5")
-openh(26)
-w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "frames 2", "settle 20000", "expect FinPage label a1",
-  "expect SelectionMc label empty", "expect input on")
-save("level1_playthrough.script.pending")
+def both_ways(title, reach, midway, clean, nested=None):
+    """The puzzle left midway through the home dialog, then continued; left midway again, then
+    started anew: each time it starts clean. `reach` leads from view 1 of a new game to the puzzle's
+    view, `midway` opens the puzzle and plays part of it, `clean` checks it from its opening on and
+    closes it with the down button. A midway with the puzzle's door open leaves its nested close-up
+    registered with the shell, also after a new game, until the puzzle's door registers it anew or
+    the down button forgets it (see `down`); `nested` names the puzzle when `reach` presses the
+    down button before that."""
+    for how in ("continue", "new game"):
+        w("", "# ---- %s, left midway, %s" % (title, how))
+        reach()
+        midway()
+        leave()
+        back(how)
+        if how == "new game":
+            if nested:
+                stale_nested.append(nested)
+            reach()
+        clean(how)
+        leave()
+        back("new game")
+
+
+w("# run: escape",
+  "# Each of level 1's puzzles left midway through the home dialog and come back to, by continue and",
+  "# by new game: it starts clean, never half solved and never with a selection of clips that are gone.",
+  "# - m1 (dots): solved by exactly its 20 links again; m4 (tiles): faces 1 to 5, nothing selected;",
+  "# - m6 (tap order) and m17 (ball and rods): solved by their whole order again;",
+  "# - m9, m18, m20, m29 (dials): every dial on face 1; m9 solved by its answer.",
+  *SHELL_PATHS)
+new_game()
+
+
+def stay():
+    pass
+
+
+# m1: six links drawn and a dot held.
+def m1_midway():
+    openh(1); w("tap %s.doorMc" % CU(1), "settle"); draw(DOT_LINKS[:6]); w("tap %s.c4" % CU(1))
+
+
+def m1_clean(how):
+    if how == "continue":
+        w("expect %s label a1" % CU(1), "expect %s.doorMc armed" % CU(1))
+    else:
+        openh(1)
+    w("tap %s.doorMc" % CU(1), "settle")
+    draw(DOT_LINKS[:19]); w("expect step 13 unset")
+    draw(DOT_LINKS[19:]); w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
+    down()
+
+
+both_ways("m1, the dot-and-line puzzle", stay, m1_midway, m1_clean)
+
+
+# m4: two swaps made and a token held.
+def m4_midway():
+    openh(4)
+    for a, b in SWAPS[:2]:
+        w("tap %s.m%d" % (CU(4), a), "tap %s.m%d" % (CU(4), b), "wait 350", "settle")
+    w("tap %s.m1" % CU(4))
+
+
+def m4_clean(how):
+    if how == "new game":
+        openh(4)
+    w("expect %s label a1" % CU(4))
+    faces(4, "m", [1, 2, 3, 4, 5])
+    # The first tap selects; the second, a neighbour, swaps.
+    w("tap %s.m4" % CU(4), "tap %s.m5" % CU(4), "wait 350", "settle")
+    faces(4, "m", [1, 2, 3, 5, 4])
+    down()
+
+
+both_ways("m4, the neighbour-swap puzzle", stay, m4_midway, m4_clean)
+
+
+# m17: ten taps, into the second pass.
+def to_view4():
+    right("a4")
+
+
+def m17_midway():
+    openh(17); w("tap %s.doorMc" % CU(17), "settle"); ball_taps(BALL[:10])
+
+
+def m17_clean(how):
+    if how == "continue":
+        w("expect %s label a1" % CU(17))
+    else:
+        openh(17)
+    w("tap %s.doorMc" % CU(17), "settle", "expect %s.bb armed" % CU(17), "expect %s.m1 unarmed" % CU(17))
+    ball_taps(BALL)
+    w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
+    down()
+
+
+both_ways("m17, the ball-and-rods sequence", to_view4, m17_midway, m17_clean)
+
+
+# m18 and m20: dials turned.
+def code_midway(k, turns):
+    def midway():
+        openh(k); w("tap %s.doorMc" % CU(k), "settle"); dials(k, turns)
+    return midway
+
+
+def code_clean(k, count):
+    def clean(how):
+        if how == "continue":
+            w("expect %s label a1" % CU(k))
+        else:
+            openh(k)
+        w("tap %s.doorMc" % CU(k), "settle")
+        faces(k, "c", [1] * count)
+        if k != 9:
+            # Unsolved: the first press of the down button shows the door again, the second closes.
+            down(); w("expect %s label a1" % CU(k)); down()
+    return clean
+
+
+both_ways("m18, the ten-colour code", to_view4, code_midway(18, [8, 6, 0, 7]), code_clean(18, 4))
+both_ways("m20, the seven-colour code", to_view4, code_midway(20, [0, 2, 3, 5]), code_clean(20, 4))
+
+
+def to_view6():
+    right("a4"); right("a5"); right("a6")
+
+
+both_ways("m29, the five-dial code", to_view6, code_midway(29, [7, 1, 5, 2, 3]), code_clean(29, 5))
+
+
+# m6 (clue m23 in view 5 on the way) and m9 (clue m16 in view 4 on the way), in view 2.
+def to_view2_with_clues():
+    right("a4")
+    openh(16); w("tap %s.doorMc" % CU(16), "settle"); down()
+    right("a5")
+    openh(23); down()
+    left("a4"); left("a1")
+    to_view2()
+    w("expect step 5 set", "expect step 11 set")
+
+
+def m6_midway():
+    openh(6); w("tap %s.doorMc" % CU(6), "settle")
+    for b in ORDER[:3]:
+        w("tap %s.b%d" % (CU(6), b))
+
+
+def m6_clean(how):
+    if how == "continue":
+        w("expect %s label a1" % CU(6))
+    else:
+        openh(6)
+    w("tap %s.doorMc" % CU(6), "settle")
+    for b in ORDER:
+        w("tap %s.b%d" % (CU(6), b))
+    w("settle", "expect step 6 set", "expect %s label a4" % CU(6))
+    down()
+
+
+both_ways("m6, the tap-order puzzle", to_view2_with_clues, m6_midway, m6_clean, nested=6)
+
+
+def m9_clean(how):
+    code_clean(9, 4)(how)
+    dials(9, [9, 8, 1, 3])
+    w("wait 400", "settle", "expect step 12 set", "expect %s label a4" % CU(9))
+    down()
+
+
+both_ways("m9, the four-dial code", to_view2_with_clues, code_midway(9, [9, 8, 1]), m9_clean, nested=9)
+save("level1_puzzles_left.script")
 
 # ------------------------------------------------------------------ a close-up left open, saved, restored, closed
 w("# run: escape",
@@ -345,7 +673,7 @@ openh(30); drag(18, 30); w("expect step 4 set", "expect %s.RightBtn visible" % S
 home_restart_continue()
 w("expect %s label a6" % S, "expect %s.RightBtn visible" % S, "expect %s.m30.m30_2 label a2" % V(6))
 right("a2"); left("a6")
-save("level1_continue.script.pending")
+save("level1_continue.script")
 
 # ------------------------------------------------------------------ tap openers and nested close-ups
 w("# run: escape",
@@ -360,7 +688,7 @@ down(); w("expect %s label a1" % CU(1), "expect %s.doorMc armed" % CU(1), "expec
 w("expect %s.m1.m1_1 absent" % V(1), "expect %s.RightBtn visible" % S)
 right("a4")
 openh(16)
-w("tap %s.doorMc" % CU(16), "expect input off", "expect %s.doorMc unarmed" % CU(16), "settle", "expect step 11 set",
+w("tap %s.doorMc" % CU(16), "expect input off", "expect %s.doorMc absent" % CU(16), "settle", "expect step 11 set",
   "expect %s label a3" % CU(16))
 down()
 openh(16); w("expect %s label a3" % CU(16)); down()
@@ -374,5 +702,5 @@ openh(25)
 w("expect %s label a1" % CU(25), "tap %s.doorMc" % CU(25), "expect %s label a3" % CU(25), "expect %s.obj21_0 armed" % CU(25))
 down(); down()
 openh(23); w("expect step 5 set"); down(); w("expect %s.m23 armed" % V(5))
-save("level1_openers.script.pending")
+save("level1_openers.script")
 print("wrote", OUT)

@@ -2,6 +2,7 @@
 // in the states that use them, the authoring rules (a step recorded on the frame right after the
 // state that waits for it; final states that play on lie on the last frame, so they come to rest),
 // and backdrops that keep what a close-up or page hides from being tapped through it.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "level1_fixture.h"
+#include "platform/sdl/render.h"
 
 using plat::ClipRef;
 
@@ -255,8 +257,12 @@ TEST_F(Level1Test, PickupNamesCarryTheirItem) {
     EXPECT_GT(pickups, 40);
 }
 
+// Level 1's page and frame set are the ones the shell's inventory panel and flying picture hold on
+// their frame 1.
 TEST_F(Level1Test, InventoryPageAndFlyingPictureFrames) {
-    ClipRef page = p->make("content1");
+    ClipRef panel = p->make("InventoryPanel");
+    ClipRef page = panel->child("content1");
+    ASSERT_TRUE(page);
     EXPECT_EQ(page->frameOf("a1"), 1);
     for (int k = 1; k <= 32; ++k) {
         ClipRef icon = page->child("md" + std::to_string(k));
@@ -269,7 +275,9 @@ TEST_F(Level1Test, InventoryPageAndFlyingPictureFrames) {
     EXPECT_TRUE(count->isText());
     // Four places per scroll step of 399.
     EXPECT_DOUBLE_EQ(page->child("nn4")->y() - page->child("nn0")->y(), 399);
-    EXPECT_EQ(p->make("called1")->totalFrames(), 32);
+    ClipRef called = p->make("FlyingPicture")->child("called1");
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->totalFrames(), 32);
 }
 
 // With a close-up open, every point of the stage outside the scene's buttons lands on the close-up;
@@ -311,9 +319,93 @@ TEST_F(Level1Test, CloseUpsAndPagesCoverWhatTheyHide) {
     }
 }
 
-// The pending scripted runs name level 1's clips by path: every such path names children that the
-// authored clips place (on some frame), so the runs do not rot while they wait for the shell.
-TEST_F(Level1Test, PendingScriptsNameExistingClips) {
+// What lies above the level: the shell's inventory panel from x 700 on, its in-game bar along the top,
+// the banner advertisement along the bottom, and the scene's own buttons above close-ups and pages.
+// Every part the player taps in a view, a close-up or a page lies clear of them, or it cannot be
+// reached. A card that fills the whole stage (the clue viewer's clues) is a picture.
+TEST_F(Level1Test, PartsThePlayerTapsLieClearOfWhatCoversTheLevel) {
+    const plat::Symbol* panel = symbolOf(*p, "InventoryPanel");
+    ASSERT_TRUE(panel && panel->hasClip);
+    ClipRef bar = p->make("SelectionPanel");
+    p->stage.root().addChild(bar);
+    bar->gotoAndStop("a2");
+    const std::vector<std::pair<std::string, plat::Rect>> shell = {
+        {"inventory panel", panel->clip},
+        {"in-game bar", bar->stageBounds()},
+        {"banner", {0, plat::Stage::kHeight - plat::sdl::kBannerHeight, plat::Stage::kWidth, plat::sdl::kBannerHeight}}};
+    bar->removeFromParent();
+    ClipRef scene = p->make("LevelMClip1");
+    p->stage.root().addChild(scene);
+    auto clear = [&](const ClipRef& part, const std::vector<std::pair<std::string, plat::Rect>>& above,
+                     const std::string& where) {
+        const plat::Rect r = part->stageBounds();
+        if (r.w >= plat::Stage::kWidth) return;
+        for (const auto& [name, area] : above) EXPECT_FALSE(r.intersects(area)) << where << " " << part->name() << " under the " << name;
+    };
+    auto button = [&](const char* name) -> std::pair<std::string, plat::Rect> {
+        return {std::string(name), scene->child(name)->stageBounds()};
+    };
+    for (const char* b : {"RightBtn", "LeftBtn", "DownBtn", "CloseBtn"}) clear(scene->child(b), shell, "scene");
+    auto withButtons = [&](std::initializer_list<const char*> names) {
+        auto all = shell;
+        for (const char* n : names) all.push_back(button(n));
+        return all;
+    };
+    const auto overView = withButtons({"RightBtn", "LeftBtn"});
+    const auto overCloseUp = withButtons({"DownBtn"});
+    const auto overPage = withButtons({"RightBtn", "LeftBtn", "DownBtn", "CloseBtn"});
+    auto check = [&](const ClipRef& holder, const std::vector<std::pair<std::string, plat::Rect>>& above) {
+        for (const plat::Label& l : holder->labels()) {
+            holder->gotoAndStop(l.frame);
+            for (const ClipRef& part : holder->children())
+                if (!part->name().empty() && part->visibleOnStage()) clear(part, above, holder->name() + " " + l.name);
+        }
+    };
+    for (int v = 1; v <= 6; ++v) {
+        scene->gotoAndStop(v);
+        ClipRef view = scene->child("Clip" + std::to_string(v));
+        ASSERT_TRUE(view) << v;
+        for (const ClipRef& part : view->children())
+            if (!part->name().empty()) clear(part, overView, view->name());
+    }
+    for (int k = 1; k <= 30; ++k) {
+        scene->gotoAndStop(viewOf(k));
+        ClipRef hs = scene->find("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k));
+        ASSERT_TRUE(hs) << k;
+        hs->gotoAndStop(2);
+        ClipRef cu = hs->child("m" + std::to_string(k) + "_1");
+        ASSERT_TRUE(cu) << k;
+        check(cu, overCloseUp);
+    }
+    ClipRef window = scene->child("InWind");
+    for (int i = 1; i <= 7; ++i) {
+        window->gotoAndStop(i);
+        ClipRef pg = window->child("in_" + std::to_string(i));
+        ASSERT_TRUE(pg) << i;
+        check(pg, overPage);
+    }
+    // The inventory page shows its first four places between the panel's arrows, above the banner.
+    ClipRef panelClip = p->make("InventoryPanel");
+    p->stage.root().addChild(panelClip);
+    ClipRef page = panelClip->child("content1");
+    ASSERT_TRUE(page);
+    const std::vector<std::pair<std::string, plat::Rect>> overPanel = {
+        shell[2], {"up arrow", panelClip->child("Up_Arr")->stageBounds()},
+        {"down arrow", panelClip->child("Down_Arr")->stageBounds()}};
+    for (int i = 0; i < 4; ++i) {
+        ClipRef slot = page->child("nn" + std::to_string(i));
+        ClipRef icon = page->child("md" + std::to_string(i + 1));
+        icon->setX(slot->x());
+        icon->setY(slot->y());
+        clear(icon, overPanel, "content1 place " + std::to_string(i));
+    }
+    for (const char* a : {"Up_Arr", "Down_Arr"}) clear(panelClip->child(a), {shell[2]}, "panel");
+}
+
+// The scripted runs name level 1's clips by path: every such path names children that the authored
+// clips place (on some frame). The driver finds a misspelt path only where it looks for the clip;
+// an `expect PATH absent` would pass with any misspelling.
+TEST_F(Level1Test, ScriptsNameExistingClips) {
     auto resolve = [&](const std::string& root, const std::string& rest) -> std::string {
         const plat::Symbol* s = symbolOf(*p, root);
         std::size_t from = 0;
@@ -330,8 +422,12 @@ TEST_F(Level1Test, PendingScriptsNameExistingClips) {
         return "?";
     };
     int checked = 0;
-    for (const char* name : {"level1_playthrough", "level1_continue", "level1_openers"}) {
-        std::string path = std::string(ESCAPE_TEST_DIR) + "/level1/" + name + ".script.pending";
+    std::vector<std::string> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(ESCAPE_TEST_DIR) + "/level1"))
+        if (e.path().extension() == ".script") scripts.push_back(e.path().string());
+    EXPECT_GE(scripts.size(), 4u);
+    for (const std::string& path : scripts) {
+        const std::string name = std::filesystem::path(path).filename().string();
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;
         std::string line;
@@ -345,7 +441,7 @@ TEST_F(Level1Test, PendingScriptsNameExistingClips) {
                 if (word.rfind("MCClip.LevelMClip1.", 0) == 0)
                     missing = resolve("LevelMClip1", word.substr(19));
                 else if (word.rfind("pannals.content1.", 0) == 0)
-                    missing = resolve("content1", word.substr(17));
+                    missing = resolve("Content1", word.substr(17));
                 else
                     continue;
                 ++checked;
