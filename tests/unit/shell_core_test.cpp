@@ -5,45 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "com/Game.h"
-#include "com/MainClass.h"
-#include "platform/platform.h"
-#include "testlevel/TestLevel.h"
+#include "testlevel_rig.h"
 
 namespace {
 
-class InProcess : public ::testing::Test {
+class InProcess : public TestLevelRig {
 protected:
-    void SetUp() override {
-        TestLevel::install(LevelTable::levels[1]);
-        plat::Platform::Options o;
-        o.headless = true;
-        o.memoryStores = true;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.extraAssetsDirs = {std::string(ESCAPE_TEST_DIR) + "/testlevel/assets"};
-        std::string err;
-        p_ = plat::Platform::create(o, &err);
-        ASSERT_TRUE(p_) << err;
-        mem_ = dynamic_cast<plat::MemoryBackend*>(p_->stores->backend().get());
-        ASSERT_TRUE(mem_);
-    }
-    void TearDown() override {
-        if (game_) game_->stop();
-    }
-
-    void start() {
-        game_ = escape::createGame();
-        game_->start(*p_);
-    }
-    plat::ClipRef at(const std::string& path) const { return MainClass::MainMC ? MainClass::MainMC->find(path) : nullptr; }
-    void tap(const std::string& path) {
-        plat::ClipRef c = at(path);
-        ASSERT_TRUE(c && c->visibleOnStage()) << path;
-        const plat::Rect b = c->stageBounds();
-        p_->stage.pointerDown(b.cx(), b.cy());
-        p_->stage.pointerUp(b.cx(), b.cy());
-    }
-    void frames(int n) { p_->clock.advanceFrames(n); }
     void toLevelChoice() {
         frames(40);
         tap("play_btn");
@@ -52,10 +19,6 @@ protected:
         tap("LevelSelectMc.l1");
         frames(40);
     }
-
-    std::unique_ptr<plat::Platform> p_;
-    plat::MemoryBackend* mem_ = nullptr;
-    std::unique_ptr<plat::Game> game_;
 };
 
 const std::string kS = "MCClip.TestLevelMClip.";

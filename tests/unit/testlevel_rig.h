@@ -1,0 +1,57 @@
+#pragma once
+// The whole game with the test level in slot 1, in-process on a headless platform with stores in
+// memory: for checks that a script cannot make (the stores' contents, calls to the services).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "com/Game.h"
+#include "com/MainClass.h"
+#include "platform/platform.h"
+#include "testlevel/TestLevel.h"
+
+class TestLevelRig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestLevel::install(LevelTable::levels[1]);
+        plat::Platform::Options o;
+        o.headless = true;
+        o.memoryStores = true;
+        o.assetsDir = ESCAPE_ASSET_DIR;
+        o.extraAssetsDirs = {std::string(ESCAPE_TEST_DIR) + "/testlevel/assets"};
+        std::string err;
+        p_ = plat::Platform::create(o, &err);
+        ASSERT_TRUE(p_) << err;
+        mem_ = dynamic_cast<plat::MemoryBackend*>(p_->stores->backend().get());
+        ASSERT_TRUE(mem_);
+    }
+    void TearDown() override {
+        if (game_) game_->stop();
+    }
+
+    void start() {
+        game_ = escape::createGame();
+        game_->start(*p_);
+    }
+    plat::ClipRef at(const std::string& path) const { return MainClass::MainMC ? MainClass::MainMC->find(path) : nullptr; }
+    bool shown(const std::string& path) const {
+        plat::ClipRef c = at(path);
+        return c && c->visibleOnStage();
+    }
+    // A tap at the centre of a shown clip, through the stage's hit testing.
+    void tap(const std::string& path) {
+        plat::ClipRef c = at(path);
+        ASSERT_TRUE(c && c->visibleOnStage()) << path;
+        const plat::Rect b = c->stageBounds();
+        ASSERT_FALSE(b.empty()) << path;
+        p_->stage.pointerDown(b.cx(), b.cy());
+        p_->stage.pointerUp(b.cx(), b.cy());
+    }
+    void frames(int n) { p_->clock.advanceFrames(n); }
+    void ms(double t) { p_->clock.advanceMs(t); }
+
+    std::unique_ptr<plat::Platform> p_;
+    plat::MemoryBackend* mem_ = nullptr;
+    std::unique_ptr<plat::Game> game_;
+};
