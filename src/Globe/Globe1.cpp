@@ -267,18 +267,7 @@ void Globe1::resetAllState() {
 }
 
 GlobeRef Globe1::ref() {
-    GlobeRef g;
-    g.UpdateFun = UpdateFun;
-    g.SAVEFUN = SAVEFUN;
-    g.LOADFUN = LOADFUN;
-    g.CLEARFUN = CLEARFUN;
-    g.reset_fun = reset_fun;
-    g.CompleteArr = &CompleteArr;
-    g.HitProcessArr = &HitProcessArr;
-    g.ObjectTakeArr = &ObjectTakeArr;
-    g.array = &array;
-    g.total = &total;
-    g.ZoomCheckArray = &ZoomCheckArray;
+    GlobeRef g = globeRefOf<Globe1>();
     g.MHitArr = &MHitArr;
     g.MHitObjArr = &MHitObjArr;
     g.MHitValArr = &MHitValArr;

@@ -78,6 +78,26 @@ struct GlobeRef {
     }
 };
 
+// The operations and fields that every state record has, reached by their own names: a record
+// `R` with static members `UpdateFun`, `CompleteArr`, … gives its GlobeRef with `globeRefOf<R>()`
+// and adds what only it has (multi-item tables, counters).
+template <class R>
+GlobeRef globeRefOf() {
+    GlobeRef g;
+    g.UpdateFun = R::UpdateFun;
+    g.SAVEFUN = R::SAVEFUN;
+    g.LOADFUN = R::LOADFUN;
+    g.CLEARFUN = R::CLEARFUN;
+    g.reset_fun = R::reset_fun;
+    g.CompleteArr = &R::CompleteArr;
+    g.HitProcessArr = &R::HitProcessArr;
+    g.ObjectTakeArr = &R::ObjectTakeArr;
+    g.array = &R::array;
+    g.total = &R::total;
+    g.ZoomCheckArray = &R::ZoomCheckArray;
+    return g;
+}
+
 // One level's slot: its controller's operations and fields, and its state record.
 struct LevelHooks {
     // --- creating the level's clips (level choice and new game)
