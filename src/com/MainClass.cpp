@@ -104,19 +104,22 @@ void removeLevelClips() {
 }
 
 // The clip that holds a hotspot: the view's hotspot container, or (while the view script has
-// not yet set it again) the hotspot's own parent.
+// not yet set it again) the hotspot's own parent. A hotspot no longer shown may have outlived its
+// view, so its parent is asked only while it is on the stage.
 plat::Clip* holderOf(const ClipRef& hotspot) {
     if (!hotspot) return nullptr;
     if (MainClass::ZoomMC && MainClass::ZoomMC->childIndex(*hotspot) >= 0) return MainClass::ZoomMC.get();
-    return hotspot->parent();
+    return hotspot->onStage() ? hotspot->parent() : nullptr;
 }
 
 std::string hotspotName(int k) { return "m" + std::to_string(k); }
 
 // The first close steps shared by the down button and a level closing its own close-up: the
-// hotspot back at its depth, the row written, the hotspot closed.
+// hotspot back at its depth, the row written, the hotspot closed. A hotspot left from a scene no
+// longer shown (the level left with it open) is not moved.
 void closeSteps123() {
-    if (MainClass::MClip)
+    const bool shown = MainClass::MClip && MainClass::MClip->onStage();
+    if (shown)
         if (plat::Clip* holder = holderOf(MainClass::MClip)) holder->setChildIndex(*MainClass::MClip, MainClass::IdNum);
     MainClass::DOWNPRESSED = false;
     MainClass::IdNum = 0;
@@ -126,7 +129,7 @@ void closeSteps123() {
         r->IdNum = 0;
         r->TopCount = 0;
     }
-    if (MainClass::MClip) MainClass::MClip->gotoAndStop(1);
+    if (shown) MainClass::MClip->gotoAndStop(1);
 }
 
 void closeStep5() {

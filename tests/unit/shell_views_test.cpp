@@ -1,0 +1,71 @@
+// Views and close-ups on the test level, in-process: what a closed or left level's clips may still
+// be named by when a close-up is closed later.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com/MainClass.h"
+#include "platform/value.h"
+#include "testlevel_rig.h"
+
+namespace {
+
+const std::string kS = "MCClip.TestLevelMClip.";
+
+class ShellViews : public TestLevelRig {
+protected:
+    void toChooser() {
+        frames(40);
+        tap("play_btn");
+        tap("next_btns");
+        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
+    }
+    void choose() {
+        tap("LevelSelectMc.l1");
+        frames(40);
+    }
+    void homeYes() {
+        tap("SelectionMc.hm_btn");
+        tap("HomeMc.hmeYesBtn");
+    }
+};
+
+}  // namespace
+
+// The level left with a close-up open: the hotspot that was open outlives its scene. A row that
+// says a close-up is open but names none (as a damaged store can give it back) then shows only
+// the down button on the next visit; pressing it must not touch the old scene's clips.
+TEST_F(ShellViews, TheDownButtonAfterLeavingWithACloseUpOpenLeavesTheOldSceneAlone) {
+    start();
+    toChooser();
+    choose();
+    tap("SelectionMc.play_btn");
+    frames(1);
+    tap(kS + "Clip1.m1");
+    frames(1);
+    ASSERT_EQ(MainClass::TopCount, 1);
+    const plat::ClipRef oldHotspot = MainClass::MClip;
+    ASSERT_TRUE(oldHotspot);
+    homeYes();
+    frames(2);
+
+    plat::Value::Array rows{plat::Value("")};
+    for (int n = 1; n <= 5; ++n)
+        rows.emplace_back(plat::Value::Array{plat::Value(""), plat::Value(n == 1 ? 1 : 0), plat::Value(0),
+                                             plat::Value(0), plat::Value(n == 1)});
+    ASSERT_TRUE(MainClass::frameArrFromValue(plat::Value(std::move(rows))));
+    choose();
+    tap("SelectionMc.loadbtn");
+    frames(2);
+    ASSERT_TRUE(shown(kS + "DownBtn"));
+    ASSERT_FALSE(oldHotspot->onStage());
+    const int oldFrame = oldHotspot->currentFrame();
+
+    tap(kS + "DownBtn");
+    frames(2);
+    EXPECT_EQ(oldHotspot->currentFrame(), oldFrame);  // not shown: not moved
+    EXPECT_FALSE(MainClass::DOWNPRESSED);
+    EXPECT_EQ(MainClass::TopCount, 0);
+    EXPECT_FALSE(shown(kS + "DownBtn"));
+    EXPECT_TRUE(shown(kS + "RightBtn"));
+}
