@@ -202,3 +202,18 @@ TEST_F(TimelineTest, RotationKeptWithinPlusMinus180) {
         EXPECT_DOUBLE_EQ(clip->rotation(), c.want) << c.set;
     }
 }
+
+TEST(ClipLifetime, ChildOutlivingItsParentHasNoParent) {
+    auto sym = std::make_shared<Symbol>();
+    sym->name = "P";
+    ClipRef kid = Clip::createEmpty("kid");
+    {
+        ClipRef parent = Clip::create(sym, "parent");
+        parent->addChild(kid);
+        EXPECT_EQ(kid->parent(), parent.get());
+    }
+    EXPECT_EQ(kid->parent(), nullptr);
+    kid->removeFromParent();  // harmless
+    EXPECT_TRUE(kid->stageBounds().empty());
+    EXPECT_FALSE(kid->visibleOnStage());
+}
