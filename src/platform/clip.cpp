@@ -189,7 +189,18 @@ void Clip::addChildAt(const ClipRef& c, int index) {
     for (Clip* p = parent_; p; p = p->parent_)
         if (p == c.get()) return;
     ClipRef keep = c;
-    if (c->parent_) c->parent_->removeChild(*c);
+    if (Clip* from = c->parent_) {
+        if (stage_ && c->stage_ == stage_) {
+            // Moved within the stage: it never leaves it, so its pending script, a drag or a
+            // press on it carry on.
+            int i = from->childIndex(*c);
+            from->children_.erase(from->children_.begin() + i);
+            c->parent_ = nullptr;
+            from->touch();
+        } else {
+            from->removeChild(*c);
+        }
+    }
     insertChild(c, index);
 }
 
@@ -342,11 +353,13 @@ void Clip::syncChildren(int oldFrame) {
         timelineKids_[i].reset();
         if (!inNew) continue;
         ClipRef c = instantiate(static_cast<int>(i));
-        // Keep the authored depth order among the timeline's own children.
+        // Keep the authored depth order among the timeline's own children. A child moved here
+        // from another clip keeps the placement number it had there, which may lie past ours.
         int at = -1;
         for (std::size_t k = 0; k < children_.size(); ++k) {
             const Clip& ch = *children_[k];
-            if (ch.placement_ > static_cast<int>(i) && timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
+            if (ch.placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch.placement_) < timelineKids_.size() &&
+                timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
                 at = static_cast<int>(k);
                 break;
             }

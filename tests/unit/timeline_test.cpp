@@ -83,6 +83,15 @@ TEST_F(TimelineTest, PendingScriptSkippedWhenTheClipMovedAway) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(TimelineTest, PendingScriptSurvivesAMoveToAnotherParentOnStage) {
+    ClipRef holder = Clip::createEmpty("holder");
+    stage.root().addChild(holder);
+    script(1, "s1");
+    holder->addChild(clip);  // still on the stage, still on frame 1
+    clock.advanceFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s1@1"}));
+}
+
 TEST_F(TimelineTest, MoveRunsTheScriptBeforeReturningWithChildrenPresent) {
     bool lateExisted = false;
     clip->addFrameScript(3, [&] { lateExisted = clip->child("late") != nullptr; log.push_back("s3"); });
@@ -129,6 +138,23 @@ TEST_F(TimelineTest, ChildReenteringItsSpanIsANewInstance) {
     EXPECT_EQ(second->x(), 20);
     // Authored depth order is kept: "always" below "late".
     EXPECT_LT(clip->childIndex(*clip->child("always")), clip->childIndex(*second));
+}
+
+TEST_F(TimelineTest, ChildMovedInFromAnotherTimelineDoesNotUpsetPlacement) {
+    // A clip placed by a symbol with more placements than ours, moved here (as a pickup moves
+    // into the inventory), then one of our own children enters its span.
+    auto wide = box("Wide", 10, 10, 1);
+    for (int i = 0; i < 6; ++i) wide->children.push_back(place("w" + std::to_string(i), kid, 1, 1));
+    ClipRef other = Clip::create(wide, "other");
+    stage.root().addChild(other);
+    ClipRef moved = other->child("w5");
+    ASSERT_TRUE(moved);
+    clip->addChild(moved);
+    clip->gotoAndStop(3);
+    ClipRef late = clip->child("late");
+    ASSERT_TRUE(late);
+    EXPECT_LT(clip->childIndex(*clip->child("always")), clip->childIndex(*late));
+    EXPECT_EQ(clip->child("w5"), moved);
 }
 
 TEST_F(TimelineTest, LabelsAndCurrentLabel) {
