@@ -597,6 +597,8 @@ bool Clip::ownArtContains(double lx, double ly, bool visibleOnly) const {
 bool Clip::artAtM(const Matrix& m, double sx, double sy, bool visibleOnly) const {
     if (!visible_) return false;
     if (visibleOnly && alpha_ <= 0) return false;
+    // Scaled to nothing: no art shows, and the inverse would send every point to the origin.
+    if (!m.invertible()) return false;
     Point lp = m.inverse().apply(sx, sy);
     if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return false;
     if (ownArtContains(lp.x, lp.y, visibleOnly)) return true;
@@ -639,7 +641,7 @@ bool Clip::hitTestPixels(const Clip& other) const {
 }
 
 Clip* Clip::findTarget(const Matrix& m, double sx, double sy) {
-    if (!visible_) return nullptr;
+    if (!visible_ || !m.invertible()) return nullptr;  // hidden, or scaled to nothing
     Point lp = m.inverse().apply(sx, sy);
     if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return nullptr;
     if (!mouseChildren_) {
