@@ -97,7 +97,11 @@ bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
 
 Clip::Clip(Token, SymbolRef symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {}
 
-Clip::~Clip() = default;
+Clip::~Clip() {
+    // Children someone still holds outlive us: they must not point back at freed memory.
+    for (const auto& c : children_)
+        if (c->parent_ == this) c->parent_ = nullptr;
+}
 
 ClipRef Clip::create(const SymbolRef& symbol, const std::string& name) {
     auto c = std::make_shared<Clip>(Token{}, symbol, name);

@@ -189,6 +189,20 @@ TEST_F(TimelineTest, RemovedClipIsHarmless) {
     EXPECT_FALSE(kidClip->onStage());
 }
 
+TEST_F(TimelineTest, ChildKeptAfterItsParentIsGoneIsHarmless) {
+    ClipRef kidClip = clip->child("always");
+    ASSERT_TRUE(kidClip);
+    clip->removeFromParent();
+    clip.reset();  // nothing else holds the parent: it is freed, the child lives on
+    EXPECT_EQ(kidClip->parent(), nullptr);
+    kidClip->removeFromParent();
+    EXPECT_TRUE(kidClip->stageBounds().empty());
+    EXPECT_EQ(kidClip->stageMatrix().tx, 0);
+    stage.root().addChild(kidClip);
+    EXPECT_TRUE(kidClip->onStage());
+    EXPECT_EQ(kidClip->parent(), &stage.root());
+}
+
 TEST_F(TimelineTest, ScriptThatReplacesItselfWhileRunningIsSafe) {
     int runs = 0;
     std::function<void()> again;
