@@ -98,8 +98,8 @@ bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
 Clip::Clip(Token, SymbolRef symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {}
 
 Clip::~Clip() {
-    // Children that outlive their parent (something still holds them) must not point at it.
-    for (auto& c : children_)
+    // Children someone still holds outlive us: they must not point back at freed memory.
+    for (const auto& c : children_)
         if (c->parent_ == this) c->parent_ = nullptr;
 }
 
@@ -193,7 +193,18 @@ void Clip::addChildAt(const ClipRef& c, int index) {
     for (Clip* p = parent_; p; p = p->parent_)
         if (p == c.get()) return;
     ClipRef keep = c;
-    if (c->parent_) c->parent_->removeChild(*c);
+    if (Clip* from = c->parent_) {
+        if (stage_ && c->stage_ == stage_) {
+            // Moved within the stage: it never leaves it, so its pending script, a drag or a
+            // press on it carry on.
+            int i = from->childIndex(*c);
+            from->children_.erase(from->children_.begin() + i);
+            c->parent_ = nullptr;
+            from->touch();
+        } else {
+            from->removeChild(*c);
+        }
+    }
     insertChild(c, index);
 }
 
@@ -346,11 +357,13 @@ void Clip::syncChildren(int oldFrame) {
         timelineKids_[i].reset();
         if (!inNew) continue;
         ClipRef c = instantiate(static_cast<int>(i));
-        // Keep the authored depth order among the timeline's own children.
+        // Keep the authored depth order among the timeline's own children. A child moved here
+        // from another clip keeps the placement number it had there, which may lie past ours.
         int at = -1;
         for (std::size_t k = 0; k < children_.size(); ++k) {
             const Clip& ch = *children_[k];
-            if (ch.placement_ > static_cast<int>(i) && timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
+            if (ch.placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch.placement_) < timelineKids_.size() &&
+                timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
                 at = static_cast<int>(k);
                 break;
             }
@@ -588,6 +601,8 @@ bool Clip::ownArtContains(double lx, double ly, bool visibleOnly) const {
 bool Clip::artAtM(const Matrix& m, double sx, double sy, bool visibleOnly) const {
     if (!visible_) return false;
     if (visibleOnly && alpha_ <= 0) return false;
+    // Scaled to nothing: no art shows, and the inverse would send every point to the origin.
+    if (!m.invertible()) return false;
     Point lp = m.inverse().apply(sx, sy);
     if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return false;
     if (ownArtContains(lp.x, lp.y, visibleOnly)) return true;
@@ -630,7 +645,7 @@ bool Clip::hitTestPixels(const Clip& other) const {
 }
 
 Clip* Clip::findTarget(const Matrix& m, double sx, double sy) {
-    if (!visible_) return nullptr;
+    if (!visible_ || !m.invertible()) return nullptr;  // hidden, or scaled to nothing
     Point lp = m.inverse().apply(sx, sy);
     if (hasClipRect_ && !clipRect_.contains(lp.x, lp.y)) return nullptr;
     if (!mouseChildren_) {

@@ -206,7 +206,8 @@ public:
     bool ownArtContains(double lx, double ly, bool visibleOnly) const;
     // Whether the clip or a visible descendant has visible art at a stage point.
     bool artAt(double sx, double sy, bool visibleOnly) const;
-    // Bounding-box overlap in stage coordinates. False when either is off stage or hidden.
+    // Bounding-box overlap in stage coordinates. False when either is off stage; a hidden clip still
+    // has its bounds (authored overlap zones may be hidden).
     bool hitTestObject(const Clip& other) const;
     // Pixel-exact overlap of the two clips' visible art, sampled on the stage's unit grid.
     bool hitTestPixels(const Clip& other) const;

@@ -88,6 +88,24 @@ TEST_F(InputTest, CoveringArtCatchesTheTapAndHiddenClipsTakeNone) {
     EXPECT_EQ(g_log.size(), 1u);
 }
 
+TEST_F(InputTest, ClipScaledToNothingTakesNoTapsAndOverlapsNothing) {
+    // Art centred on its origin, shrunk to nothing (the end of a shrinking tween).
+    ClipRef dot = Clip::create(shape("Dot", {-20, -20, 40, 40}), "dot");
+    dot->setPos(600, 400);
+    main->addChild(dot);
+    dot->addListener(EventType::Tap, logTap);
+    button->addListener(EventType::Tap, logTap);
+    struct Case { double sx, sy; } cases[] = {{0, 0}, {0, 1}, {1, 0}};
+    for (auto c : cases) {
+        g_log.clear();
+        dot->setScaleX(c.sx);
+        dot->setScaleY(c.sy);
+        tapAt(120, 120);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"tap:button<button"})) << c.sx << "x" << c.sy;
+        EXPECT_FALSE(dot->hitTestPixels(*button)) << c.sx << "x" << c.sy;
+    }
+}
+
 TEST_F(InputTest, InputLockOnTheMainClipStopsClipsButNotStageListeners) {
     button->addListener(EventType::Tap, logTap);
     stage.addListener(EventType::Release, logRelease);

@@ -83,6 +83,15 @@ TEST_F(TimelineTest, PendingScriptSkippedWhenTheClipMovedAway) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(TimelineTest, PendingScriptSurvivesAMoveToAnotherParentOnStage) {
+    ClipRef holder = Clip::createEmpty("holder");
+    stage.root().addChild(holder);
+    script(1, "s1");
+    holder->addChild(clip);  // still on the stage, still on frame 1
+    clock.advanceFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s1@1"}));
+}
+
 TEST_F(TimelineTest, MoveRunsTheScriptBeforeReturningWithChildrenPresent) {
     bool lateExisted = false;
     clip->addFrameScript(3, [&] { lateExisted = clip->child("late") != nullptr; log.push_back("s3"); });
@@ -131,6 +140,23 @@ TEST_F(TimelineTest, ChildReenteringItsSpanIsANewInstance) {
     EXPECT_LT(clip->childIndex(*clip->child("always")), clip->childIndex(*second));
 }
 
+TEST_F(TimelineTest, ChildMovedInFromAnotherTimelineDoesNotUpsetPlacement) {
+    // A clip placed by a symbol with more placements than ours, moved here (as a pickup moves
+    // into the inventory), then one of our own children enters its span.
+    auto wide = box("Wide", 10, 10, 1);
+    for (int i = 0; i < 6; ++i) wide->children.push_back(place("w" + std::to_string(i), kid, 1, 1));
+    ClipRef other = Clip::create(wide, "other");
+    stage.root().addChild(other);
+    ClipRef moved = other->child("w5");
+    ASSERT_TRUE(moved);
+    clip->addChild(moved);
+    clip->gotoAndStop(3);
+    ClipRef late = clip->child("late");
+    ASSERT_TRUE(late);
+    EXPECT_LT(clip->childIndex(*clip->child("always")), clip->childIndex(*late));
+    EXPECT_EQ(clip->child("w5"), moved);
+}
+
 TEST_F(TimelineTest, LabelsAndCurrentLabel) {
     EXPECT_EQ(clip->currentLabel(), "a1");
     clip->gotoAndStop(3);
@@ -161,6 +187,20 @@ TEST_F(TimelineTest, RemovedClipIsHarmless) {
     clip->play();
     clock.advanceFrames(3);
     EXPECT_FALSE(kidClip->onStage());
+}
+
+TEST_F(TimelineTest, ChildKeptAfterItsParentIsGoneIsHarmless) {
+    ClipRef kidClip = clip->child("always");
+    ASSERT_TRUE(kidClip);
+    clip->removeFromParent();
+    clip.reset();  // nothing else holds the parent: it is freed, the child lives on
+    EXPECT_EQ(kidClip->parent(), nullptr);
+    kidClip->removeFromParent();
+    EXPECT_TRUE(kidClip->stageBounds().empty());
+    EXPECT_EQ(kidClip->stageMatrix().tx, 0);
+    stage.root().addChild(kidClip);
+    EXPECT_TRUE(kidClip->onStage());
+    EXPECT_EQ(kidClip->parent(), &stage.root());
 }
 
 TEST_F(TimelineTest, ScriptThatReplacesItselfWhileRunningIsSafe) {
@@ -201,19 +241,4 @@ TEST_F(TimelineTest, RotationKeptWithinPlusMinus180) {
         clip->setRotation(c.set);
         EXPECT_DOUBLE_EQ(clip->rotation(), c.want) << c.set;
     }
-}
-
-TEST(ClipLifetime, ChildOutlivingItsParentHasNoParent) {
-    auto sym = std::make_shared<Symbol>();
-    sym->name = "P";
-    ClipRef kid = Clip::createEmpty("kid");
-    {
-        ClipRef parent = Clip::create(sym, "parent");
-        parent->addChild(kid);
-        EXPECT_EQ(kid->parent(), parent.get());
-    }
-    EXPECT_EQ(kid->parent(), nullptr);
-    kid->removeFromParent();  // harmless
-    EXPECT_TRUE(kid->stageBounds().empty());
-    EXPECT_FALSE(kid->visibleOnStage());
 }
