@@ -161,8 +161,9 @@ private:
     }
 
     bool number(const std::string& s, double& v, Failure& f) {
-        if (!toNumber(s, v)) {
-            f = {2, "not a number: " + s};
+        // Times, frame counts and ids are far below a billion; anything larger is a mistyped line.
+        if (!toNumber(s, v) || std::fabs(v) > 1e9) {
+            f = {2, "not a number in range: " + s};
             return false;
         }
         return true;

@@ -58,6 +58,7 @@ Tweens::Id Tweens::to(const ClipRef& clip, double durationMs, std::initializer_l
                 if (t.first == r.tracks[i].prop) {
                     r.tracks[i].live = false;
                     r.liveCount--;
+                    break;  // a property named twice is still one track
                 }
         }
         if (r.liveCount == 0) {

@@ -88,3 +88,12 @@ TEST_F(TweenTest, CompletionMayStartTheNextTween) {
     EXPECT_EQ(ends, (std::vector<double>{400, 746}));
     EXPECT_EQ(clock.pendingOneShots(), 0);
 }
+
+TEST_F(TweenTest, APropertyNamedTwiceTakesOverOnlyOnce) {
+    int done = 0;
+    stage.tweens().to(clip, 500, {{Prop::X, 100}, {Prop::Y, 100}}, Ease::Linear, [&](const ClipRef&) { ++done; });
+    stage.tweens().to(clip, 100, {{Prop::X, 7}, {Prop::X, 7}}, Ease::Linear);
+    clock.advanceMs(600);
+    EXPECT_EQ(clip->y(), 100);
+    EXPECT_EQ(done, 1) << "the first tween still drives y and completes";
+}
