@@ -7,6 +7,7 @@
 #include <string>
 
 #include "com/MainClass.h"
+#include "com/level/LevelKit.h"
 #include "com/ResetClass.h"
 #include "platform/platform.h"
 
@@ -495,23 +496,7 @@ void pageScript(int i) {
 // ---------------------------------------------------------------- the controller
 
 void GOFUN() {
-    if (ClipRef panel = kid(M::FrameClip, "pannals")) {
-        panel->gotoAndStop(1);
-        M::ContentClip = panel->child("content1");
-    }
-    if (ClipRef called = kid(M::FrameClip, "called")) {
-        called->gotoAndStop(1);
-        M::CalledParentClip = called;
-        M::CalledClip = called->child("called1");
-    }
-    ResetClass::SameObjectFun();
-    M::InvFun();
-    M::InventoryDragFun();
-    if (R.scene) {
-        R.scene->setPos(0, 0);
-        R.scene->stop();
-        R.scene->gotoAndStop(M::CurFrame > 0 ? M::CurFrame : 1);
-    }
+    lvl::enterLevel(1, R.scene);
     LevelMCInitCallFun();
     LevelMCInitInWindCallFun();
 }

@@ -9,17 +9,7 @@
 
 namespace {
 
-class InProcess : public TestLevelRig {
-protected:
-    void toLevelChoice() {
-        frames(40);
-        tap("play_btn");
-        tap("next_btns");
-        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
-        tap("LevelSelectMc.l1");
-        frames(40);
-    }
-};
+class InProcess : public TestLevelRig {};
 
 const std::string kS = "MCClip.TestLevelMClip.";
 
@@ -58,20 +48,8 @@ TEST_F(InProcess, NewGameAfterPlayAgainShowsAFreshInventoryPage) {
     icon->setPos(50, 80);
     icon->child("stxt")->setText("3");
     page->setY(-399);
-    // The lever opens the way to the exit hall; the way out ends the level.
-    tap(kS + "Clip1.m2");
-    frames(1);
-    tap(kS + "Clip1.m2.m2_1.doorMc");
-    for (int i = 0; i < 3; ++i) tap(kS + "Clip1.m2.m2_1.leverMc");
-    tap(kS + "DownBtn");
-    frames(1);
-    tap(kS + "LeftBtn");
-    frames(1);
-    tap(kS + "Clip3.m11");
-    frames(1);
-    tap(kS + "Clip3.m11.m11_1.doorMc");
-    frames(60);
-    ASSERT_EQ(at("FinPage")->currentLabel(), "a1");
+    finishTestLevel();
+    if (HasFatalFailure()) return;
     tap("FinPage.again_btn");
     tap("SelectionMc.play_btn");
     frames(1);

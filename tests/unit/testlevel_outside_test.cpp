@@ -21,11 +21,7 @@ protected:
         frames(40);
     }
     void newGame() {
-        frames(40);
-        tap("play_btn");
-        tap("next_btns");
-        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
-        toSelectionPanel();
+        toLevelChoice();
         tap("SelectionMc.play_btn");
         frames(1);
     }
@@ -35,22 +31,6 @@ protected:
         toSelectionPanel();
         tap("SelectionMc.loadbtn");
         frames(2);
-    }
-    // The lever opens the way to the exit hall; the way out ends the level on the finish page.
-    void finish() {
-        tap(kS + "Clip1.m2");
-        frames(1);
-        tap(kS + "Clip1.m2.m2_1.doorMc");
-        for (int i = 0; i < 3; ++i) tap(kS + "Clip1.m2.m2_1.leverMc");
-        tap(kS + "DownBtn");
-        frames(1);
-        tap(kS + "LeftBtn");
-        frames(1);
-        tap(kS + "Clip3.m11");
-        frames(1);
-        tap(kS + "Clip3.m11.m11_1.doorMc");
-        frames(60);
-        ASSERT_EQ(at("FinPage")->currentLabel(), "a1");
     }
     void yes() {
         tap("SelectionMc.hint");
@@ -141,7 +121,7 @@ TEST_F(OnTheTestLevel, TheHintOpensTheWalkthroughAfterTheAdvertisementOnceAVisit
     ASSERT_TRUE(MainClass::RequestFilled);
     yes();
     EXPECT_EQ(pages().size(), 3u);
-    finish();
+    finishTestLevel();
     tap("FinPage.again_btn");
     tap("SelectionMc.play_btn");
     frames(1);

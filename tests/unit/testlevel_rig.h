@@ -51,6 +51,34 @@ protected:
     void frames(int n) { p_->clock.advanceFrames(n); }
     void ms(double t) { p_->clock.advanceMs(t); }
 
+    // From the loader to level 1's selection panel (the chooser opens on level 5).
+    void toLevelChoice() {
+        frames(40);
+        tap("play_btn");
+        tap("next_btns");
+        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
+        tap("LevelSelectMc.l1");
+        frames(40);
+    }
+    // In play on the test level: the lever opens the way to the exit hall, the way out ends the
+    // level on the finish page.
+    void finishTestLevel() {
+        const std::string s = "MCClip.TestLevelMClip.";
+        tap(s + "Clip1.m2");
+        frames(1);
+        tap(s + "Clip1.m2.m2_1.doorMc");
+        for (int i = 0; i < 3; ++i) tap(s + "Clip1.m2.m2_1.leverMc");
+        tap(s + "DownBtn");
+        frames(1);
+        tap(s + "LeftBtn");
+        frames(1);
+        tap(s + "Clip3.m11");
+        frames(1);
+        tap(s + "Clip3.m11.m11_1.doorMc");
+        frames(60);
+        ASSERT_EQ(at("FinPage")->currentLabel(), "a1");
+    }
+
     std::unique_ptr<plat::Platform> p_;
     plat::MemoryBackend* mem_ = nullptr;
     std::unique_ptr<plat::Game> game_;

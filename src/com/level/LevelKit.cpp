@@ -1,6 +1,7 @@
 #include "com/level/LevelKit.h"
 
 #include "com/MainClass.h"
+#include "com/ResetClass.h"
 #include "com/Tables.h"
 
 namespace lvl {
@@ -8,6 +9,30 @@ namespace lvl {
 namespace {
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 }  // namespace
+
+// ---------------------------------------------------------------- the level's go-function
+
+void enterLevel(int n, const ClipRef& scene) {
+    if (ClipRef frame = MainClass::FrameClip) {
+        if (ClipRef pannals = frame->child("pannals")) {
+            pannals->gotoAndStop(n);
+            MainClass::ContentClip = pannals->child(numbered("content", n));
+        }
+        if (ClipRef called = frame->child("called")) {
+            called->gotoAndStop(n);
+            MainClass::CalledParentClip = called;
+            MainClass::CalledClip = called->child(numbered("called", n));
+        }
+    }
+    ResetClass::SameObjectFun();
+    MainClass::InvFun();
+    MainClass::InventoryDragFun();
+    if (scene) {
+        scene->setPos(0, 0);
+        scene->stop();
+        scene->gotoAndStop(MainClass::CurFrame > 0 ? MainClass::CurFrame : 1);
+    }
+}
 
 // ---------------------------------------------------------------- state record
 

@@ -28,6 +28,14 @@ void setStep(int n);                   // step n set to 1
 bool taken(int item);                  // item taken
 int counter(const std::string& name);  // a counted-item counter of the record; 0 when it has none
 
+// ---- the level's go-function
+// What every controller does first once on the stage: shows page n of the inventory panel and of
+// the flying picture and takes them as the shell's `ContentClip`, `CalledParentClip` and
+// `CalledClip` (`content<n>`, `called<n>`), writes the counted item's count into its icon, arms the
+// panel's arrows and icons, and moves the scene to the saved view (frame 1 when none is saved). The
+// level then attaches its view and window scripts.
+void enterLevel(int n, const ClipRef& scene);
+
 // ---- labels
 // The frame of a label ("label map"); 0 when the clip has no such label.
 int frameOf(const ClipRef& c, const std::string& label);

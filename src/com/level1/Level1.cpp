@@ -141,25 +141,7 @@ void Level1::init(plat::Event& e) {
 }
 
 void Level1::LEVEL1_GOFUN() {
-    if (ClipRef frame = MainClass::FrameClip) {
-        if (ClipRef pannals = frame->child("pannals")) {
-            pannals->gotoAndStop(1);
-            MainClass::ContentClip = pannals->child("content1");
-        }
-        if (ClipRef called = frame->child("called")) {
-            called->gotoAndStop(1);
-            MainClass::CalledParentClip = called;
-            MainClass::CalledClip = called->child("called1");
-        }
-    }
-    ResetClass::SameObjectFun();
-    MainClass::InvFun();
-    MainClass::InventoryDragFun();
-    if (LevelMC1) {
-        LevelMC1->setPos(0, 0);
-        LevelMC1->stop();
-        LevelMC1->gotoAndStop(MainClass::CurFrame > 0 ? MainClass::CurFrame : 1);
-    }
+    lvl::enterLevel(1, LevelMC1);
     LevelMC1InitCallFun();
     LevelMC1InitInWindCallFun();
 }
