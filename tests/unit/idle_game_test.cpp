@@ -9,12 +9,7 @@ class IdleGame : public TestLevelRig {};
 
 TEST_F(IdleGame, PlayingALevelIdleMakesNoHeapAllocation) {
     start();
-    frames(40);
-    tap("play_btn");
-    tap("next_btns");
-    for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
-    tap("LevelSelectMc.l1");
-    frames(40);
+    toLevelChoice();
     tap("SelectionMc.play_btn");
     ms(15000);  // past the interstitial and the first seconds: every list at its working size
     const std::string before = at("timetxt")->text();
