@@ -13,6 +13,7 @@
 //   frame goes on at frame 1 and runs its script.
 // - A clip removed from the stage stays valid while anything holds it: every operation on it is
 //   harmless, it overlaps nothing, takes no input and its pending scripts do not run.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,8 +39,36 @@ struct Event {
     double stageX = 0, stageY = 0;
 };
 
-// Handlers are plain functions: giving a clip the same handler twice leaves one.
-using Handler = void (*)(Event&);
+// A handler is a function, or a function with a context value that it is called with (one
+// function can then serve many controls: the context says which). Two handlers are the same when
+// both the function and the context are: giving a clip the same handler twice leaves one.
+// Trivially copyable, so a dispatch can snapshot its handlers without allocating.
+class Handler {
+public:
+    using Plain = void (*)(Event&);
+    using WithContext = void (*)(Event&, const void* context);
+
+    constexpr Handler() = default;
+    constexpr Handler(std::nullptr_t) {}
+    constexpr Handler(Plain f) : plain_(f) {}  // NOLINT: a plain function is a handler
+    constexpr Handler(WithContext f, const void* context) : withContext_(f), context_(context) {}
+
+    explicit constexpr operator bool() const { return plain_ || withContext_; }
+    const void* context() const { return context_; }
+    void operator()(Event& e) const {
+        if (plain_) plain_(e);
+        else if (withContext_) withContext_(e, context_);
+    }
+    friend constexpr bool operator==(const Handler& a, const Handler& b) {
+        return a.plain_ == b.plain_ && a.withContext_ == b.withContext_ && a.context_ == b.context_;
+    }
+    friend constexpr bool operator!=(const Handler& a, const Handler& b) { return !(a == b); }
+
+private:
+    Plain plain_ = nullptr;
+    WithContext withContext_ = nullptr;
+    const void* context_ = nullptr;
+};
 using FrameScript = std::function<void()>;
 
 struct Glow {

@@ -131,6 +131,27 @@ TEST_F(InputTest, SameHandlerTwiceLeavesOne) {
     EXPECT_FALSE(button->armed());
 }
 
+// A handler with a context is the same handler only with the same context: one function can
+// serve two controls, each added once, and removing one leaves the other.
+TEST_F(InputTest, ContextHandlersCompareOnFunctionAndContext) {
+    static const char* const kFirst = "first";
+    static const char* const kSecond = "second";
+    auto logContext = [](Event&, const void* ctx) { g_log.push_back(static_cast<const char*>(ctx)); };
+    Handler::WithContext fn = logContext;
+    button->addListener(EventType::Tap, Handler(fn, kFirst));
+    button->addListener(EventType::Tap, Handler(fn, kFirst));
+    button->addListener(EventType::Tap, Handler(fn, kSecond));
+    tapAt(120, 120);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(button->hasListener(EventType::Tap, Handler(fn, kSecond)));
+    EXPECT_FALSE(button->hasListener(EventType::Tap, Handler(fn, nullptr)));
+    button->removeListener(EventType::Tap, Handler(fn, kFirst));
+    g_log.clear();
+    tapAt(120, 120);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"second"}));
+    EXPECT_NE(Handler(logTap), Handler(fn, kFirst));
+}
+
 TEST_F(InputTest, HandlerRemovingItsClipMidDispatchIsSafe) {
     button->addListener(EventType::Tap, removeSelf);
     main->addListener(EventType::Tap, logTap);
