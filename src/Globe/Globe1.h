@@ -3,16 +3,9 @@
 // continuing it: completion per hotspot, the steps, the items taken, the inventory, the counters
 // of the counted item 4 and the tables of the four-slot target and the clue viewer. Class-level
 // storage, like the shell; the shell and the level's scripts reach it through MainClass::ClassRef
-// while level 1 is current (ref() fills that reference).
-#include <memory>
-#include <vector>
-
-#include "com/LevelApi.h"
-#include "com/Tables.h"
-
-namespace plat {
-class Store;
-}
+// while level 1 is current. The fields are described once, in `record()`.
+#include "Globe/Record.h"
+#include "platform/tables.h"
 
 struct Globe1 {
     static constexpr int kHotspots = 30;
@@ -21,21 +14,6 @@ struct Globe1 {
     static constexpr int kSlots = 4;
     static constexpr int kCopies = 4;  // copies of the counted item 4
     static constexpr const char* kStoreName = "level1shared";
-
-    // What a completion row names: an item taken, a step, or a copy of item 4 picked up.
-    enum class Flag { Item, Step, Copy };
-    struct Need {
-        Flag flag;
-        int n;
-    };
-    // Row k: the flags that hotspot k needs to be complete, in their order (at most two).
-    struct Row {
-        int count;
-        Need need[2];
-    };
-    static const Row kCompletion[kHotspots + 1];
-    // ZoomCheckArray built from the start flags: every value 0.
-    static tbl::IntRows startZoomCheckArray();
 
     // ---- fields, in the order the store holds them
     inline static tbl::Ints CompleteArr = tbl::zeros(kHotspots);
@@ -53,27 +31,17 @@ struct Globe1 {
     inline static int OBJECT4COUNT_2 = 0;
     inline static int OBJECT4COUNT_3 = 0;
     inline static int OBJECT4COUNT_4 = 0;
-    inline static tbl::IntRows ZoomCheckArray = startZoomCheckArray();
+    inline static tbl::IntRows ZoomCheckArray;
 
-    // "level1shared", taken from the platform's stores at each use (so an app restart, which
-    // drops the open stores, never leaves a stale one here).
-    inline static std::shared_ptr<plat::Store> LEVELS1_SO;
+    // The table of the fields above and of the completion rows.
+    static const rec::Record& record();
 
-    // ---- operations
-    static void UpdateFun();  // ZoomCheckArray rebuilt; CompleteArr[k] = 1 where row k is all 1
-    static void SAVEFUN();    // the 16 fields into "level1shared", written out at once
-    static void LOADFUN();    // the 16 fields from "level1shared" (missing or ill-formed: start value)
-    static void CLEARFUN();   // "level1shared" emptied
-    static void reset_fun();  // every field back to its start value, as new tables
-
-    // The record as the shell sees it (LevelHooks::Globe, MainClass::ClassRef).
-    static GlobeRef ref();
-    // In-process restart: start values, no store held.
-    static void resetAllState();
-
-    // Row k of the completion table as the current flag values (empty for k out of 1..30).
-    static tbl::Ints completionValues(int k);
-
-private:
-    static plat::Store& store();
+    // ---- operations, all from the table
+    static void UpdateFun() { record().update(); }  // ZoomCheckArray rebuilt; complete rows marked
+    static void SAVEFUN() { record().save(); }      // every field into "level1shared", written out
+    static void LOADFUN() { record().load(); }      // every field back (missing or ill-formed: start value)
+    static void CLEARFUN() { record().clear(); }    // "level1shared" emptied
+    static void reset_fun() { record().reset(); }   // every field back to its start value
+    static void resetAllState() { reset_fun(); }    // in-process restart
+    static tbl::Ints completionValues(int k) { return record().completionValues(k); }
 };

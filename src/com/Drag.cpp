@@ -2,6 +2,7 @@
 // copies of the counted item), and the inspection window that some items open instead.
 #include <string>
 
+#include "com/level/LevelDef.h"
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
 #include "platform/platform.h"
@@ -29,8 +30,12 @@ bool windowEmpty() {
 
 int draggedId() { return MainClass::PannalClip ? tbl::toInt(MainClass::PannalClip->field("id")) : 0; }
 
+// An accepted target goes on from the frame after the one it shows; its step counts as recorded
+// from now on, with input off until its recording state has run.
 void playOn(const ClipRef& c) {
-    if (c) c->gotoAndPlay(c->currentFrame() + 1);
+    if (!c) return;
+    lvl::dropAccepted(c);
+    c->gotoAndPlay(c->currentFrame() + 1);
 }
 
 void clearRegisters() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Globe/Record.h"
 #include "platform/clip.h"
 
 // A named int field of a state record: the counted item's counters, found by names built from
@@ -78,9 +79,10 @@ struct GlobeRef {
     }
 };
 
-// The operations and fields that every state record has, reached by their own names: a record
-// `R` with static members `UpdateFun`, `CompleteArr`, … gives its GlobeRef with `globeRefOf<R>()`
-// and adds what only it has (multi-item tables, counters).
+// The record's operations, reached by their own names, and its fields, found by their keys in
+// its field table (`R::record()`): a record `R` with static members `UpdateFun`, `SAVEFUN`, …
+// gives its GlobeRef with `globeRefOf<R>()`. The multi-item tables and the counted item's
+// counters are taken where the record has them.
 template <class R>
 GlobeRef globeRefOf() {
     GlobeRef g;
@@ -89,12 +91,22 @@ GlobeRef globeRefOf() {
     g.LOADFUN = R::LOADFUN;
     g.CLEARFUN = R::CLEARFUN;
     g.reset_fun = R::reset_fun;
-    g.CompleteArr = &R::CompleteArr;
-    g.HitProcessArr = &R::HitProcessArr;
-    g.ObjectTakeArr = &R::ObjectTakeArr;
-    g.array = &R::array;
-    g.total = &R::total;
-    g.ZoomCheckArray = &R::ZoomCheckArray;
+    const rec::Record& r = R::record();
+    g.CompleteArr = r.ints("CompleteArr");
+    g.HitProcessArr = r.ints("HitProcessArr");
+    g.ObjectTakeArr = r.ints("ObjectTakeArr");
+    g.array = r.ints("array");
+    g.total = r.num("total");
+    for (const rec::Field& f : r.fields)
+        if (f.rows) g.ZoomCheckArray = f.rows;
+    g.MHitArr = r.ints("MHitArr");
+    g.MHitObjArr = r.ints("MHitObjArr");
+    g.MHitArr1 = r.ints("MHitArr1");
+    g.MHitObjArr1 = r.ints("MHitObjArr1");
+    g.MHitValArr = r.ints("MHitValArr");
+    g.MPHitArr = r.ints("MPHitArr");
+    for (const rec::Field& f : r.fields)
+        if (f.num && std::string(f.key).rfind("OBJECT", 0) == 0) g.counters.push_back({f.key, f.num});
     return g;
 }
 
@@ -129,12 +141,16 @@ struct LevelHooks {
     bool* gameStatus = nullptr;      // play record: finished flag (never set true)
     std::vector<std::vector<int>>* BtnVisibleArray = nullptr;  // one-based rows per view: right, left, up, down
     std::vector<NamedClip> clips;    // clip references that the shell's level rules name
+    // The same, for a level run by the kit: its clips by their game names (null when not shown).
+    plat::ClipRef (*named)(const std::string& name) = nullptr;
 
     // --- the state record (`Globe<n>`)
     GlobeRef Globe;
 
     // The clip reference of that name (null when the level has none, or it is not set).
     plat::ClipRef clip(const std::string& name) const {
+        if (named)
+            if (plat::ClipRef c = named(name)) return c;
         for (const auto& c : clips)
             if (c.field && name == c.name) return *c.field;
         return nullptr;

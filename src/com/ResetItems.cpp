@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level/LevelDef.h"
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
 #include "platform/platform.h"
@@ -34,8 +35,12 @@ int slotOf(const std::vector<int>* items, int id) {
     return items ? slotOf(items, id, static_cast<int>(items->size()) - 1) : 0;
 }
 
+// An accepted target goes on from the frame after the one it shows; its step counts as recorded
+// from now on, with input off until its recording state has run.
 void playOn(const ClipRef& c) {
-    if (c) c->gotoAndPlay(c->currentFrame() + 1);
+    if (!c) return;
+    lvl::dropAccepted(c);
+    c->gotoAndPlay(c->currentFrame() + 1);
 }
 
 // The target that a partial fill registers again once the pause is over.

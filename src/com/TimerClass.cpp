@@ -224,8 +224,12 @@ void TimerClass::SUBLEVELLOADFUN(int n, double timeCntStart) {
     LevelHooks* h = LevelTable::at(n);
     std::shared_ptr<plat::Store> so = subLevelStore(n);
     if (!h || !so) return;
-    put(h->timeCnt, so->getReal("timeCnt").value_or(timeCntStart));
-    put(h->score, static_cast<int>(so->getInt("score").value_or(0)));
+    // A countdown that play cannot have left (not finite, below 0 or above its start) gives the
+    // start value, like a missing key; so does a negative score.
+    const double t = so->getReal("timeCnt").value_or(timeCntStart);
+    put(h->timeCnt, std::isfinite(t) && t >= 0 && t <= kCountdownStart ? t : timeCntStart);
+    const int score = so->getInt("score").value_or(0);
+    put(h->score, score >= 0 ? score : 0);
     put(h->gametimeStart, so->getBool("gametimeStart").value_or(false));
     put(h->gameStatus, so->getBool("gameStatus").value_or(false));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "com/TimerClass.h"
 #include "com/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/ResetClass.h"
@@ -18,7 +19,6 @@ using M = MainClass;
 namespace {
 
 constexpr const char* kStateStore = "level1shared";
-constexpr const char* kTimerStore = "sublevel1shared";
 constexpr int kLeverPulls = 3;
 
 // ---------------------------------------------------------------- clip references
@@ -79,67 +79,6 @@ void registerTarget(const ClipRef& overlap, const ClipRef& target, int id) {
     M::HIT_ID = id;
 }
 
-// ---------------------------------------------------------------- the state record's rows
-
-// Row k: the flags hotspot k needs, as values (an absent hotspot has an empty row).
-tbl::IntRows completionRows() {
-    const auto item = [](int id) { return tbl::at(TestGlobe::ObjectTakeArr, id); };
-    const auto step = [](int n) { return tbl::at(TestGlobe::HitProcessArr, n); };
-    tbl::IntRows r(TestGlobe::kHotspots + 1);
-    r[1] = tbl::one({item(2), item(5), item(12), TestGlobe::OBJECT4COUNT_1, TestGlobe::OBJECT4COUNT_2});
-    r[2] = tbl::one({item(8)});
-    r[3] = tbl::one({item(19)});
-    r[4] = tbl::one({step(22), item(7)});
-    r[5] = tbl::one({});
-    r[6] = tbl::one({TestGlobe::OBJECT4COUNT_3, TestGlobe::OBJECT4COUNT_4, item(3)});
-    r[7] = tbl::one({step(44)});
-    r[8] = tbl::one({});
-    r[9] = tbl::one({});
-    r[10] = tbl::one({item(6)});
-    r[11] = tbl::one({step(53)});
-    return r;
-}
-
-// ---------------------------------------------------------------- stores
-
-Value oneBased(const tbl::Ints& v) {
-    Value::Array a;
-    a.reserve(v.size());
-    a.emplace_back("");
-    for (std::size_t i = 1; i < v.size(); ++i) a.emplace_back(v[i]);
-    return Value(std::move(a));
-}
-
-// A one-based table of n entries, each within lo…hi; anything else gives the start value.
-tbl::Ints readOneBased(const plat::Store& st, const char* key, int n, int lo, int hi, tbl::Ints start) {
-    std::optional<Value::Array> a = st.getArray(key);
-    if (!a || static_cast<int>(a->size()) != n + 1) return start;
-    tbl::Ints out(static_cast<std::size_t>(n + 1), 0);
-    for (int i = 1; i <= n; ++i) {
-        std::optional<std::int32_t> x = (*a)[static_cast<std::size_t>(i)].asInt();
-        if (!x || *x < lo || *x > hi) return start;
-        out[static_cast<std::size_t>(i)] = *x;
-    }
-    return out;
-}
-
-int readInt(const plat::Store& st, const char* key, int lo, int hi, int start) {
-    std::optional<std::int32_t> x = st.getInt(key);
-    return x && *x >= lo && *x <= hi ? *x : start;
-}
-
-// The inventory: item ids 1…total, each at most once; anything else gives an empty list.
-tbl::Ints readInventory(const plat::Store& st) {
-    std::optional<Value::Array> a = st.getArray("array");
-    if (!a || static_cast<int>(a->size()) > TestGlobe::kTotal) return {};
-    tbl::Ints out;
-    for (const Value& v : *a) {
-        std::optional<std::int32_t> x = v.asInt();
-        if (!x || *x < 1 || *x > TestGlobe::kTotal || tbl::find0(out, *x) >= 0) return {};
-        out.push_back(*x);
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------- forward declarations
 
@@ -516,25 +455,10 @@ ClipRef createController() {
     return c;
 }
 
-void LEVELSAVEFUN() {
-    auto st = plat::P().stores->open(kTimerStore);
-    st->set("timeCnt", Value(TestLevel::timeCnt));
-    st->set("score", Value(TestLevel::score));
-    st->set("gametimeStart", Value(TestLevel::gametimeStart));
-    st->set("gameStatus", Value(TestLevel::gameStatus));
-    st->flush();
-}
-
-void LEVELLOADFUN() {
-    auto st = plat::P().stores->open(kTimerStore);
-    std::optional<double> t = st->getReal("timeCnt");
-    TestLevel::timeCnt = t && *t >= 0 && *t <= 480 ? *t : 0;
-    TestLevel::score = readInt(*st, "score", 0, 1 << 30, 0);
-    TestLevel::gametimeStart = st->getBool("gametimeStart").value_or(false);
-    TestLevel::gameStatus = st->getBool("gameStatus").value_or(false);
-}
-
-void LEVELCLEARFUN() { plat::P().stores->open(kTimerStore)->clear(); }
+// The play record is the shell's one store for every level ("sublevel1shared" for slot 1).
+void LEVELSAVEFUN() { TimerClass::SUBLEVELSAVEFUN(1); }
+void LEVELLOADFUN() { TimerClass::SUBLEVELLOADFUN(1); }
+void LEVELCLEARFUN() { TimerClass::SUBLEVELCLEARFUN(1); }
 
 void ResetVariableFun() { TestLevel::TESTLEVEL_LEVER_COUNT = 0; }
 
@@ -555,79 +479,45 @@ void resetAllState() {
 
 // ---------------------------------------------------------------- the state record
 
-void TestGlobe::UpdateFun() {
-    ZoomCheckArray = completionRows();
-    for (int k = 1; k <= kHotspots; ++k)
-        if (tbl::allOnes(tbl::row(ZoomCheckArray, k), 1, static_cast<int>(tbl::row(ZoomCheckArray, k).size()) - 1))
-            tbl::set(CompleteArr, k, 1);
-}
-
-void TestGlobe::SAVEFUN() {
-    auto st = plat::P().stores->open(kStateStore);
-    st->set("CompleteArr", oneBased(CompleteArr));
-    st->set("HitProcessArr", oneBased(HitProcessArr));
-    st->set("ObjectTakeArr", oneBased(ObjectTakeArr));
-    st->set("MHitArr", oneBased(MHitArr));
-    st->set("MPHitArr", oneBased(MPHitArr));
-    st->set("MHitObjArr", oneBased(MHitObjArr));
-    st->set("MHitValArr", oneBased(MHitValArr));
-    Value::Array inv;
-    for (int id : array) inv.emplace_back(id);
-    st->set("array", Value(std::move(inv)));
-    st->set("total", Value(total));
-    st->set("OBJECT4COUNT", Value(OBJECT4COUNT));
-    st->set("OBJECT4HITCOUNT", Value(OBJECT4HITCOUNT));
-    st->set("OBJECT4COUNT_1", Value(OBJECT4COUNT_1));
-    st->set("OBJECT4COUNT_2", Value(OBJECT4COUNT_2));
-    st->set("OBJECT4COUNT_3", Value(OBJECT4COUNT_3));
-    st->set("OBJECT4COUNT_4", Value(OBJECT4COUNT_4));
-    Value::Array rows;
-    rows.emplace_back("");
-    for (std::size_t k = 1; k < ZoomCheckArray.size(); ++k) rows.push_back(oneBased(ZoomCheckArray[k]));
-    st->set("ZoomCheckArray", Value(std::move(rows)));
-    st->flush();
-}
-
-void TestGlobe::LOADFUN() {
-    auto st = plat::P().stores->open(kStateStore);
-    CompleteArr = readOneBased(*st, "CompleteArr", kHotspots, 0, 1, tbl::zeros(kHotspots));
-    HitProcessArr = readOneBased(*st, "HitProcessArr", kSteps, 0, 1, tbl::zeros(kSteps));
-    ObjectTakeArr = readOneBased(*st, "ObjectTakeArr", kTotal, 0, 1, tbl::zeros(kTotal));
-    MHitArr = readOneBased(*st, "MHitArr", 4, 0, 1, tbl::zeros(4));
-    MPHitArr = readOneBased(*st, "MPHitArr", 4, 0, 1, tbl::zeros(4));
-    MHitObjArr = readOneBased(*st, "MHitObjArr", 4, 1, kTotal, tbl::one({8, 3, 7, 19}));
-    MHitValArr = readOneBased(*st, "MHitValArr", 4, 1, kSteps, tbl::one({40, 41, 42, 43}));
-    array = readInventory(*st);
-    total = readInt(*st, "total", kTotal, kTotal, kTotal);
-    OBJECT4COUNT = readInt(*st, "OBJECT4COUNT", 0, 4, 0);
-    OBJECT4HITCOUNT = readInt(*st, "OBJECT4HITCOUNT", 0, 4, 0);
-    OBJECT4COUNT_1 = readInt(*st, "OBJECT4COUNT_1", 0, 1, 0);
-    OBJECT4COUNT_2 = readInt(*st, "OBJECT4COUNT_2", 0, 1, 0);
-    OBJECT4COUNT_3 = readInt(*st, "OBJECT4COUNT_3", 0, 1, 0);
-    OBJECT4COUNT_4 = readInt(*st, "OBJECT4COUNT_4", 0, 1, 0);
-    // The rows are rebuilt from the flags before every use; the stored ones add nothing.
-    ZoomCheckArray = completionRows();
-}
-
-void TestGlobe::CLEARFUN() { plat::P().stores->open(kStateStore)->clear(); }
-
-void TestGlobe::reset_fun() {
-    CompleteArr = tbl::zeros(kHotspots);
-    HitProcessArr = tbl::zeros(kSteps);
-    ObjectTakeArr = tbl::zeros(kTotal);
-    MHitArr = tbl::zeros(4);
-    MPHitArr = tbl::zeros(4);
-    MHitObjArr = tbl::one({8, 3, 7, 19});
-    MHitValArr = tbl::one({40, 41, 42, 43});
-    array = {};
-    total = kTotal;
-    OBJECT4COUNT = 0;
-    OBJECT4HITCOUNT = 0;
-    OBJECT4COUNT_1 = 0;
-    OBJECT4COUNT_2 = 0;
-    OBJECT4COUNT_3 = 0;
-    OBJECT4COUNT_4 = 0;
-    ZoomCheckArray = completionRows();
+const rec::Record& TestGlobe::record() {
+    using namespace rec;
+    static const Record r{
+        kStateStore,
+        {
+            oneBased("CompleteArr", CompleteArr, kHotspots, 0, 1),
+            oneBased("HitProcessArr", HitProcessArr, kSteps, 0, 1),
+            oneBased("ObjectTakeArr", ObjectTakeArr, kTotal, 0, 1),
+            oneBased("MHitArr", MHitArr, 4, 0, 1),
+            oneBased("MPHitArr", MPHitArr, 4, 0, 1),
+            oneBased("MHitObjArr", MHitObjArr, 4, 1, kTotal, tbl::one({8, 3, 7, 19})),
+            oneBased("MHitValArr", MHitValArr, 4, 1, kSteps, tbl::one({40, 41, 42, 43})),
+            list("array", array, kTotal, 1, kTotal),
+            number("total", total, kTotal, kTotal, kTotal),
+            number("OBJECT4COUNT", OBJECT4COUNT, 0, 0, 4),
+            number("OBJECT4HITCOUNT", OBJECT4HITCOUNT, 0, 0, 4),
+            number("OBJECT4COUNT_1", OBJECT4COUNT_1, 0, 0, 1),
+            number("OBJECT4COUNT_2", OBJECT4COUNT_2, 0, 0, 1),
+            number("OBJECT4COUNT_3", OBJECT4COUNT_3, 0, 0, 1),
+            number("OBJECT4COUNT_4", OBJECT4COUNT_4, 0, 0, 1),
+            rows("ZoomCheckArray", ZoomCheckArray, kHotspots),
+        },
+        {
+            {},
+            {item(2), item(5), item(12), copy(1), copy(2)},
+            {item(8)},
+            {item(19)},
+            {step(22), item(7)},
+            {},
+            {copy(3), copy(4), item(3)},
+            {step(44)},
+            {},
+            {},
+            {item(6)},
+            {step(53)},
+        },
+        4,
+    };
+    return r;
 }
 
 // ---------------------------------------------------------------- the slot
@@ -652,12 +542,4 @@ void TestLevel::install(LevelHooks& h) {
     h.BtnVisibleArray = &BtnVisibleArray;
     h.clips = {{"LEVEL1_FRAMEMC2_SUB10_M10", &LEVEL1_FRAMEMC2_SUB10_M10}};
     h.Globe = globeRefOf<TestGlobe>();
-    GlobeRef& g = h.Globe;
-    g.MHitArr = &TestGlobe::MHitArr;
-    g.MHitObjArr = &TestGlobe::MHitObjArr;
-    g.MHitValArr = &TestGlobe::MHitValArr;
-    g.MPHitArr = &TestGlobe::MPHitArr;
-    g.counters = {{"OBJECT4COUNT", &TestGlobe::OBJECT4COUNT},     {"OBJECT4HITCOUNT", &TestGlobe::OBJECT4HITCOUNT},
-                  {"OBJECT4COUNT_1", &TestGlobe::OBJECT4COUNT_1}, {"OBJECT4COUNT_2", &TestGlobe::OBJECT4COUNT_2},
-                  {"OBJECT4COUNT_3", &TestGlobe::OBJECT4COUNT_3}, {"OBJECT4COUNT_4", &TestGlobe::OBJECT4COUNT_4}};
 }

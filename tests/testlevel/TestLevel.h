@@ -51,11 +51,12 @@ struct TestGlobe {
     inline static int OBJECT4COUNT_4 = 0;
     inline static std::vector<std::vector<int>> ZoomCheckArray = tbl::IntRows(kHotspots + 1);
 
-    static void UpdateFun();
-    static void SAVEFUN();   // "level1shared"
-    static void LOADFUN();   // a missing or ill-shaped key: the field's start value
-    static void CLEARFUN();
-    static void reset_fun();
+    static const rec::Record& record();
+    static void UpdateFun() { record().update(); }
+    static void SAVEFUN() { record().save(); }  // "level1shared"
+    static void LOADFUN() { record().load(); }  // a missing or ill-shaped key: the field's start value
+    static void CLEARFUN() { record().clear(); }
+    static void reset_fun() { record().reset(); }
 };
 
 struct TestLevel {

@@ -10,6 +10,7 @@
 
 #include "Globe/Globe1.h"
 #include "com/Shell.h"
+#include "com/level/LevelDef.h"
 #include "com/level1/Level1.h"
 #include "platform/platform.h"
 
@@ -35,7 +36,7 @@ struct Level1Test : ::testing::Test {
         main->addChild(container);
         MainClass::LevelClip = plat::Clip::createEmpty("l1");
         MainClass::LevelClip->setField("num", 1);
-        MainClass::ClassRef = Globe1::ref();
+        MainClass::ClassRef = globeRefOf<Globe1>();
     }
     void TearDown() override {
         Shell::resetAllState();
@@ -48,12 +49,13 @@ struct Level1Test : ::testing::Test {
         if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
         if (controller) controller->removeFromParent();
         MainClass::CurFrame = curFrame;
-        MainClass::currentMovieClip = Level1::createScene();
-        controller = Level1::createController();
+        MainClass::currentMovieClip = L1().createScene();
+        controller = L1().createController();
         container->addChild(MainClass::currentMovieClip);
         container->addChild(controller);
         frames(1);
     }
+    static LevelHooks& L1() { return LevelTable::levels[1]; }
     void frames(int n) { p->clock.advanceFrames(n); }
     void wait(double ms) { p->clock.advanceMs(ms); }
     bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
@@ -66,8 +68,8 @@ struct Level1Test : ::testing::Test {
     // The shell turns to view v (an arrow) and the level re-attaches its scripts.
     void goView(int v) {
         scene()->gotoAndStop("a" + std::to_string(v));
-        Level1::LevelMC1InitCallFun();
-        Level1::LevelMC1InitInWindCallFun();
+        L1().LevelMCInitCallFun();
+        L1().LevelMCInitInWindCallFun();
         frames(1);
     }
     // The shell opens hotspot k's close-up; its first state runs on the next frame.
@@ -80,7 +82,7 @@ struct Level1Test : ::testing::Test {
         MainClass::TopCount = k;
         if (hs->parent()) hs->parent()->raiseToTop(*hs);
         hs->gotoAndStop(2);
-        Level1::BtnVisibleFun();
+        L1().BtnVisibleFun();
         frames(1);
         return hs->child("m" + std::to_string(k) + "_1");
     }
@@ -91,10 +93,10 @@ struct Level1Test : ::testing::Test {
         MainClass::TopCount = 0;
         MainClass::MClip = nullptr;
         clearRegisters();
-        Level1::ZoomScriptFun();
-        Level1::LevelMC1InitCallFun();
-        Level1::LevelMC1InitInWindCallFun();
-        Level1::BtnVisibleFun();
+        L1().ZoomScriptFun();
+        L1().LevelMCInitCallFun();
+        L1().LevelMCInitInWindCallFun();
+        L1().BtnVisibleFun();
         frames(1);
     }
     // The shell's first press of the down button while a nested close-up is open.
@@ -116,6 +118,7 @@ struct Level1Test : ::testing::Test {
         ASSERT_EQ(MainClass::HIT_ID, item);
         plat::ClipRef t = MainClass::HIT_PARENT_CLIP;
         ASSERT_TRUE(t);
+        lvl::dropAccepted(t);
         t->gotoAndPlay(t->currentFrame() + 1);
         clearRegisters();
     }
@@ -123,7 +126,7 @@ struct Level1Test : ::testing::Test {
     plat::ClipRef page(int k) {
         plat::ClipRef w = at("InWind");
         w->gotoAndStop(k);
-        Level1::LevelMC1InitInWindCallFun();
+        L1().LevelMCInitInWindCallFun();
         frames(1);
         return w->child("in_" + std::to_string(k));
     }

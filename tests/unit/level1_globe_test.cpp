@@ -191,7 +191,14 @@ TEST_F(Globe1Test, IllFormedStoredValuesGiveStartValues) {
         {"total", "1000", [] { return Globe1::total == 32; }},
         {"OBJECT4COUNT", "-1", [] { return Globe1::OBJECT4COUNT == 0; }},
         {"OBJECT4HITCOUNT", "9", [] { return Globe1::OBJECT4HITCOUNT == 0; }},
-        {"ZoomCheckArray", R"(["",["",1]])", [] { return Globe1::ZoomCheckArray == Globe1::startZoomCheckArray(); }},
+        {"ZoomCheckArray", R"(["",["",1]])", [] {
+             // the start rows: one 0 per flag of each completion row
+             const auto& rows = Globe1::record().completion;
+             if (Globe1::ZoomCheckArray.size() != rows.size()) return false;
+             for (std::size_t k = 1; k < rows.size(); ++k)
+                 if (Globe1::ZoomCheckArray[k] != tbl::zeros(static_cast<int>(rows[k].size()))) return false;
+             return true;
+         }},
     };
     for (const Bad& b : cases) {
         SCOPED_TRACE(std::string(b.key) + " = " + b.json);
@@ -239,7 +246,7 @@ TEST_F(Globe1Test, ClearEmptiesTheStoreAndResetGivesNewTables) {
 }
 
 TEST_F(Globe1Test, TheShellFindsTheRecordAndItsCountersByName) {
-    GlobeRef g = Globe1::ref();
+    GlobeRef g = globeRefOf<Globe1>();
     EXPECT_TRUE(g.isSet());
     EXPECT_EQ(g.counter("OBJECT4COUNT"), &Globe1::OBJECT4COUNT);
     EXPECT_EQ(g.counter("OBJECT4HITCOUNT"), &Globe1::OBJECT4HITCOUNT);

@@ -284,7 +284,7 @@ TEST_F(Level1Test, SelfClosingDoorsOpenTheirArrows) {
     close();  // the close-up closes itself through ZoomResetFun; closing again changes nothing
     EXPECT_TRUE(step(35));
     EXPECT_EQ(label(at("Clip1.m3.m3_2")), "a2");
-    EXPECT_TRUE(Level1::BtnMcArray[2]->visible()) << "view 1's left arrow";
+    EXPECT_TRUE(Level1::clips.buttons[2]->visible()) << "view 1's left arrow";
 
     goView(6);
     cu = open(30);
@@ -294,7 +294,7 @@ TEST_F(Level1Test, SelfClosingDoorsOpenTheirArrows) {
     close();
     EXPECT_TRUE(step(4));
     EXPECT_EQ(label(at("Clip6.m30.m30_2")), "a2");
-    EXPECT_TRUE(Level1::BtnMcArray[1]->visible()) << "view 6's right arrow";
+    EXPECT_TRUE(Level1::clips.buttons[1]->visible()) << "view 6's right arrow";
 }
 
 TEST_F(Level1Test, ClueSpotsSetTheirClues) {
@@ -394,7 +394,7 @@ TEST_F(Level1Test, FourSlotTargetWaitsForAnyOfItsItems) {
     EXPECT_EQ(MainClass::HIT_ID, MainClass::kWaitAnyId);
     EXPECT_EQ(MainClass::HIT_MOVE_CLIP, nullptr);
     EXPECT_EQ(MainClass::HIT_PARENT_CLIP, cu);
-    EXPECT_EQ(Level1::LEVEL1_FRAMEMC2_SUB10_M10, cu);
+    EXPECT_EQ(lvl::closeUp(Level1::def(), 10), cu);
     // All four filled: the shell plays it on.
     cu->gotoAndPlay(cu->currentFrame() + 1);
     EXPECT_EQ(label(cu), "a2");
@@ -515,7 +515,7 @@ TEST_F(Level1Test, TheExitPlaysTheThankYouClipToTheFinishPage) {
     EXPECT_EQ(label(look), "a2");
     ClipRef thanks = look->child("Thankyoumc");
     ASSERT_TRUE(thanks);
-    EXPECT_EQ(Level1::LEVEL1_THANKYOUMC, thanks);
+    EXPECT_EQ(Level1::LEVEL1_THANKYOUMC.lock(), thanks);
     frames(2);
     EXPECT_TRUE(thanks->playing());
     EXPECT_FALSE(inputOn());

@@ -10,7 +10,7 @@ namespace {
 // Right, left, up, down shown.
 std::vector<bool> arrows() {
     std::vector<bool> v;
-    for (int i = 1; i <= 4; ++i) v.push_back(Level1::BtnMcArray[static_cast<std::size_t>(i)]->visible());
+    for (int i = 1; i <= 4; ++i) v.push_back(Level1::clips.buttons[static_cast<std::size_t>(i)]->visible());
     return v;
 }
 }  // namespace
@@ -28,7 +28,7 @@ TEST_F(Level1Test, NewGameShowsViewOneWithOnlyTheRightArrow) {
     EXPECT_TRUE(at("DownBtn")->hasListener(plat::EventType::Tap, MainClass::DownBtnFun));
     EXPECT_TRUE(at("CloseBtn")->hasListener(plat::EventType::Tap, MainClass::CloseBtnFun));
     EXPECT_TRUE(at("RightBtn")->handCursor());
-    EXPECT_EQ(Level1::LEVEL1_FRAMEMC1_SUB3, at("Clip1.m3")) << "the hotspot scripts are attached";
+    EXPECT_EQ(lvl::clipNamed(Level1::def(), "LEVEL1_FRAMEMC1_SUB3"), at("Clip1.m3")) << "the hotspot scripts are attached";
 }
 
 // Which arrows each view shows, before and after the two steps that open a way; after a restart
@@ -51,7 +51,7 @@ TEST_F(Level1Test, ArrowsOfEachView) {
             SCOPED_TRACE("view " + std::to_string(c.view) + (restart ? " after a restart" : ""));
             Shell::resetAllState();
             MainClass::MainMC = MainClass::FrameClip = main;
-            MainClass::ClassRef = Globe1::ref();
+            MainClass::ClassRef = globeRefOf<Globe1>();
             MainClass::LevelClip = plat::Clip::createEmpty("l1");
             MainClass::LevelClip->setField("num", 1);
             for (int n : c.steps) setSteps({n});
@@ -99,7 +99,7 @@ TEST_F(Level1Test, AnotherViewEmptiesTheWindow) {
     startLevel(1);
     ClipRef in4 = page(4);
     EXPECT_EQ(label(at("InWind")), "a4");
-    EXPECT_EQ(Level1::LEVEL1_INNERWINDOWMC_IN4, in4);
+    EXPECT_EQ(lvl::page(Level1::def(), 4), in4);
     goView(4);
     EXPECT_EQ(label(at("InWind")), "empty");
     EXPECT_FALSE(in4->onStage());
@@ -139,35 +139,35 @@ TEST_F(Level1Test, GoFunctionTakesThePanelPagesAndTheSavedFrame) {
 }
 
 TEST_F(Level1Test, PlayRecordStore) {
-    Level1::LEVELLOADFUN();  // empty store
-    EXPECT_EQ(Level1::timeCnt, 0);
-    EXPECT_EQ(Level1::score, 0);
-    EXPECT_FALSE(Level1::gametimeStart);
-    EXPECT_FALSE(Level1::gameStatus);
+    L1().LEVELLOADFUN();  // empty store
+    EXPECT_EQ(Level1::play.timeCnt, 0);
+    EXPECT_EQ(Level1::play.score, 0);
+    EXPECT_FALSE(Level1::play.gametimeStart);
+    EXPECT_FALSE(Level1::play.gameStatus);
 
-    Level1::timeCnt = 123.5;
-    Level1::score = 777;
-    Level1::gametimeStart = true;
-    Level1::LEVELSAVEFUN();
+    Level1::play.timeCnt = 123.5;
+    Level1::play.score = 777;
+    Level1::play.gametimeStart = true;
+    L1().LEVELSAVEFUN();
     auto st = p->stores->open("sublevel1shared");
     EXPECT_FALSE(st->dirty());
     EXPECT_EQ(st->keys(), (std::vector<std::string>{"gameStatus", "gametimeStart", "score", "timeCnt"}));
-    Level1::timeCnt = 0;
-    Level1::score = 0;
-    Level1::gametimeStart = false;
-    Level1::LEVELLOADFUN();
-    EXPECT_EQ(Level1::timeCnt, 123.5);
-    EXPECT_EQ(Level1::score, 777);
-    EXPECT_TRUE(Level1::gametimeStart);
+    Level1::play.timeCnt = 0;
+    Level1::play.score = 0;
+    Level1::play.gametimeStart = false;
+    L1().LEVELLOADFUN();
+    EXPECT_EQ(Level1::play.timeCnt, 123.5);
+    EXPECT_EQ(Level1::play.score, 777);
+    EXPECT_TRUE(Level1::play.gametimeStart);
 
     // A countdown that is no number of seconds left reads as the start value.
     st->set("timeCnt", plat::Value("NaN"));
     st->set("score", plat::Value("many"));
-    Level1::LEVELLOADFUN();
-    EXPECT_EQ(Level1::timeCnt, 0);
-    EXPECT_EQ(Level1::score, 0);
+    L1().LEVELLOADFUN();
+    EXPECT_EQ(Level1::play.timeCnt, 0);
+    EXPECT_EQ(Level1::play.score, 0);
 
-    Level1::LEVELCLEARFUN();
+    L1().LEVELCLEARFUN();
     EXPECT_FALSE(st->holdsAnything());
 }
 
@@ -175,7 +175,7 @@ TEST_F(Level1Test, TheSlotReachesTheControllerAndTheRecord) {
     LevelHooks* h = LevelTable::at(1);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->BtnVisibleArray, &Level1::BtnVisibleArray);
-    EXPECT_EQ(h->timeCnt, &Level1::timeCnt);
+    EXPECT_EQ(h->timeCnt, &Level1::play.timeCnt);
     EXPECT_EQ(h->Globe.CompleteArr, &Globe1::CompleteArr);
     EXPECT_EQ(*h->BtnVisibleArray, ResetClass::InitBtnVisibleArr[1]) << "the same start rows as the shell's";
     startLevel(2);
@@ -183,5 +183,5 @@ TEST_F(Level1Test, TheSlotReachesTheControllerAndTheRecord) {
     EXPECT_EQ(h->clip("LEVEL1_FRAMEMC2_SUB10_M10"), m10);
     EXPECT_EQ(controller->name(), "Level1");
     EXPECT_EQ(scene()->name(), "LevelMClip1");
-    EXPECT_EQ(Level1::LevelMC1, scene());
+    EXPECT_EQ(Level1::clips.scene.lock(), scene());
 }

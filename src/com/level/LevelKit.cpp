@@ -4,6 +4,8 @@
 #include "com/ResetClass.h"
 #include "com/Tables.h"
 
+#include <utility>
+
 namespace lvl {
 
 namespace {
@@ -51,9 +53,9 @@ int counter(const std::string& name) {
 
 int frameOf(const ClipRef& c, const std::string& label) { return c ? c->frameOf(label) : 0; }
 
-void attach(const ClipRef& c, const std::string& label, Script s) {
+void attach(const ClipRef& c, const std::string& label, plat::FrameScript s) {
     int f = frameOf(c, label);
-    if (f > 0 && s) c->addFrameScript(f, s);
+    if (f > 0 && s) c->addFrameScript(f, std::move(s));
 }
 
 void attachStates(const ClipRef& c, std::initializer_list<Script> scripts) {

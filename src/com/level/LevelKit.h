@@ -40,7 +40,7 @@ void enterLevel(int n, const ClipRef& scene);
 // The frame of a label ("label map"); 0 when the clip has no such label.
 int frameOf(const ClipRef& c, const std::string& label);
 // Attaches a script at the frame that carries the label; nothing when the label is missing.
-void attach(const ClipRef& c, const std::string& label, Script s);
+void attach(const ClipRef& c, const std::string& label, plat::FrameScript s);
 // Attaches the scripts at the labels "a1", "a2", … in order (a null entry leaves that label alone).
 void attachStates(const ClipRef& c, std::initializer_list<Script> scripts);
 void goTo(const ClipRef& c, const std::string& label);      // move and stop

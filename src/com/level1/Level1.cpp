@@ -1,336 +1,370 @@
-// Level 1's controller: the go-function, the view scripts, the view buttons, the play record and
-// the level's slot. The hotspots' scripts are in Level1View1.cpp … Level1View6.cpp, the window
-// pages in Level1Window.cpp.
+// Level 1 as rows of the kit's step forms: views, hotspots and window pages, each state under
+// its game name; and the few scripts that depart from the forms.
 #include "com/level1/Level1.h"
-
-#include <cmath>
 
 #include "Globe/Globe1.h"
 #include "com/MainClass.h"
-#include "com/ResetClass.h"
 #include "com/level/LevelKit.h"
-#include "platform/platform.h"
-#include "platform/store.h"
-#include "platform/value.h"
 
 using plat::ClipRef;
+using namespace lvl;
+using K = Opener::Kind;
 
 namespace {
 
-ClipRef sceneChild(const char* name) { return Level1::LevelMC1 ? Level1::LevelMC1->child(name) : nullptr; }
+// ---- tap openers: one row each, named as the game names the handler
+const Opener M1DoorMcFun{"M1DoorMcFun", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC2_SUB6_M6_DOORMCFUN{"LEVEL1_FRAMEMC2_SUB6_M6_DOORMCFUN", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN{"LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun{"LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun1{"LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun1", "doorMc1", K::RecordShow, 14, "a3"};
+const Opener LEVEL1_FRAMEMC4_SUB16_M16_DOORFUN{"LEVEL1_FRAMEMC4_SUB16_M16_DOORFUN", "doorMc", K::Play, 0, "a2"};
+const Opener LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun{"LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN{"LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN{"LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC5_SUB22_M22_DoorMcFun{"LEVEL1_FRAMEMC5_SUB22_M22_DoorMcFun", "doorMc", K::RecordShow, 15, "a2"};
+const Opener LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun{"LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun", "doorMc", K::Nested};
+const Opener LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun1{"LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun1", "doorMc1", K::RecordShow, 16, "a3"};
+const Opener LEVEL1_FRAMEMC6_SUB27_M27_DoorMCFun{"LEVEL1_FRAMEMC6_SUB27_M27_DoorMCFun", "DoorMC", K::Play, 0, "a2"};
+const Opener LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN{"LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN", "doorMc", K::Nested};
+const Opener LEVEL1_INNERWINDOWMC_IN1_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN1_DoorMcFun", "doorMc", K::RecordShow, 9, "a2"};
+const Opener LEVEL1_INNERWINDOWMC_IN2_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN2_DoorMcFun", "doorMc", K::RecordPlay, 24, "a3"};
+const Opener LEVEL1_INNERWINDOWMC_IN4_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN4_DoorMcFun", "doorMc", K::RecordPlay, 30, "a4"};
+const Opener LEVEL1_INNERWINDOWMC_IN4_DoorMcFun1{"LEVEL1_INNERWINDOWMC_IN4_DoorMcFun1", "doorMc1", K::Play, 0, "a7"};
+const Opener LEVEL1_INNERWINDOWMC_IN5_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN5_DoorMcFun", "doorMc", K::Play, 0, "a3"};
+const Opener LEVEL1_INNERWINDOWMC_IN6_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN6_DoorMcFun", "doorMc", K::Show, 0, "a2"};
 
-// Every clip reference of the controller, for the in-process restart.
-plat::ClipRef* const kClipRefs[] = {&Level1::LevelMC1,
-                                    &Level1::LEVEL1_FRAMEMC,
-                                    &Level1::LEVEL1_INNERWINDOWMC,
-                                    &Level1::LEVEL1_THANKYOUMC,
-                                    &Level1::LEVEL1_FRAMEMC1,
-                                    &Level1::LEVEL1_FRAMEMC2,
-                                    &Level1::LEVEL1_FRAMEMC3,
-                                    &Level1::LEVEL1_FRAMEMC4,
-                                    &Level1::LEVEL1_FRAMEMC5,
-                                    &Level1::LEVEL1_FRAMEMC6,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB1,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB1_M1,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB2,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB2_M2,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB3,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB3_M3,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB4,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB4_M4,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB5,
-                                    &Level1::LEVEL1_FRAMEMC1_SUB5_M5,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB6,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB6_M6,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB7,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB7_M7,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB8,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB8_M8,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB9,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB9_M9,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB10,
-                                    &Level1::LEVEL1_FRAMEMC2_SUB10_M10,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB11,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB11_M11,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB12,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB12_M12,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB13,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB13_M13,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB14,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB14_M14,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB15,
-                                    &Level1::LEVEL1_FRAMEMC3_SUB15_M15,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB16,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB16_M16,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB17,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB17_M17,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB18,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB18_M18,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB19,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB19_M19,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB20,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB20_M20,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB21,
-                                    &Level1::LEVEL1_FRAMEMC4_SUB21_M21,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB22,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB22_M22,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB23,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB23_M23,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB24,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB24_M24,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB25,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB25_M25,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB26,
-                                    &Level1::LEVEL1_FRAMEMC5_SUB26_M26,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB27,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB27_M27,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB28,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB28_M28,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB29,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB29_M29,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB30,
-                                    &Level1::LEVEL1_FRAMEMC6_SUB30_M30,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN1,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN2,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN3,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN4,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN5,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN6,
-                                    &Level1::LEVEL1_INNERWINDOWMC_IN7};
+Action puzzle(void (*fn)(const ClipRef&)) { return arm(fn); }
+
+using L = Level1;
+
+std::vector<Hotspot> hotspots() {
+    return {
+        // ---- view 1 (Clip1)
+        // m1: the door to the dot-and-line puzzle; gives item 1
+        {1, "LEVEL1_M1Fun", "LEVEL1_FRAMEMC1_SUB1", "LEVEL1_FRAMEMC1_SUB1FUN_2",
+         look("LEVEL1_FRAMEMC1_SUB1FUN_1").shows(13).hides({1}),
+         {S("LEVEL1_FRAMEMC1_SUB1FUN_2_1").jump(13, "a3").then({open(M1DoorMcFun)}),
+          S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({puzzle(L::DotPuzzleFun)}),
+          S("LEVEL1_FRAMEMC1_SUB1FUN_2_3").then({give(1)})}},
+        // m2: the counted-item target for the four copies of item 4
+        {2, "LEVEL1_M2Fun", "LEVEL1_FRAMEMC1_SUB2", "LEVEL1_FRAMEMC1_SUB2FUN_2", look("LEVEL1_FRAMEMC1_SUB2FUN_1"),
+         {S("LEVEL1_FRAMEMC1_SUB2FUN_2_1").jump(22, "a2").then({counted(4, {18, 19, 20, 21})}),
+          S("LEVEL1_FRAMEMC1_SUB2FUN_2_2").sets(22)}},
+        // m3: the door to view 3, items 25 then 31; closes itself once the door is open
+        {3, "LEVEL1_M3Fun", "LEVEL1_FRAMEMC1_SUB3", "LEVEL1_FRAMEMC1_SUB3FUN_2",
+         look("LEVEL1_FRAMEMC1_SUB3FUN_1").shows(33).follow(35),
+         {S("LEVEL1_FRAMEMC1_SUB3FUN_2_1").jump(32, "a3").then({drop(25)}),
+          stepState("LEVEL1_FRAMEMC1_SUB3FUN_2_2", 32),
+          S("LEVEL1_FRAMEMC1_SUB3FUN_2_3").on().jump(33, "a5").then({drop(31)}),
+          stepState("LEVEL1_FRAMEMC1_SUB3FUN_2_4", 33),
+          S("LEVEL1_FRAMEMC1_SUB3FUN_2_5").on().then({closesSelf(35)})}},
+        // m4: the neighbour-swap puzzle, open at once (the hotspot moves by frame number)
+        {4, "LEVEL1_M4Fun", "LEVEL1_FRAMEMC1_SUB4", "LEVEL1_FRAMEMC1_SUB4FUN_2", look("LEVEL1_FRAMEMC1_SUB4FUN_1"),
+         {S("LEVEL1_FRAMEMC1_SUB4FUN_2_1").jump(8, "a2").then({puzzle(L::SWAP_FUN)}),
+          S("LEVEL1_FRAMEMC1_SUB4FUN_2_2").then({give(2)})},
+         true},
+        // m5: items 20 then 29; the second registration waits 300 ms with input off, since the
+        // shell clears the registers only after the close-up has gone on from the first drop
+        {5, "LEVEL1_M5Fun", "LEVEL1_FRAMEMC1_SUB5", "LEVEL1_FRAMEMC1_SUB5FUN_2",
+         look("LEVEL1_FRAMEMC1_SUB5FUN_1").shows(39).hides({3}),
+         {S("LEVEL1_FRAMEMC1_SUB5FUN_2_1").jump(38, "a2").then({drop(20)}),
+          S("LEVEL1_FRAMEMC1_SUB5FUN_2_2").sets(38).on().jump(39, "a4").then({dropLater(29)}),
+          stepState("LEVEL1_FRAMEMC1_SUB5FUN_2_3", 39),
+          S("LEVEL1_FRAMEMC1_SUB5FUN_2_4").on().then({give(3)})}},
+
+        // ---- view 2 (Clip2)
+        // m6: the door to the tap-order puzzle; gives copies 1 and 2 of item 4. Its last state does
+        // not stop: the close-up plays past its last frame to "a1", which comes back to rest there.
+        {6, "LEVEL1_M6Fun", "LEVEL1_FRAMEMC2_SUB6", "LEVEL1_FRAMEMC2_SUB6FUN_2", look("LEVEL1_FRAMEMC2_SUB6FUN_1").shows(6),
+         {S("LEVEL1_FRAMEMC2_SUB6FUN_2_1").jump(6, "a4").then({open(LEVEL1_FRAMEMC2_SUB6_M6_DOORMCFUN)}),
+          S("LEVEL1_FRAMEMC2_SUB6FUN_2_2").jump(6, "a4").then({puzzle(L::NUM_ORDER_FUN)}),
+          stepState("LEVEL1_FRAMEMC2_SUB6FUN_2_3", 6),
+          S("LEVEL1_FRAMEMC2_SUB6FUN_2_4").on().plays().then({giveCopy(4, 1), giveCopy(4, 2)})}},
+        // m7: the clue viewer; items 8, 3, 7 and 19 come in by their slots
+        {7, "LEVEL1_M7Fun", "LEVEL1_FRAMEMC2_SUB7", "LEVEL1_FRAMEMC2_SUB7FUN_2", look("LEVEL1_FRAMEMC2_SUB7FUN_1"),
+         {S("LEVEL1_FRAMEMC2_SUB7FUN_2_1").then({drop(3)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_2").plays().then({custom(L::viewerTakes, 1)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_3").on().then({custom(L::viewerHolds)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_4").plays().then({custom(L::viewerTakes, 2)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_5").on().then({custom(L::viewerHolds)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_6").plays().then({custom(L::viewerTakes, 3)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_7").on().then({custom(L::viewerHolds)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_8").plays().then({custom(L::viewerTakes, 4)}),
+          S("LEVEL1_FRAMEMC2_SUB7FUN_2_9").on().then({custom(L::viewerHolds)})}},
+        // m8: the clue spot of m4's puzzle: opening it sets the clue
+        {8, "LEVEL1_M8Fun", "LEVEL1_FRAMEMC2_SUB8", "LEVEL1_FRAMEMC2_SUB8FUN_2", look("LEVEL1_FRAMEMC2_SUB8FUN_1"),
+         {S("LEVEL1_FRAMEMC2_SUB8FUN_2_1").sets(7).plays()}},
+        // m9: the door to the code of four ten-face dials (answer 10, 9, 2, 4; clue step 11)
+        {9, "LEVEL1_M9Fun", "LEVEL1_FRAMEMC2_SUB9", "LEVEL1_FRAMEMC2_SUB9FUN_2",
+         look("LEVEL1_FRAMEMC2_SUB9FUN_1").shows(12).hides({5}),
+         {S("LEVEL1_FRAMEMC2_SUB9FUN_2_1").jump(12, "a4").then({open(LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN)}),
+          S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN)}),
+          S("LEVEL1_FRAMEMC2_SUB9FUN_2_3").plays().then({endsNested()}),
+          S("LEVEL1_FRAMEMC2_SUB9FUN_2_4").on().then({give(5)})}},
+        // m10: the four-slot target for items 8, 3, 7 and 19; the shell fills the slots
+        {10, "LEVEL1_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "LEVEL1_FRAMEMC2_SUB10FUN_2",
+         look("LEVEL1_FRAMEMC2_SUB10FUN_1").shows(44).hides({6}),
+         {S("LEVEL1_FRAMEMC2_SUB10FUN_2_1").jump(44, "a2").then({slots(4)}),
+          S("LEVEL1_FRAMEMC2_SUB10FUN_2_2").sets(44).then({give(6)})}},
+
+        // ---- view 3 (Clip3)
+        // m11: an outer door (a nested close-up, never cleared here), then an inner door
+        {11, "LEVEL1_M11Fun", "LEVEL1_FRAMEMC3_SUB11", "LEVEL1_FRAMEMC3_SUB11FUN_2", look("LEVEL1_FRAMEMC3_SUB11FUN_1"),
+         {S("LEVEL1_FRAMEMC3_SUB11FUN_2_1").then({open(LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun)}),
+          S("LEVEL1_FRAMEMC3_SUB11FUN_2_2").jump(14, "a3").then({open(LEVEL1_FRAMEMC3_SUB11_M11_DoorMcFun1)}),
+          S("LEVEL1_FRAMEMC3_SUB11FUN_2_3").then({give(7), give(8)})}},
+        // m12: item 21 gives item 9 (the last state comes to rest through "a1")
+        {12, "LEVEL1_M12Fun", "LEVEL1_FRAMEMC3_SUB12", "LEVEL1_FRAMEMC3_SUB12FUN_2", look("LEVEL1_FRAMEMC3_SUB12FUN_1"),
+         {S("LEVEL1_FRAMEMC3_SUB12FUN_2_1").jump(28, "a3").then({drop(21)}),
+          stepState("LEVEL1_FRAMEMC3_SUB12FUN_2_2", 28),
+          S("LEVEL1_FRAMEMC3_SUB12FUN_2_3").on().plays().then({give(9)})}},
+        // m13: items 6 then 17 give item 10
+        {13, "LEVEL1_M13Fun", "LEVEL1_FRAMEMC3_SUB13", "LEVEL1_FRAMEMC3_SUB13FUN_2",
+         look("LEVEL1_FRAMEMC3_SUB13FUN_1").shows(46).hides({10}),
+         {S("LEVEL1_FRAMEMC3_SUB13FUN_2_1").jump(45, "a3").then({drop(6)}),
+          stepState("LEVEL1_FRAMEMC3_SUB13FUN_2_2", 45),
+          S("LEVEL1_FRAMEMC3_SUB13FUN_2_3").on().jump(46, "a5").then({drop(17)}),
+          stepState("LEVEL1_FRAMEMC3_SUB13FUN_2_4", 46),
+          S("LEVEL1_FRAMEMC3_SUB13FUN_2_5").on().then({give(10)})}},
+        // m14: item 26 gives item 11 (the last state comes to rest through "a1")
+        {14, "LEVEL1_M14Fun", "LEVEL1_FRAMEMC3_SUB14", "LEVEL1_FRAMEMC3_SUB14FUN_2", look("LEVEL1_FRAMEMC3_SUB14FUN_1"),
+         {S("LEVEL1_FRAMEMC3_SUB14FUN_2_1").jump(26, "a3").then({drop(26)}),
+          stepState("LEVEL1_FRAMEMC3_SUB14FUN_2_2", 26),
+          S("LEVEL1_FRAMEMC3_SUB14FUN_2_3").on().plays().then({give(11)})}},
+        // m15: item 30 shows the clue of m18's code
+        {15, "LEVEL1_M15Fun", "LEVEL1_FRAMEMC3_SUB15", "LEVEL1_FRAMEMC3_SUB15FUN_2",
+         look("LEVEL1_FRAMEMC3_SUB15FUN_1").shows(49),
+         {S("LEVEL1_FRAMEMC3_SUB15FUN_2_1").jump(49, "a3").then({drop(30)}),
+          stepState("LEVEL1_FRAMEMC3_SUB15FUN_2_2", 49), S("LEVEL1_FRAMEMC3_SUB15FUN_2_3").on()}},
+
+        // ---- view 4 (Clip4)
+        // m16: a door; opening it is the clue of m9's code
+        {16, "LEVEL1_M16Fun", "LEVEL1_FRAMEMC4_SUB16", "LEVEL1_FRAMEMC4_SUB16FUN_2", look("LEVEL1_FRAMEMC4_SUB16FUN_1"),
+         {S("LEVEL1_FRAMEMC4_SUB16FUN_2_1").jump(11, "a3").then({open(LEVEL1_FRAMEMC4_SUB16_M16_DOORFUN)}),
+          stepState("LEVEL1_FRAMEMC4_SUB16FUN_2_2", 11), S("LEVEL1_FRAMEMC4_SUB16FUN_2_3").on()}},
+        // m17: the door to the ball-and-rods sequence, which rests on "a2" while it runs and plays
+        // on from "a3" at its end; gives item 12
+        {17, "LEVEL1_M17Fun", "LEVEL1_FRAMEMC4_SUB17", "LEVEL1_FRAMEMC4_SUB17FUN_2",
+         look("LEVEL1_FRAMEMC4_SUB17FUN_1").shows(17).hides({12}),
+         {S("LEVEL1_FRAMEMC4_SUB17FUN_2_1").jump(17, "a4").then({open(LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun)}),
+          S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({puzzle(L::RotFun)}),
+          S("LEVEL1_FRAMEMC4_SUB17FUN_2_3").sets(17).plays(),
+          S("LEVEL1_FRAMEMC4_SUB17FUN_2_4").on().then({give(12)})}},
+        // m18: the code of four ten-face dials (answer 9, 7, 1, 8; clue step 49); gives item 13
+        {18, "LEVEL1_M18Fun", "LEVEL1_FRAMEMC4_SUB18", "LEVEL1_FRAMEMC4_SUB18FUN_2",
+         look("LEVEL1_FRAMEMC4_SUB18FUN_1").shows(50).hides({13}),
+         {S("LEVEL1_FRAMEMC4_SUB18FUN_2_1").jump(50, "a4").then({open(LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB18FUN_2_3").plays().then({endsNested()}),
+          S("LEVEL1_FRAMEMC4_SUB18FUN_2_4").on().then({give(13)})}},
+        // m19: two loose items, 14 and 16
+        {19, "LEVEL1_M19Fun", "LEVEL1_FRAMEMC4_SUB19", "LEVEL1_FRAMEMC4_SUB19FUN_2",
+         look("LEVEL1_FRAMEMC4_SUB19FUN_1").hides({14, 16}),
+         {S("LEVEL1_FRAMEMC4_SUB19FUN_2_1").then({give(14), give(16)})}},
+        // m20: the code of four seven-face dials (answer 1, 3, 4, 6; clue step 22); gives item 17
+        {20, "LEVEL1_M20Fun", "LEVEL1_FRAMEMC4_SUB20", "LEVEL1_FRAMEMC4_SUB20FUN_2",
+         look("LEVEL1_FRAMEMC4_SUB20FUN_1").shows(23).hides({17}),
+         {S("LEVEL1_FRAMEMC4_SUB20FUN_2_1").jump(23, "a4").then({open(LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB20FUN_2_3").plays().then({endsNested()}),
+          S("LEVEL1_FRAMEMC4_SUB20FUN_2_4").on().then({give(17)})}},
+        // m21: item 23 gives item 18
+        {21, "LEVEL1_M21Fun", "LEVEL1_FRAMEMC4_SUB21", "LEVEL1_FRAMEMC4_SUB21FUN_2", look("LEVEL1_FRAMEMC4_SUB21FUN_1").shows(2),
+         {S("LEVEL1_FRAMEMC4_SUB21FUN_2_1").jump(2, "a3").then({drop(23)}),
+          stepState("LEVEL1_FRAMEMC4_SUB21FUN_2_2", 2),
+          S("LEVEL1_FRAMEMC4_SUB21FUN_2_3").on().then({give(18)})}},
+
+        // ---- view 5 (Clip5)
+        // m22: a door that opens with a tap; gives item 19
+        {22, "LEVEL1_M22Fun", "LEVEL1_FRAMEMC5_SUB22", "LEVEL1_FRAMEMC5_SUB22FUN_2",
+         look("LEVEL1_FRAMEMC5_SUB22FUN_1").shows(15).hides({19}),
+         {S("LEVEL1_FRAMEMC5_SUB22FUN_2_1").jump(15, "a2").then({open(LEVEL1_FRAMEMC5_SUB22_M22_DoorMcFun)}),
+          S("LEVEL1_FRAMEMC5_SUB22FUN_2_2").then({give(19)})}},
+        // m23: the clue spot of m6's puzzle: opening it sets the clue
+        {23, "LEVEL1_M23Fun", "LEVEL1_FRAMEMC5_SUB23", "LEVEL1_FRAMEMC5_SUB23FUN_2", look("LEVEL1_FRAMEMC5_SUB23FUN_1"),
+         {S("LEVEL1_FRAMEMC5_SUB23FUN_2_1").sets(5).plays()}},
+        // m24: item 11 gives item 20 (the last state comes to rest through "a1")
+        {24, "LEVEL1_M24Fun", "LEVEL1_FRAMEMC5_SUB24", "LEVEL1_FRAMEMC5_SUB24FUN_2",
+         look("LEVEL1_FRAMEMC5_SUB24FUN_1").shows(27).hides({20}),
+         {S("LEVEL1_FRAMEMC5_SUB24FUN_2_1").jump(27, "a3").then({drop(11)}),
+          stepState("LEVEL1_FRAMEMC5_SUB24FUN_2_2", 27),
+          S("LEVEL1_FRAMEMC5_SUB24FUN_2_3").on().plays().then({give(20)})}},
+        // m25: the outer door (a nested close-up, never cleared here) and the inner door
+        {25, "LEVEL1_M25Fun", "LEVEL1_FRAMEMC5_SUB25", "LEVEL1_FRAMEMC5_SUB25FUN_2", look("LEVEL1_FRAMEMC5_SUB25FUN_1"),
+         {S("LEVEL1_FRAMEMC5_SUB25FUN_2_1").then({open(LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun)}),
+          S("LEVEL1_FRAMEMC5_SUB25FUN_2_2").jump(16, "a3").then({open(LEVEL1_FRAMEMC5_SUB25_M25_DoorMcFun1)}),
+          S("LEVEL1_FRAMEMC5_SUB25FUN_2_3").then({give(21)})}},
+        // m26: the exit. Item 24 sets step 52 and the close-up closes itself (input stays off); the
+        // room look then sets step 53 and plays the thank-you clip, whose end shows the finish page.
+        {26, "LEVEL1_M26Fun", "LEVEL1_FRAMEMC5_SUB26", "LEVEL1_FRAMEMC5_SUB26FUN_2",
+         look("LEVEL1_FRAMEMC5_SUB26FUN_1").shows(52).follow(53).then(L::thankYouLook),
+         {S("LEVEL1_FRAMEMC5_SUB26FUN_2_1").jump(52, "a3").then({drop(24)}),
+          stepState("LEVEL1_FRAMEMC5_SUB26FUN_2_2", 52),
+          S("LEVEL1_FRAMEMC5_SUB26FUN_2_3").then({closesSelf(53)})}},
+
+        // ---- view 6 (Clip6)
+        // m27: a door that opens with one tap; gives item 23
+        {27, "LEVEL1_M27Fun", "LEVEL1_FRAMEMC6_SUB27", "LEVEL1_FRAMEMC6_SUB27FUN_2",
+         look("LEVEL1_FRAMEMC6_SUB27FUN_1").shows(1).hides({23}),
+         {S("LEVEL1_FRAMEMC6_SUB27FUN_2_1").jump(1, "a3").then({open(LEVEL1_FRAMEMC6_SUB27_M27_DoorMCFun)}),
+          stepState("LEVEL1_FRAMEMC6_SUB27FUN_2_2", 1),
+          S("LEVEL1_FRAMEMC6_SUB27FUN_2_3").on().then({give(23)})}},
+        // m28: item 27 gives item 24
+        {28, "LEVEL1_M28Fun", "LEVEL1_FRAMEMC6_SUB28", "LEVEL1_FRAMEMC6_SUB28FUN_2",
+         look("LEVEL1_FRAMEMC6_SUB28FUN_1").shows(51).hides({24}),
+         {S("LEVEL1_FRAMEMC6_SUB28FUN_2_1").jump(51, "a3").then({drop(27)}),
+          stepState("LEVEL1_FRAMEMC6_SUB28FUN_2_2", 51),
+          S("LEVEL1_FRAMEMC6_SUB28FUN_2_3").on().then({give(24)})}},
+        // m29: the door before the code of five eight-face dials (answer 8, 2, 6, 3, 4; clue step
+        // 9); gives copies 3 and 4 of item 4
+        {29, "LEVEL1_M29Fun", "LEVEL1_FRAMEMC6_SUB29", "LEVEL1_FRAMEMC6_SUB29FUN_2",
+         look("LEVEL1_FRAMEMC6_SUB29FUN_1").shows(10).hidesCopies(4, {3, 4}),
+         {S("LEVEL1_FRAMEMC6_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN)}),
+          S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN)}),
+          S("LEVEL1_FRAMEMC6_SUB29FUN_2_3").plays().then({endsNested()}),
+          S("LEVEL1_FRAMEMC6_SUB29FUN_2_4").on().then({giveCopy(4, 3), giveCopy(4, 4)})}},
+        // m30: the door to view 2, item 18; closes itself once the door is open
+        {30, "LEVEL1_M30Fun", "LEVEL1_FRAMEMC6_SUB30", "LEVEL1_FRAMEMC6_SUB30FUN_2",
+         look("LEVEL1_FRAMEMC6_SUB30FUN_1").shows(3).follow(4),
+         {S("LEVEL1_FRAMEMC6_SUB30FUN_2_1").jump(3, "a3").then({drop(18)}),
+          stepState("LEVEL1_FRAMEMC6_SUB30FUN_2_2", 3),
+          S("LEVEL1_FRAMEMC6_SUB30FUN_2_3").on().then({closesSelf(4)})}},
+    };
+}
+
+// The window's pages: the shell shows page k when item INWINDArr[1][k] is pressed while the
+// window is empty. A page is made anew at each showing, so its state is rebuilt from the steps.
+std::vector<Page> pages() {
+    return {
+        // in_1, opened by item 2: a door; behind it the clue of m29's code (step 9)
+        {1, "LEVEL1_INNERWINDOWMC_FUN1", "LEVEL1_INNERWINDOWMC_IN1",
+         {S("LEVEL1_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(LEVEL1_INNERWINDOWMC_IN1_DoorMcFun)}),
+          S("LEVEL1_INNERWINDOWMC_IN1_2").plays().then({custom(L::LEVEL1_INNERWINDOWMC_IN1_2, 9)})}},
+        // in_2, opened by item 12: a door (its label "a2" is not used); gives item 25
+        {2, "LEVEL1_INNERWINDOWMC_FUN2", "LEVEL1_INNERWINDOWMC_IN2",
+         {S("LEVEL1_INNERWINDOWMC_IN2_1").jump(24, "a3").then({open(LEVEL1_INNERWINDOWMC_IN2_DoorMcFun)}), S(nullptr),
+          S("LEVEL1_INNERWINDOWMC_IN2_3").then({give(25)})}},
+        // in_3, opened by item 22: item 5 gives item 26 (the last state comes to rest through "a1")
+        {3, "LEVEL1_INNERWINDOWMC_FUN3", "LEVEL1_INNERWINDOWMC_IN3",
+         {S("LEVEL1_INNERWINDOWMC_IN3_1").jump(25, "a3").then({drop(5)}), stepState("LEVEL1_INNERWINDOWMC_IN3_2", 25),
+          S("LEVEL1_INNERWINDOWMC_IN3_3").on().plays().then({give(26)})}},
+        // in_4, opened by item 1: item 32, a door, item 16, a second door; gives item 28
+        {4, "LEVEL1_INNERWINDOWMC_FUN4", "LEVEL1_INNERWINDOWMC_IN4",
+         {S("LEVEL1_INNERWINDOWMC_IN4_1").jump(29, "a3").then({drop(32)}), stepState("LEVEL1_INNERWINDOWMC_IN4_2", 29),
+          S("LEVEL1_INNERWINDOWMC_IN4_3").on().jump(30, "a5").then({open(LEVEL1_INNERWINDOWMC_IN4_DoorMcFun)}),
+          stepState("LEVEL1_INNERWINDOWMC_IN4_4", 30),
+          S("LEVEL1_INNERWINDOWMC_IN4_5").on().jump(31, "a6").then({drop(16)}),
+          // reached by the drop of item 16 with no animation: records the step itself
+          S("LEVEL1_INNERWINDOWMC_IN4_6").sets(31).on().jump(34, "a8").then({open(LEVEL1_INNERWINDOWMC_IN4_DoorMcFun1)}),
+          stepState("LEVEL1_INNERWINDOWMC_IN4_7", 34),
+          S("LEVEL1_INNERWINDOWMC_IN4_8").on().plays().then({give(28)})}},
+        // in_5, opened by item 14: item 28, then a door; gives item 29
+        {5, "LEVEL1_INNERWINDOWMC_FUN5", "LEVEL1_INNERWINDOWMC_IN5",
+         {S("LEVEL1_INNERWINDOWMC_IN5_1").jump(36, "a2").then({drop(28)}),
+          S("LEVEL1_INNERWINDOWMC_IN5_2").sets(36).jump(37, "a4").then({open(LEVEL1_INNERWINDOWMC_IN5_DoorMcFun)}),
+          stepState("LEVEL1_INNERWINDOWMC_IN5_3", 37),
+          S("LEVEL1_INNERWINDOWMC_IN5_4").on().plays().then({give(29)})}},
+        // in_6, opened by item 10: a door; gives item 30
+        {6, "LEVEL1_INNERWINDOWMC_FUN6", "LEVEL1_INNERWINDOWMC_IN6",
+         {S("LEVEL1_INNERWINDOWMC_IN6_1").jump(47, "a2").then({open(LEVEL1_INNERWINDOWMC_IN6_DoorMcFun)}),
+          S("LEVEL1_INNERWINDOWMC_IN6_2").sets(47).then({give(30)})}},
+        // in_7, opened by item 13: item 9 gives item 27
+        {7, "LEVEL1_INNERWINDOWMC_FUN7", "LEVEL1_INNERWINDOWMC_IN7",
+         {S("LEVEL1_INNERWINDOWMC_IN7_1").jump(48, "a2").then({drop(9)}),
+          S("LEVEL1_INNERWINDOWMC_IN7_2").sets(48).then({give(27)})}},
+    };
+}
 
 }  // namespace
 
-// ======================================================================================
-// The slot and the constructor
-// ======================================================================================
+const LevelDef& Level1::def() {
+    static const LevelDef d{
+        1, "LevelMClip1", "Level1", "LEVEL1_GOFUN", "LevelMC1InitCallFun", "LevelMC1InitInWindCallFun",
+        {
+            {1, "LEVEL1_FRAMEMC_FUN1", "LEVEL1_FRAMEMC1", 1, 5, {}, {{35, 2}}},  // the door m3 open: left to view 3
+            {2, "LEVEL1_FRAMEMC_FUN2", "LEVEL1_FRAMEMC2", 6, 10, {32}, {}},
+            {3, "LEVEL1_FRAMEMC_FUN3", "LEVEL1_FRAMEMC3", 11, 15, {}, {}},
+            {4, "LEVEL1_FRAMEMC_FUN4", "LEVEL1_FRAMEMC4", 16, 21, {31}, {}},
+            {5, "LEVEL1_FRAMEMC_FUN5", "LEVEL1_FRAMEMC5", 22, 26, {22}, {}},
+            {6, "LEVEL1_FRAMEMC_FUN6", "LEVEL1_FRAMEMC6", 27, 30, {}, {{4, 1}}},  // the door m30 open: right to view 2
+        },
+        hotspots(),
+        pages(),
+        startBtnVisibleArray(),
+        &clips,
+        &play,
+        &BtnVisibleArray,
+        &LEVEL1_Label,
+        ResetVariableFun,
+        [] { LEVEL1_THANKYOUMC.reset(); },
+    };
+    return d;
+}
 
 void Level1::install(LevelHooks& h) {
-    h.createScene = createScene;
-    h.createController = createController;
-    h.ZoomScriptFun = ZoomScriptFun;
-    h.LevelMCInitCallFun = LevelMC1InitCallFun;
-    h.LevelMCInitInWindCallFun = LevelMC1InitInWindCallFun;
-    h.BtnVisibleFun = BtnVisibleFun;
-    h.LEVELSAVEFUN = LEVELSAVEFUN;
-    h.LEVELLOADFUN = LEVELLOADFUN;
-    h.LEVELCLEARFUN = LEVELCLEARFUN;
-    h.ResetVariableFun = ResetVariableFun;  // the puzzles' working fields
-    h.resetAllState = resetAllState;
-    h.timeCnt = &timeCnt;
-    h.score = &score;
-    h.gametimeStart = &gametimeStart;
-    h.gameStatus = &gameStatus;
-    h.BtnVisibleArray = &BtnVisibleArray;
-    h.clips = {{"LEVEL1_FRAMEMC2_SUB10_M10", &LEVEL1_FRAMEMC2_SUB10_M10}};
-    h.Globe = Globe1::ref();
+    lvl::install(h, def());
+    h.Globe = globeRefOf<Globe1>();
 }
 
-ClipRef Level1::createScene() { return plat::P().make("LevelMClip1", "LevelMClip1"); }
-
-ClipRef Level1::createController() {
-    LevelMC1 = MainClass::currentMovieClip;
-    BtnMcArray = {nullptr, sceneChild("RightBtn"), sceneChild("LeftBtn"), sceneChild("UpBtn"), sceneChild("DownBtn")};
-    ClipRef c = plat::Clip::createEmpty("Level1");
-    c->addListener(plat::EventType::AddedToStage, init);
-    return c;
-}
-
-void Level1::init(plat::Event& e) {
-    LEVEL1_GOFUN();
-    if (e.currentTarget) e.currentTarget->removeListener(plat::EventType::AddedToStage, init);
-}
-
-void Level1::LEVEL1_GOFUN() {
-    lvl::enterLevel(1, LevelMC1);
-    LevelMC1InitCallFun();
-    LevelMC1InitInWindCallFun();
-}
-
-// ======================================================================================
-// View scripts
-// ======================================================================================
-
-void Level1::LevelMC1InitCallFun() {
-    if (ClipRef w = sceneChild("InWind")) w->gotoAndStop("empty");
-    LEVEL1_FRAMEMC = LevelMC1;
-    lvl::attachStates(LEVEL1_FRAMEMC, {LEVEL1_FRAMEMC_FUN1, LEVEL1_FRAMEMC_FUN2, LEVEL1_FRAMEMC_FUN3,
-                                       LEVEL1_FRAMEMC_FUN4, LEVEL1_FRAMEMC_FUN5, LEVEL1_FRAMEMC_FUN6});
-}
-
-void Level1::LevelMC1InitInWindCallFun() {
-    LEVEL1_INNERWINDOWMC = sceneChild("InWind");
-    lvl::attachStates(
-        LEVEL1_INNERWINDOWMC,
-        {LEVEL1_INNERWINDOWMC_FUN1, LEVEL1_INNERWINDOWMC_FUN2, LEVEL1_INNERWINDOWMC_FUN3, LEVEL1_INNERWINDOWMC_FUN4,
-         LEVEL1_INNERWINDOWMC_FUN5, LEVEL1_INNERWINDOWMC_FUN6, LEVEL1_INNERWINDOWMC_FUN7});
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN1() {
-    LEVEL1_FRAMEMC1 = sceneChild("Clip1");
-    MainClass::ZoomMC = LEVEL1_FRAMEMC1;
-    if (lvl::step(35)) tbl::set(BtnVisibleArray, 1, 2, 1);  // the door m3 is open: left to view 3
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(1, 5);
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN2() {
-    LEVEL1_FRAMEMC2 = sceneChild("Clip2");
-    lvl::give(LEVEL1_FRAMEMC2, 32);
-    MainClass::ZoomMC = LEVEL1_FRAMEMC2;
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(6, 10);
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN3() {
-    LEVEL1_FRAMEMC3 = sceneChild("Clip3");
-    MainClass::ZoomMC = LEVEL1_FRAMEMC3;
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(11, 15);
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN4() {
-    LEVEL1_FRAMEMC4 = sceneChild("Clip4");
-    lvl::give(LEVEL1_FRAMEMC4, 31);
-    MainClass::ZoomMC = LEVEL1_FRAMEMC4;
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(16, 21);
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN5() {
-    LEVEL1_FRAMEMC5 = sceneChild("Clip5");
-    lvl::give(LEVEL1_FRAMEMC5, 22);
-    MainClass::ZoomMC = LEVEL1_FRAMEMC5;
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(22, 26);
-}
-
-void Level1::LEVEL1_FRAMEMC_FUN6() {
-    LEVEL1_FRAMEMC6 = sceneChild("Clip6");
-    MainClass::ZoomMC = LEVEL1_FRAMEMC6;
-    if (lvl::step(4)) tbl::set(BtnVisibleArray, 6, 1, 1);  // the door m30 is open: right to view 2
-    BtnVisibleFun();
-    ZoomScriptFun();
-    MainClass::ZoomCallFun(27, 30);
-}
-
-void Level1::ZoomScriptFun() {
-    switch (lvl::labelNumber(LevelMC1)) {
-        case 1:
-            LEVEL1_M1Fun();
-            LEVEL1_M2Fun();
-            LEVEL1_M3Fun();
-            LEVEL1_M4Fun();
-            LEVEL1_M5Fun();
-            break;
-        case 2:
-            LEVEL1_M6Fun();
-            LEVEL1_M7Fun();
-            LEVEL1_M8Fun();
-            LEVEL1_M9Fun();
-            LEVEL1_M10Fun();
-            break;
-        case 3:
-            LEVEL1_M11Fun();
-            LEVEL1_M12Fun();
-            LEVEL1_M13Fun();
-            LEVEL1_M14Fun();
-            LEVEL1_M15Fun();
-            break;
-        case 4:
-            LEVEL1_M16Fun();
-            LEVEL1_M17Fun();
-            LEVEL1_M18Fun();
-            LEVEL1_M19Fun();
-            LEVEL1_M20Fun();
-            LEVEL1_M21Fun();
-            break;
-        case 5:
-            LEVEL1_M22Fun();
-            LEVEL1_M23Fun();
-            LEVEL1_M24Fun();
-            LEVEL1_M25Fun();
-            LEVEL1_M26Fun();
-            break;
-        case 6:
-            LEVEL1_M27Fun();
-            LEVEL1_M28Fun();
-            LEVEL1_M29Fun();
-            LEVEL1_M30Fun();
-            break;
-        default:
-            break;
-    }
-}
-
-void Level1::BtnVisibleFun() {
-    if (ClipRef close = sceneChild("CloseBtn")) close->setVisible(false);
-    if (MainClass::DOWNPRESSED) {
-        for (int i = 1; i <= 3; ++i)
-            if (tbl::has(BtnMcArray, i) && BtnMcArray[static_cast<std::size_t>(i)])
-                BtnMcArray[static_cast<std::size_t>(i)]->setVisible(false);
-        if (tbl::has(BtnMcArray, 4) && BtnMcArray[4]) BtnMcArray[4]->setVisible(true);
-    } else {
-        LEVEL1_Label = lvl::labelNumber(LevelMC1);
-        int view = static_cast<int>(LEVEL1_Label);
-        for (int i = 1; i <= 4; ++i)
-            if (tbl::has(BtnMcArray, i) && BtnMcArray[static_cast<std::size_t>(i)])
-                BtnMcArray[static_cast<std::size_t>(i)]->setVisible(tbl::at(BtnVisibleArray, view, i) == 1);
-    }
-    MainClass::arm(sceneChild("RightBtn"), MainClass::RightBtnFun);
-    MainClass::arm(sceneChild("LeftBtn"), MainClass::LeftBtnFun);
-    MainClass::arm(sceneChild("UpBtn"), MainClass::UpBtnFun);
-    MainClass::arm(sceneChild("DownBtn"), MainClass::DownBtnFun);
-    MainClass::arm(sceneChild("CloseBtn"), MainClass::CloseBtnFun);
-}
-
-// ======================================================================================
-// The play record
-// ======================================================================================
+// ---------------------------------------------------------------- the clue viewer m7
 
 namespace {
-plat::Store& playStore() {
-    Level1::SUBLEVEL_SO = plat::P().stores->open(Level1::kStoreName);
-    return *Level1::SUBLEVEL_SO;
-}
+ClipRef numOpenClip() { return closeUp(Level1::def(), 7) ? closeUp(Level1::def(), 7)->child("NumOpenClip") : nullptr; }
 }  // namespace
 
-void Level1::LEVELSAVEFUN() {
-    plat::Store& st = playStore();
-    st.set("timeCnt", plat::Value(timeCnt));
-    st.set("score", plat::Value(static_cast<std::int32_t>(score)));
-    st.set("gametimeStart", plat::Value(gametimeStart));
-    st.set("gameStatus", plat::Value(gameStatus));
-    st.flush();
+void Level1::viewerTakes(const ClipRef&, int slot) {
+    if (ClipRef clue = numOpenClip()) clue->gotoAndStop(1);
+    inputOff();
+    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
 }
 
-void Level1::LEVELLOADFUN() {
-    const plat::Store& st = playStore();
-    // A key the store does not hold, or one of another kind, gives the start value; so does a
-    // countdown that is not a finite number of seconds left.
-    double t = st.getReal("timeCnt").value_or(0);
-    timeCnt = std::isfinite(t) && t >= 0 ? t : 0;
-    score = st.getInt("score").value_or(0);
-    gametimeStart = st.getBool("gametimeStart").value_or(false);
-    gameStatus = st.getBool("gameStatus").value_or(false);
+void Level1::viewerHolds(const ClipRef&, int) {
+    if (ClipRef clue = numOpenClip()) {
+        clue->gotoAndStop(1);
+        MainClass::arm(clue, NumOpenClipFun);
+    }
 }
 
-void Level1::LEVELCLEARFUN() { playStore().clear(); }
+// The clue: a nested close-up of its own, opened while it shows its frame 1. Stays armed.
+void Level1::NumOpenClipFun(plat::Event&) {
+    ClipRef clue = numOpenClip();
+    if (!clue || clue->currentFrame() != 1) return;
+    // The viewer's result state says whose clue it is: "a3" slot 1 … "a9" slot 4.
+    int state = labelNumber(closeUp(def(), 7));
+    if (state != 3 && state != 5 && state != 7 && state != 9) return;
+    int slot = (state - 1) / 2;
+    openNested(clue);
+    setStep(39 + slot);  // 40 … 43: slot k of m10 accepts its item from now on
+    clue->gotoAndStop(slot + 1);
+}
 
-void Level1::resetAllState() {
-    timeCnt = 0;
-    score = 0;
-    gametimeStart = false;
-    gameStatus = false;
-    SUBLEVEL_SO = nullptr;
-    BtnMcArray.clear();
-    BtnVisibleArray = startBtnVisibleArray();
-    LEVEL1_Label = 0;
-    for (plat::ClipRef* r : kClipRefs) *r = nullptr;
-    Globe1::resetAllState();
-    ResetVariableFun();  // the puzzles' working fields
+void Level1::LEVEL1_INNERWINDOWMC_IN1_2(const ClipRef& page, int step) { goTo(page, lvl::step(step) ? "a2" : "a1"); }
+
+// ---------------------------------------------------------------- the exit
+
+void Level1::thankYouLook(const ClipRef& look) {
+    if (!step(53)) return;
+    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
+    LEVEL1_THANKYOUMC = t;
+    attach(t, "a1", LEVEL1_THANKYOUMC_1);
+    attach(t, "a2", LEVEL1_THANKYOUMC_2);
+}
+
+void Level1::LEVEL1_THANKYOUMC_1() {
+    ClipRef t = LEVEL1_THANKYOUMC.lock();
+    goTo(t, "a1");
+    if (!step(53) || !t) return;
+    inputOff();
+    t->gotoAndPlay(2);
+}
+
+void Level1::LEVEL1_THANKYOUMC_2() {
+    inputOn();
+    goTo(LEVEL1_THANKYOUMC.lock(), "a2");
+    if (ClipRef frame = MainClass::FrameClip) {
+        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
+        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
+    }
+    MainClass::FinLevelFun();
 }
