@@ -234,6 +234,10 @@ ClipRef clipNamed(const LevelDef& def, const std::string& name);
 ClipRef closeUp(const LevelDef& def, int k);
 ClipRef page(const LevelDef& def, int i);
 
+// Attaches the states at the clip's labels "a1", "a2", …: how the kit runs a close-up or a page,
+// and how a level runs a clip of its own (an in-room clip) by the same forms.
+void attachStates(const std::vector<State>& states, const ClipRef& clip);
+
 // The shell's side of the accepted-drop rule: called before an accepted target plays on.
 void dropAccepted(const ClipRef& target);
 // Forgets a drop still waiting for its recording state (a level left or reset).

@@ -106,7 +106,7 @@ void noteRegistration(const ClipRef& c, const std::vector<State>& states, std::s
 
 void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& c);
 
-void attachStates(const std::vector<State>& states, const ClipRef& c) {
+void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
     if (!c) return;
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (!states[i].name) continue;  // a label with no script
@@ -241,6 +241,8 @@ void openerTap(plat::Event& e, const void* context) {
     }
 }
 
+void attachStates(const std::vector<State>& states, const ClipRef& clip) { attachStatesTo(states, clip); }
+
 void dropAccepted(const ClipRef& target) {
     if (!target || g_registered.target.lock() != target || g_registered.recordStep <= 0) return;
     setStep(g_registered.recordStep);
@@ -299,7 +301,7 @@ void openHotspot(const LevelDef& def, const Hotspot& h) {
         goTo(hs, "a2");
     ClipRef cu = hs->child("m" + std::to_string(h.k) + "_1");
     keep(def.clips->closeUps, h.k, cu);
-    attachStates(h.states, cu);
+    attachStatesTo(h.states, cu);
 }
 
 void wireHotspot(const LevelDef& def, const Hotspot& h, const ClipRef& viewClip) {
@@ -371,7 +373,7 @@ void showPage(const LevelDef& def, const Page& p) {
     goTo(w, tbl::label(p.i));
     ClipRef pg = kid(w, "in_" + std::to_string(p.i));
     keep(def.clips->pages, p.i, pg);
-    attachStates(p.states, pg);
+    attachStatesTo(p.states, pg);
 }
 
 void initPages(const LevelDef& def) {
