@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "assets/start.h"
 #include "platform/platform.h"
 
 namespace escape {
@@ -100,7 +101,7 @@ public:
         po.assetsDir = opt_.assetsDir;
         po.extraAssetsDirs = opt_.extraAssetsDirs;
         std::string err;
-        platform_ = plat::Platform::create(po, &err);
+        platform_ = assets::createPlatform(po, &err);
         if (!platform_) {
             out_ << name << ": " << err << "\n";
             return 2;
