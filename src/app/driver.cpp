@@ -1,12 +1,14 @@
 #include "app/driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "assets/start.h"
 #include "platform/platform.h"
 
 namespace escape {
@@ -61,6 +63,17 @@ bool toNumber(const std::string& s, double& v) {
     return end && *end == '\0' && std::isfinite(v);
 }
 
+bool readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
 std::string fmt(double v) {
     std::ostringstream o;
     o << std::setprecision(10) << v;
@@ -73,6 +86,14 @@ public:
         : opt_(opt), makeGame_(makeGame), out_(out) {}
 
     int run(const std::string& text, const std::string& name) {
+        // The whole script, its included files and its blocks are read before the game starts,
+        // so that a script error stops it before anything runs.
+        files_.assign(1, {name, identity(name)});
+        chain_.assign(1, 0);
+        std::vector<Step> steps;
+        Failure bad{0, ""};
+        if (!parse(text, 0, steps, bad)) return fail(files_[errFile_].name, errLine_, bad);
+
         plat::Platform::Options po;
         po.headless = true;
         po.saveDir = opt_.saveDir;
@@ -80,7 +101,7 @@ public:
         po.assetsDir = opt_.assetsDir;
         po.extraAssetsDirs = opt_.extraAssetsDirs;
         std::string err;
-        platform_ = plat::Platform::create(po, &err);
+        platform_ = assets::createPlatform(po, &err);
         if (!platform_) {
             out_ << name << ": " << err << "\n";
             return 2;
@@ -88,28 +109,133 @@ public:
         game_ = makeGame_();
         game_->start(*platform_);
 
-        std::istringstream in(text);
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            ++lineNo;
-            bool ok = true;
-            std::vector<std::string> w = words(line, ok);
-            if (!ok) return fail(name, lineNo, {2, "unclosed quote"});
-            if (w.empty()) continue;
-            Failure f{0, ""};
-            command(w, f);
-            if (f.code != 0) return fail(name, lineNo, f);
-            if (platform_->app.quitRequested()) {
-                // The game quit by itself; nothing after this line can run.
-                break;
-            }
-        }
+        if (int code = exec(steps)) return code;
         game_->stop();
         return 0;
     }
 
 private:
+    // One line of a script: a command, or a block holding the lines it runs (a `repeat N` … `end`,
+    // or an included file, run once).
+    struct Step {
+        int file = 0;  // index into files_
+        int line = 0;
+        std::vector<std::string> words;  // the command; empty for a block
+        long long times = 1;
+        std::vector<Step> body;
+    };
+    struct File {
+        std::string name;  // as the driver names it in its messages
+        std::string key;   // the file itself, however it was reached
+    };
+
+    static std::string identity(const std::string& path) {
+        std::error_code ec;
+        std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+        return ec ? std::filesystem::path(path).lexically_normal().string() : p.string();
+    }
+
+    // Reads the lines of one file into `out`, each `repeat` with its block up to the matching `end`
+    // and each `include` with the lines of its file. False, with errFile_ and errLine_ naming the
+    // line, at the first script error.
+    bool parse(const std::string& text, int file, std::vector<Step>& out, Failure& f) {
+        std::istringstream in(text);
+        std::string line;
+        int lineNo = 0;
+        std::vector<Step> open;  // the blocks open at this line, innermost last
+        auto body = [&]() -> std::vector<Step>& { return open.empty() ? out : open.back().body; };
+        while (std::getline(in, line)) {
+            ++lineNo;
+            errFile_ = file;
+            errLine_ = lineNo;
+            bool ok = true;
+            std::vector<std::string> w = words(line, ok);
+            if (!ok) {
+                f = {2, "unclosed quote"};
+                return false;
+            }
+            if (w.empty()) continue;
+            Step s;
+            s.file = file;
+            s.line = lineNo;
+            if (w[0] == "repeat") {
+                double n = 0;
+                if (!needArgs(w, 2, f) || !number(w[1], n, f)) return false;
+                if (n < 0 || n != std::floor(n)) {
+                    f = {2, "repeat takes a whole number"};
+                    return false;
+                }
+                s.times = static_cast<long long>(n);
+                open.push_back(std::move(s));
+            } else if (w[0] == "end") {
+                if (!needArgs(w, 1, f)) return false;
+                if (open.empty()) {
+                    f = {2, "'end' without a 'repeat'"};
+                    return false;
+                }
+                Step block = std::move(open.back());
+                open.pop_back();
+                body().push_back(std::move(block));
+            } else if (w[0] == "include") {
+                if (!needArgs(w, 2, f) || !include(unquote(w[1]), s, f)) return false;
+                body().push_back(std::move(s));
+            } else {
+                s.words = std::move(w);
+                body().push_back(std::move(s));
+            }
+        }
+        if (!open.empty()) {
+            errFile_ = file;
+            errLine_ = open.back().line;
+            f = {2, "'repeat' without an 'end'"};
+            return false;
+        }
+        return true;
+    }
+
+    // Reads the file an `include` names, relative to the including script, into the step's body.
+    bool include(const std::string& path, Step& s, Failure& f) {
+        std::string name = (std::filesystem::path(files_[s.file].name).parent_path() / path).lexically_normal().string();
+        std::string key = identity(name);
+        for (int i : chain_) {
+            if (files_[i].key != key) continue;
+            std::string cycle;
+            for (int j : chain_) cycle += files_[j].name + " -> ";
+            f = {2, "include cycle: " + cycle + name};
+            return false;
+        }
+        std::string text;
+        if (!readScript(name, text)) {
+            f = {2, "cannot read the included script " + name};
+            return false;
+        }
+        int file = static_cast<int>(files_.size());
+        files_.push_back({name, key});
+        chain_.push_back(file);
+        bool ok = parse(text, file, s.body, f);
+        chain_.pop_back();
+        return ok;
+    }
+
+    // Runs the steps in order: 0 when every line passed or the game quit by itself, else the exit
+    // code of the first failure.
+    int exec(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            if (s.words.empty()) {
+                for (long long i = 0; i < s.times && !quit_; ++i)
+                    if (int code = exec(s.body)) return code;
+            } else {
+                Failure f{0, ""};
+                command(s.words, f);
+                if (f.code != 0) return fail(files_[s.file].name, s.line, f);
+                // The game quit by itself; nothing after this line can run.
+                quit_ = platform_->app.quitRequested();
+            }
+            if (quit_) break;
+        }
+        return 0;
+    }
+
     int fail(const std::string& name, int lineNo, const Failure& f) {
         out_ << name << ":" << lineNo << ": " << f.message << "\n";
         if (game_) game_->stop();
@@ -275,11 +401,14 @@ private:
         plat::Clock& clock = platform_->clock;
         plat::Micros end = clock.now() + static_cast<plat::Micros>(limitMs * 1000);
         for (;;) {
-            if (inputOn() && platform_->stage.tweens().active() == 0 && clock.pendingOneShots() == 0) return;
+            if (inputOn() && platform_->stage.tweens().active() == 0 && clock.pendingOneShots() == 0 &&
+                !platform_->stage.scriptsPending())
+                return;
             if (clock.now() >= end) {
                 std::string what = !inputOn() ? "input off"
                                    : platform_->stage.tweens().active() ? "a tween running"
-                                                                         : "a delay pending";
+                                   : clock.pendingOneShots()            ? "a delay pending"
+                                                                         : "a next-frame script pending";
                 f = {1, "expected the game to settle within " + fmt(limitMs) + " ms, found " + what};
                 return;
             }
@@ -433,6 +562,10 @@ private:
     std::ostream& out_;
     std::unique_ptr<plat::Platform> platform_;
     std::unique_ptr<plat::Game> game_;
+    std::vector<File> files_;  // the script and the files it includes, in the order read
+    std::vector<int> chain_;   // the files being read now, outermost first
+    int errFile_ = 0, errLine_ = 0;
+    bool quit_ = false;
 };
 
 }  // namespace
@@ -444,14 +577,12 @@ int runScriptText(const std::string& text, const std::string& scriptName, const 
 }
 
 int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out) {
-    std::ifstream in(opt.script, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!readScript(opt.script, text)) {
         out << opt.script << ": cannot read the script\n";
         return 2;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return runScriptText(ss.str(), opt.script, opt, makeGame, out);
+    return runScriptText(text, opt.script, opt, makeGame, out);
 }
 
 }  // namespace escape

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "assets/start.h"
 #include "platform/platform.h"
 #include "platform/sdl/window.h"
 
@@ -36,8 +37,9 @@ int runWindowed(const DriverOptions& opt, const GameFactory& makeGame) {
     po.saveDir = opt.saveDir;
     po.settingsFile = opt.settingsFile;
     po.assetsDir = opt.assetsDir;
+    po.extraAssetsDirs = opt.extraAssetsDirs;
     std::string err;
-    std::unique_ptr<plat::Platform> p = plat::Platform::create(po, &err);
+    std::unique_ptr<plat::Platform> p = assets::createPlatform(po, &err);
     if (!p) {
         std::cerr << "escape: " << err << "\n";
         return 2;

@@ -252,7 +252,9 @@ public:
     int placementIndex() const { return placement_; }
     // Runs the pending next-frame script if it is still due (called by the stage's tick).
     void runPendingScript();
-    bool hasPendingScript() const { return pendingScript_; }
+    // A next-frame script that the next tick will run: attached to the frame shown, the clip still
+    // on that frame and on the stage.
+    bool hasPendingScript() const { return pendingScript_ && stage_ && epoch_ == pendingEpoch_; }
 
 private:
     void goTo(int frame, bool play);

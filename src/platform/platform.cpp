@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "assets/loader.h"
+#include <utility>
 
 namespace plat {
 
@@ -25,30 +25,10 @@ Platform::~Platform() {
     if (g_current == this) g_current = nullptr;
 }
 
-std::unique_ptr<Platform> Platform::create(const Options& opt, std::string* error) {
+std::unique_ptr<Platform> Platform::create(const Options& opt, Library library, std::string* error) {
     std::unique_ptr<Platform> p(new Platform());
     p->options_ = opt;
-    if (!opt.assetsDir.empty()) {
-        if (auto err = assets::loadLibrary(opt.assetsDir, p->library)) {
-            if (error) *error = err->text();
-            return nullptr;
-        }
-    }
-    for (const std::string& dir : opt.extraAssetsDirs) {
-        Library extra;
-        if (auto err = assets::loadLibrary(dir, extra)) {
-            if (error) *error = dir + ": " + err->text();
-            return nullptr;
-        }
-        for (auto& kv : extra.mutableAll()) p->library.add(kv.second);
-    }
-    if (!opt.extraAssetsDirs.empty()) {
-        // Placements resolve by name, so that a replaced symbol is placed everywhere it is named.
-        for (auto& kv : p->library.mutableAll())
-            for (Placement& pl : kv.second->children)
-                if (!pl.isText && !pl.symbolName.empty())
-                    if (SymbolRef s = p->library.find(pl.symbolName)) pl.symbol = s;
-    }
+    p->library = std::move(library);
     std::string settingsPath = opt.settingsFile;
     bool mustExist = !settingsPath.empty();
     if (settingsPath.empty() && !opt.assetsDir.empty()) settingsPath = opt.assetsDir + "/settings.json";
@@ -79,7 +59,7 @@ std::unique_ptr<Platform> Platform::forTests() {
     Options o;
     o.headless = true;
     o.memoryStores = true;
-    return create(o, nullptr);
+    return create(o, Library(), nullptr);
 }
 
 void Platform::buildServices() {

@@ -27,7 +27,7 @@ public:
         bool headless = true;      // virtual clock, simulated network, recording browser
         std::string saveDir;       // empty: the default save folder
         std::string settingsFile;  // empty: assets/settings.json when present
-        std::string assetsDir;     // the authored clips
+        std::string assetsDir;     // the authored clips (assets::createPlatform loads them)
         // Further clip folders loaded on top, in order: a symbol of the same name replaces the
         // one loaded before (a test level in place of a level's pages). Each folder must hold
         // every symbol its own symbols place.
@@ -35,9 +35,10 @@ public:
         bool memoryStores = false; // unit tests: stores in memory
     };
 
-    // Builds a platform and makes it the current one; null with a message when the assets or the
-    // settings cannot be loaded.
-    static std::unique_ptr<Platform> create(const Options& opt, std::string* error);
+    // Builds a platform on a symbol library and makes it the current one; null with a message when
+    // the settings cannot be loaded. assets::createPlatform loads the library from the clip folders
+    // of the options and calls this.
+    static std::unique_ptr<Platform> create(const Options& opt, Library library, std::string* error);
     // A bare platform for unit tests: no assets, stores in memory, simulated everything.
     static std::unique_ptr<Platform> forTests();
     ~Platform();

@@ -72,6 +72,12 @@ void Stage::noteRemoved(Clip* c) {
         if (p == c) { pressTarget_.reset(); break; }
 }
 
+bool Stage::scriptsPending() const {
+    for (const auto& c : pendingScripts_)
+        if (c->hasPendingScript()) return true;
+    return false;
+}
+
 void Stage::tick() {
     inTick_ = true;
     // 1. Scripts attached to the frame being shown since the last tick.

@@ -32,6 +32,8 @@ public:
     // One frame: pending next-frame scripts, playing clips advance (parents before children),
     // per-frame listeners, tweens.
     void tick();
+    // Whether the next tick has a next-frame script to run.
+    bool scriptsPending() const;
 
     // --- pointer input, in stage units
     void pointerDown(double x, double y);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Globe/Globe1.h"
+#include "assets/start.h"
 #include "com/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level1/Level1.h"
@@ -23,7 +24,7 @@ struct Level1Test : ::testing::Test {
         o.assetsDir = ESCAPE_ASSET_DIR;
         o.memoryStores = true;
         std::string err;
-        p = plat::Platform::create(o, &err);
+        p = assets::createPlatform(o, &err);
         ASSERT_TRUE(p) << err;
         LevelTable::clearAll();
         Level1::install(LevelTable::levels[1]);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/start.h"
 #include "com/Game.h"
 #include "com/MainClass.h"
 #include "platform/platform.h"
@@ -21,7 +22,7 @@ protected:
         o.assetsDir = ESCAPE_ASSET_DIR;
         o.extraAssetsDirs = {std::string(ESCAPE_TEST_DIR) + "/testlevel/assets"};
         std::string err;
-        p_ = plat::Platform::create(o, &err);
+        p_ = assets::createPlatform(o, &err);
         ASSERT_TRUE(p_) << err;
         mem_ = dynamic_cast<plat::MemoryBackend*>(p_->stores->backend().get());
         ASSERT_TRUE(mem_);
