@@ -65,20 +65,30 @@ class Level:
             first, last = v["hotspots"]
             for k in range(first, last + 1):
                 self.check(k in self.hotspots, "view %d holds hotspot %d, which has no entry" % (v["id"], k))
-                self.check(k not in self.view_of, "hotspot %d lies in views %s and %d" % (k, self.view_of.get(k), v["id"]))
+                self.check(k not in self.view_of,
+                           "hotspot %d lies in views %s and %d" % (k, self.view_of.get(k), v["id"]))
                 self.view_of[k] = v["id"]
             for p in v.get("loose", ()):
-                self.check(p["item"] in self.items, "view %d's loose pickup is item %d, which is not listed" % (v["id"], p["item"]))
+                self.check(p["item"] in self.items,
+                           "view %d's loose pickup is item %d, which is not listed" % (v["id"], p["item"]))
                 self.loose_view[p["item"]] = v["id"]
         self.check(sorted(self.view_of) == sorted(self.hotspots), "every hotspot lies in a view")
         self.page_of = {}
         for i, p in self.pages.items():
             self.check(p["item"] not in self.page_of, "item %d opens two pages" % p["item"])
             self.page_of[p["item"]] = i
+        copies = {p.get("copy", 0) for v in self.views for p in v.get("loose", ())
+                  if self.counted and p["item"] == self.counted["item"]}
         for where, cu in [("m%d_1" % k, h["closeup"]) for k, h in self.hotspots.items()] + \
                          [("in_%d" % i, p) for i, p in self.pages.items()]:
             for c in cu["children"]:
-                self.check("item" not in c or c["item"] in self.items, "%s shows item %s, which is not listed" % (where, c.get("item")))
+                self.check("item" not in c or c["item"] in self.items,
+                           "%s shows item %s, which is not listed" % (where, c.get("item")))
+                if self.counted and c.get("item") == self.counted["item"]:
+                    copies.add(c.get("copy", 0))
+        if self.counted:
+            self.check(copies == set(range(1, self.counted["copies"] + 1)),
+                       "the counted item's pickups are copies %s, not 1 to %d" % (sorted(copies), self.counted["copies"]))
 
     def check(self, ok, what):
         if not ok:
@@ -210,7 +220,7 @@ class Art:
 
     A child in the facts names its symbol as a part ("part": "door" is the symbol Level<N>_door), a
     drop area ("hit": its caption) or a pickup ("item"). A level's generator makes its parts with
-    `sym` before the close-ups, or registers a maker with `maker` for a part made when the first
+    `part_sym` before the close-ups, or registers a maker with `maker` for a part made when the first
     close-up using it is built.
     """
 
@@ -277,6 +287,7 @@ class Art:
         n_items = len(self.L.items)
         slot = self.sym("inventory.json", self.L.prefix + "slot",
                         art=[layer([rect(-42, -42, 84, 84, "#ffffff", "#b0a080", 0.25)])])
+        # A place for every item, each icon off the page until the item is held.
         kids = [child("nn%d" % i, slot, SLOT_X, round(SLOT_Y0 + SLOT_STEP * i, 2)) for i in range(n_items)]
         for n, name in self.L.items.items():
             extra = []
@@ -295,16 +306,18 @@ class Art:
     # ---------------------------------------------------------- parts every level has
 
     def view_buttons(self):
-        p = self.L.prefix
-        self.sym("scene.json", p + "RightBtn", art=[layer([rect(0, 0, 60, 80, BTN, "#7f6000", width=2)], [cap(">", 0, 20, 60, 40, 32)])])
-        self.sym("scene.json", p + "LeftBtn", art=[layer([rect(0, 0, 60, 80, BTN, "#7f6000", width=2)], [cap("<", 0, 20, 60, 40, 32)])])
-        self.sym("scene.json", p + "UpBtn", art=[layer([rect(0, 0, 80, 50, BTN, "#7f6000", width=2)], [cap("^", 0, 5, 80, 40, 28)])])
-        self.sym("scene.json", p + "DownBtn", art=[layer([rect(0, 0, 90, 60, BTN, "#7f6000", width=2)], [cap("back", 0, 15, 90, 30, 20)])])
-        self.sym("scene.json", p + "CloseBtn", art=[layer([rect(0, 0, 44, 44, "#e06666", "#660000", width=2)], [cap("X", 0, 7, 44, 30, 24)])])
+        """The arrows, the down button and the inspection window's close button."""
+        for name, w, h, text, ty, th, size, fill, line in [
+                ("RightBtn", 60, 80, ">", 20, 40, 32, BTN, "#7f6000"), ("LeftBtn", 60, 80, "<", 20, 40, 32, BTN, "#7f6000"),
+                ("UpBtn", 80, 50, "^", 5, 40, 28, BTN, "#7f6000"), ("DownBtn", 90, 60, "back", 15, 30, 20, BTN, "#7f6000"),
+                ("CloseBtn", 44, 44, "X", 7, 30, 24, "#e06666", "#660000")]:
+            self.sym("scene.json", self.L.prefix + name,
+                     art=[layer([rect(0, 0, w, h, fill, line, width=2)], [cap(text, 0, ty, w, th, size)])])
 
     def doors(self):
         """The parts door, innerdoor (a double door's second) and lid (a page's door)."""
-        self.part_sym("door", art=[layer([rect(0, 0, 260, 300, "#8b5a2b", "#3d2610", width=3), ellipse(220, 140, 20, 20, "#ffd966")],
+        self.part_sym("door", art=[layer([rect(0, 0, 260, 300, "#8b5a2b", "#3d2610", width=3),
+                                          ellipse(220, 140, 20, 20, "#ffd966")],
                                          [cap("door - tap to open", 0, 130, 220, 30, 16, "#ffffff")])])
         self.part_sym("innerdoor", art=[layer([rect(0, 0, 220, 240, "#a0522d", "#3d2610", width=3)],
                                               [cap("inner door - tap", 0, 100, 220, 30, 16, "#ffffff")])])
@@ -314,15 +327,19 @@ class Art:
     def marker(self, part, a1, a2):
         """A two-state marker (labels a1, a2) with a caption for each."""
         return self.part_sym(part, frames=2, labels=["a1", "a2"],
-                             art=[layer([rect(-30, -30, 60, 60, "#dddddd", "#555555")], [cap(a1, -30, -8, 60, 16, 11)], 1),
-                                  layer([rect(-30, -30, 60, 60, "#ffd966", "#7f6000"), ellipse(-18, -18, 36, 36, "#f6b26b")],
+                             art=[layer([rect(-30, -30, 60, 60, "#dddddd", "#555555")],
+                                        [cap(a1, -30, -8, 60, 16, 11)], 1),
+                                  layer([rect(-30, -30, 60, 60, "#ffd966", "#7f6000"),
+                                         ellipse(-18, -18, 36, 36, "#f6b26b")],
                                         [cap(a2, -30, 18, 60, 12, 10)], 2)])
 
     def socket(self, k):
         """Slot k of a several-slot target: frame 1 empty, frame 2 filled."""
         return self.part_sym("socket%d" % k, frames=2,
-                             art=[layer([rect(0, 0, 110, 110, "#dddddd", "#555555", width=2)], [cap("socket %d" % k, 0, 45, 110, 20, 14)], 1),
-                                  layer([rect(0, 0, 110, 110, "#93c47d", "#274e13", width=2)], [cap("socket %d: filled" % k, 0, 45, 110, 20, 12)], 2)])
+                             art=[layer([rect(0, 0, 110, 110, "#dddddd", "#555555", width=2)],
+                                        [cap("socket %d" % k, 0, 45, 110, 20, 14)], 1),
+                                  layer([rect(0, 0, 110, 110, "#93c47d", "#274e13", width=2)],
+                                        [cap("socket %d: filled" % k, 0, 45, 110, 20, 12)], 2)])
 
     def dial(self, part, faces, colours):
         """A code dial: frame f shows face f (a number, or the f-th colour), the last frame a blank."""
@@ -332,8 +349,10 @@ class Art:
                 cname, fill = COLOURS[f - 1]
                 art.append(layer([rect(0, 0, 70, 90, fill, "#000000", width=2)], [cap(cname, 0, 35, 70, 20, 14)], f))
             else:
-                art.append(layer([rect(0, 0, 70, 90, "#ffffff", "#000000", width=2)], [cap(str(f), 0, 25, 70, 40, 30)], f))
-        art.append(layer([rect(0, 0, 70, 90, "#eeeeee", "#000000", width=2)], [cap("...", 0, 25, 70, 40, 24)], faces + 1))
+                art.append(layer([rect(0, 0, 70, 90, "#ffffff", "#000000", width=2)],
+                                 [cap(str(f), 0, 25, 70, 40, 30)], f))
+        art.append(layer([rect(0, 0, 70, 90, "#eeeeee", "#000000", width=2)],
+                         [cap("...", 0, 25, 70, 40, 24)], faces + 1))
         return self.part_sym(part, frames=faces + 1, art=art)
 
     # ---------------------------------------------------------- close-ups and pages
@@ -378,7 +397,8 @@ class Art:
         look = self.L.hotspots[k]["look"]
         after = look["after"]
         frame = {"a1": 1, "a2": 2}
-        art = [layer([rect(0, 0, LOOK_W, LOOK_H, "#ffffff", "#333333", width=2)], [cap(look["before"], 0, 40, LOOK_W, 24, 14)], 1)]
+        art = [layer([rect(0, 0, LOOK_W, LOOK_H, "#ffffff", "#333333", width=2)],
+                     [cap(look["before"], 0, 40, LOOK_W, 24, 14)], 1)]
         if after:
             art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#eeeeee", "#38761d", width=3)],
                              [cap(after, 0, 40, LOOK_W, 24, 13, "#274e13")], 2))
@@ -418,7 +438,8 @@ class Art:
         for i in sorted(self.L.pages):
             self.closeup("window.json", "%sin_%d" % (p, i), self.L.pages[i], size=(PAGE_W, PAGE_H))
         n = len(self.L.pages)
-        self.sym("window.json", p + "InWind", frames=n + 1, labels=[["a%d" % i, i] for i in range(1, n + 1)] + [["empty", n + 1]],
+        self.sym("window.json", p + "InWind", frames=n + 1,
+                 labels=[["a%d" % i, i] for i in range(1, n + 1)] + [["empty", n + 1]],
                  children=[child("in_%d" % i, "%sin_%d" % (p, i), PAGE_X, PAGE_Y, frames=i) for i in range(1, n + 1)])
 
     def scene(self):
@@ -432,7 +453,8 @@ class Art:
             child("CloseBtn", p + "CloseBtn", PAGE_X + PAGE_W - 50, PAGE_Y + 6),
         ]
         n = len(self.L.views)
-        self.sym("scene.json", self.L.scene, frames=n, labels=["a%d" % v for v in range(1, n + 1)], children=self.scene_children)
+        self.sym("scene.json", self.L.scene, frames=n, labels=["a%d" % v for v in range(1, n + 1)],
+                 children=self.scene_children)
 
     # ---------------------------------------------------------- write
 
@@ -448,10 +470,10 @@ class Art:
             "closeups.json": "Level %d's close-ups m%d_1 to m%d_1, one label per state." % (L.n, ks[0], ks[-1]),
             "window.json": "Level %d's inspection window InWind and its pages in_1 to in_%d." % (L.n, len(L.pages)),
             "parts.json": "Parts shared by level %d's close-ups: doors, drop areas, markers, dials, puzzle pieces." % L.n,
-            "items.json": "Level %d's %d items: pickup pictures and the flying picture's frame set Called%d (child called%d)."
-                          % (L.n, n_items, L.n, L.n),
-            "inventory.json": "Level %d's inventory page Content%d (child content%d): slot markers nn0 to nn%d and icons md1 to md%d."
-                              % (L.n, L.n, L.n, n_items - 1, n_items),
+            "items.json": "Level %d's %d items: pickup pictures and the flying picture's frame set Called%d"
+                          " (child called%d)." % (L.n, n_items, L.n, L.n),
+            "inventory.json": "Level %d's inventory page Content%d (child content%d): slot markers nn0 to nn%d"
+                              " and icons md1 to md%d." % (L.n, L.n, L.n, n_items - 1, n_items),
         }
         all_headers.update(headers or {})
         script = os.path.basename(sys.argv[0])

@@ -34,7 +34,8 @@ art.part_sym("token", frames=5,
 art.part_sym("dot", art=[layer([ellipse(-14, -14, 28, 28, "#00c6c6", "#004d4d")])])
 art.part_sym("layer")  # no art: a container code draws in
 for k in range(1, 9):
-    art.part_sym("button%d" % k, art=[layer([ellipse(0, 0, 64, 64, "#f4cccc", "#660000")], [cap(str(k), 0, 18, 64, 28, 24)])])
+    art.part_sym("button%d" % k,
+                 art=[layer([ellipse(0, 0, 64, 64, "#f4cccc", "#660000")], [cap(str(k), 0, 18, 64, 28, 24)])])
 # m17: the ball, the junction and four rods. Each rod stands 50 units beyond its marker k1 … k4, so it
 # slides 50 units towards the junction to meet the ball there; the cross stands left of the title and
 # the caption, so that the upright rods cross neither.
@@ -58,7 +59,8 @@ def viewer_screen():
                  art=[layer([rect(0, 0, 200, 120, "#000000", "#cccccc", width=2)],
                             [cap("viewer - tap to look", 0, 50, 200, 20, 14, "#ffffff")], 1)] +
                      [layer([rect(-300, -150, 800, 480, "#0b1a2a", "#cccccc", width=2)],
-                            [cap("%s: socket %d" % (L.items[item].capitalize(), k), -300, 60, 800, 40, 28, "#ffffff")], k + 1)
+                            [cap("%s: socket %d" % (L.items[item].capitalize(), k), -300, 60, 800, 40, 28,
+                                 "#ffffff")], k + 1)
                       for k, item in enumerate(slots, 1)])
 
 

@@ -13,10 +13,11 @@ import gen_common as g  # noqa: E402
 
 L = g.Level(1)
 run = g.Runs(L, g.out_dir("tests/level1"))
+# The paths and moves of the run being written, under short names.
 S, INV, H, CU, LOOK, w = run.S, run.INV, run.H, run.CU, run.LOOK, run.w
-right, left, openh, down, take, drag, dials, turns = (run.right, run.left, run.openh, run.down, run.take, run.drag,
-                                                     run.dials, run.turns)
-page_open, page_close, new_game, leave, back, save = run.page_open, run.page_close, run.new_game, run.leave, run.back, run.save
+right, left, openh, down, take, drag = run.right, run.left, run.openh, run.down, run.take, run.drag
+dials, turns, page_open, page_close = run.dials, run.turns, run.page_open, run.page_close
+new_game, leave, back, save = run.new_game, run.leave, run.back, run.save
 home_restart_continue, deactivate_restart_continue = run.home_restart_continue, run.deactivate_restart_continue
 TO_CHOOSER, PROLOGUE = run.TO_CHOOSER, run.PROLOGUE
 
