@@ -1,144 +1,25 @@
 #!/usr/bin/env python3
 """Writes level 1's scripted runs (tests/level1/*.script) for the headless driver.
 
-The runs repeat long, regular stretches (dials, dots, the ball's 27 taps); this script writes them.
-Run it from the repository root after changing it: python3 tools/level1_scripts.py
+The runs repeat long, regular stretches (dials, dots, the ball's 27 taps); this script writes them,
+with the level's facts (tools/levels/level1.json: which view holds a hotspot, which page an item
+opens, the puzzles' answers) and the moves of tools/gen_common.py.
+Run it from anywhere after changing either: python3 tools/level1_scripts.py [OUT_DIR]
 """
-import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "tests", "level1")
-S = "MCClip.LevelMClip1"
-INV = "pannals.content1"
-VIEW = {k: (1 if k <= 5 else 2 if k <= 10 else 3 if k <= 15 else 4 if k <= 21 else 5 if k <= 26 else 6)
-        for k in range(1, 31)}
+sys.dont_write_bytecode = True  # keep the tree free of a cache of gen_common
+import gen_common as g  # noqa: E402
 
-
-def V(v):
-    return "%s.Clip%d" % (S, v)
-
-
-def CU(k):
-    return "%s.m%d.m%d_1" % (V(VIEW[k]), k, k)
-
-
-def P(i):
-    return "%s.InWind.in_%d" % (S, i)
-
-
-# Scripts attached to a frame that shows run on the next frame, and `settle` returns at once when
-# nothing is pending: every settle lets two frames pass first, and one after, for the scripts that
-# the end of an animation attached (a close-up that closes itself re-attaches the view's scripts).
-# The loader turns input off on its second frame, so the start waits two frames before it settles;
-# the chooser opens on level 5's button and four steps to the right show level 1's. The transition
-# after a level choice plays for 31 frames with input off, but a close-up that continue will reopen
-# may turn input on meanwhile (a solved one's result state does), so the choice waits for its end,
-# and then for the interstitial advertisement shown at that end to close (3 s), as a player would.
-TO_CHOOSER = ["frames 2", "settle 3000", "tap play_btn", "tap next_btns"] + ["tap LevelSelectMc.RArr"] * 4
-CHOOSE = ["tap LevelSelectMc.l1", "frames 31", "settle 3000", "expect Loadpan_mc label a1",
-          "expect SelectionMc label a1", "wait 3000"]
-PROLOGUE = TO_CHOOSER + CHOOSE
-
-out = []
-
-
-def w(*lines):
-    for line in lines:
-        if line == "settle":
-            out.extend(["frames 2", "settle", "frames 1"])
-        else:
-            out.append(line)
-
-
-def right(label):
-    w("tap %s.RightBtn" % S, "settle", "expect %s label %s" % (S, label))
-
-
-def left(label):
-    w("tap %s.LeftBtn" % S, "settle", "expect %s label %s" % (S, label))
-
-
-def openh(k):
-    w("tap %s.m%d" % (V(VIEW[k]), k), "settle", "expect %s visible" % CU(k))
-
-
-# Set when the level was left with a nested close-up open and started anew: the shell keeps that
-# close-up registered, and the next press of the down button only forgets it.
-stale_nested = []
-
-
-def down():
-    if stale_nested:
-        k = stale_nested.pop()
-        w("# the first press forgets m%d's nested close-up, left open in the game before" % k,
-          "tap %s.DownBtn" % S, "settle", "expect %s.DownBtn visible" % S)
-    w("tap %s.DownBtn" % S, "settle")
-
-
-def take(k, name):
-    w("tap %s.%s" % (CU(k), name), "settle")
-
-
-def drag(item, k, hit="hitMc"):
-    w("drag %s.md%d %s.%s" % (INV, item, CU(k), hit), "settle")
-
-
-def taps(path, n):
-    for _ in range(n):
-        w("tap " + path)
-
-
-def page_open(item, i):
-    w("tap %s.md%d" % (INV, item), "settle", "expect %s.InWind label a%d" % (S, i), "expect %s.CloseBtn visible" % S)
-
-
-def page_close():
-    w("tap %s.CloseBtn" % S, "settle", "expect %s.InWind label empty" % S)
-
-
-def new_game():
-    w(*PROLOGUE)
-    w("tap SelectionMc.play_btn", "settle")
-
-
-def leave():
-    """Home, yes: the level's clips go and the player is at the level chooser."""
-    w("tap SelectionMc.hm_btn", "settle", "expect HomeMc visible", "tap HomeMc.hmeYesBtn", "settle",
-      "expect %s absent" % S, "expect LevelSelectMc frame 5")
-
-
-def cont():
-    w("expect SelectionMc.loadbtn frame 2", "tap SelectionMc.loadbtn", "settle")
-
-
-def back(how):
-    """Level 1 chosen again after leaving it, then continued or started anew."""
-    w(*CHOOSE)
-    if how == "continue":
-        cont()
-    else:
-        w("tap SelectionMc.play_btn", "settle", "expect step 1 unset", "expect inventory")
-
-
-def home_restart_continue():
-    leave()
-    w("app restart")
-    w(*PROLOGUE)
-    cont()
-
-
-def deactivate_restart_continue():
-    """The app goes to the background (it saves) and is killed there; started again, continued."""
-    w("app deactivate", "app restart")
-    w(*PROLOGUE)
-    cont()
-
-
-def save(name):
-    global out
-    with open(os.path.join(OUT, name), "w") as fh:
-        fh.write("\n".join(out) + "\n")
-    out = []
-
+L = g.Level(1)
+run = g.Runs(L, g.out_dir("tests/level1"))
+# The paths and moves of the run being written, under short names.
+S, INV, H, CU, LOOK, w = run.S, run.INV, run.H, run.CU, run.LOOK, run.w
+right, left, openh, down, take, drag = run.right, run.left, run.openh, run.down, run.take, run.drag
+dials, turns, page_open, page_close = run.dials, run.turns, run.page_open, run.page_close
+new_game, leave, back, save = run.new_game, run.leave, run.back, run.save
+home_restart_continue, deactivate_restart_continue = run.home_restart_continue, run.deactivate_restart_continue
+TO_CHOOSER, PROLOGUE = run.TO_CHOOSER, run.PROLOGUE
 
 SHELL_PATHS = ("# Shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn, .loadbtn and",
                "# .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
@@ -164,10 +45,10 @@ def first_half():
     take(21, "obj18_0"); w("expect inventory 18"); down()
     right("a5"); right("a6")
     openh(30); drag(18, 30)
-    w("expect step 3 set", "expect step 4 set", "expect %s.m30.m30_1 absent" % V(6),
-      "expect %s.m30.m30_2 label a2" % V(6), "expect %s.RightBtn visible" % S, "expect %s.m30 unarmed" % V(6))
+    w("expect step 3 set", "expect step 4 set", "expect %s absent" % CU(30),
+      "expect %s label a2" % LOOK(30), "expect %s.RightBtn visible" % S, "expect %s unarmed" % H(30))
     right("a2")
-    w("tap %s.obj32_0" % V(2), "settle", "expect inventory 32", "expect %s.obj32_0 hidden" % V(2))
+    w("tap %s" % run.loose(32), "settle", "expect inventory 32", "expect %s hidden" % run.loose(32))
     openh(8); w("expect step 7 set"); down()
 
     w("", "# ---- m4, the neighbour-swap puzzle (clue step 7): item 2; page in_1 (item 2 stays)")
@@ -176,19 +57,18 @@ def first_half():
     for a, b in SWAPS:
         w("tap %s.m%d" % (CU(4), a), "tap %s.m%d" % (CU(4), b), "wait 350", "settle")
     w("expect step 8 set", "expect %s label a2" % CU(4)); take(4, "obj2_0"); w("expect inventory 2 32"); down()
-    page_open(2, 1)
-    w("tap %s.doorMc" % P(1), "settle", "expect step 9 set", "expect %s label a2" % P(1),
-      "expect %s.doorMc absent" % P(1))
+    pg = page_open(2)
+    w("tap %s.doorMc" % pg, "settle", "expect step 9 set", "expect %s label a2" % pg, "expect %s.doorMc absent" % pg)
     page_close(); w("expect inventory 2 32")
 
     w("", "# ---- m29, the five-dial code (clue step 9): copies 3 and 4 of the coin; item 2 leaves")
     right("a4"); right("a5"); right("a6")
     openh(29); w("tap %s.doorMc" % CU(29), "settle", "expect %s label a2" % CU(29))
-    dials(29, [7, 1, 5, 2, 3])
+    dials(29, turns(29))
     w("expect step 10 set", "expect inventory 32", "wait 400", "settle", "expect %s label a4" % CU(29))
     take(29, "obj4_3"); w("expect inventory 4 32", "expect %s.md4.stxt text \"1\"" % INV)
     take(29, "obj4_4"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
-    down(); w("expect %s.m29.m29_1 absent" % V(6), "expect %s.m29 unarmed" % V(6))
+    down(); w("expect %s absent" % CU(29), "expect %s unarmed" % H(29))
 
     w("", "# ---- m23 (clue spot, step 5); m2 takes two copies on this visit")
     left("a5"); openh(23); w("expect step 5 set"); down()
@@ -209,7 +89,7 @@ def first_half():
         w("tap %s.b%d" % (CU(6), b))
     w("settle", "expect step 6 set", "expect %s label a4" % CU(6))
     take(6, "obj4_1"); take(6, "obj4_2"); w("expect inventory 4 32", "expect %s.md4.stxt text \"2\"" % INV)
-    down(); w("expect %s.m6.m6_1 absent" % V(2))
+    down(); w("expect %s absent" % CU(6))
 
     w("", "# ---- m16 (a door that plays; clue step 11); m2's second visit: the last two copies")
     left("a6"); left("a5"); left("a4")
@@ -218,7 +98,7 @@ def first_half():
     openh(2); w("expect %s.same1 label a2" % CU(2), "expect %s.same2 label a2" % CU(2))
     drag(4, 2); w("expect step 20 set")
     drag(4, 2); w("expect step 21 set", "expect step 22 set", "expect %s label a2" % CU(2), "expect inventory 32")
-    down(); w("expect %s.m2 armed" % V(1))
+    down(); w("expect %s armed" % H(2))
 
     w("", "# ---- m19 (two pickups), m17 (the ball-and-rods sequence), page in_2")
     right("a4")
@@ -227,16 +107,16 @@ def first_half():
     ball_taps(BALL)
     w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
     take(17, "obj12_0"); w("expect inventory 12 16 14 32"); down()
-    page_open(12, 2); w("tap %s.doorMc" % P(2), "settle", "expect step 24 set", "expect %s label a3" % P(2))
-    w("tap %s.obj25_0" % P(2), "settle", "expect inventory 25 16 14 32"); page_close()
+    pg = page_open(12); w("tap %s.doorMc" % pg, "settle", "expect step 24 set", "expect %s label a3" % pg)
+    w("tap %s.obj25_0" % pg, "settle", "expect inventory 25 16 14 32"); page_close()
 
     w("", "# ---- m3, staged and self-closing: items 25 and 31; view 1's left arrow")
     left("a1"); openh(3); drag(25, 3); w("expect step 32 set", "expect %s label a3" % CU(3)); down()
-    right("a4"); w("tap %s.obj31_0" % V(4), "settle", "expect inventory 31 16 14 32")
+    right("a4"); w("tap %s" % run.loose(31), "settle", "expect inventory 31 16 14 32")
     left("a1"); w("expect %s.LeftBtn hidden" % S)
     openh(3); w("expect %s label a3" % CU(3)); drag(31, 3)
-    w("expect step 33 set", "expect step 35 set", "expect %s.m3.m3_1 absent" % V(1),
-      "expect %s.m3.m3_2 label a2" % V(1), "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
+    w("expect step 33 set", "expect step 35 set", "expect %s absent" % CU(3),
+      "expect %s label a2" % LOOK(3), "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
 
 
 def second_half(m1_open=False, exit_cut=False):
@@ -249,28 +129,28 @@ def second_half(m1_open=False, exit_cut=False):
     draw(DOT_LINKS)
     w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
     take(1, "obj1_0"); w("expect inventory 1 16 14 32"); down()
-    page_open(1, 4)
-    w("drag %s.md32 %s.hitMc" % (INV, P(4)), "settle", "expect step 29 set", "expect %s label a3" % P(4))
-    w("tap %s.doorMc" % P(4), "settle", "expect step 30 set", "expect %s label a5" % P(4))
-    w("drag %s.md16 %s.hitMc" % (INV, P(4)), "settle", "expect step 31 set", "expect %s label a6" % P(4))
-    w("tap %s.doorMc1" % P(4), "settle", "expect step 34 set", "expect %s label a8" % P(4))
-    w("tap %s.obj28_0" % P(4), "settle", "expect inventory 28 14"); page_close()
+    pg = page_open(1)
+    w("drag %s.md32 %s.hitMc" % (INV, pg), "settle", "expect step 29 set", "expect %s label a3" % pg)
+    w("tap %s.doorMc" % pg, "settle", "expect step 30 set", "expect %s label a5" % pg)
+    w("drag %s.md16 %s.hitMc" % (INV, pg), "settle", "expect step 31 set", "expect %s label a6" % pg)
+    w("tap %s.doorMc1" % pg, "settle", "expect step 34 set", "expect %s label a8" % pg)
+    w("tap %s.obj28_0" % pg, "settle", "expect inventory 28 14"); page_close()
 
     w("", "# ---- page in_5 (item 28, then a door): item 29")
-    page_open(14, 5)
-    w("drag %s.md28 %s.hitMc" % (INV, P(5)), "settle", "expect step 36 set", "tap %s.doorMc" % P(5), "settle",
-      "expect step 37 set", "tap %s.obj29_0" % P(5), "settle", "expect inventory 29")
+    pg = page_open(14)
+    w("drag %s.md28 %s.hitMc" % (INV, pg), "settle", "expect step 36 set", "tap %s.doorMc" % pg, "settle",
+      "expect step 37 set", "tap %s.obj29_0" % pg, "settle", "expect inventory 29")
     page_close()
 
     w("", "# ---- m9, the four-dial code (clue step 11): item 5; page in_3; m22, m25 (a double door)")
     right("a4"); right("a5"); right("a6"); right("a2")
     openh(9); w("tap %s.doorMc" % CU(9), "settle")
-    dials(9, [9, 8, 1, 3])
+    dials(9, turns(9))
     w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0"); w("expect inventory 5 29"); down()
     left("a6"); left("a5")
-    w("tap %s.obj22_0" % V(5), "settle", "expect inventory 22 5 29")
-    page_open(22, 3)
-    w("drag %s.md5 %s.hitMc" % (INV, P(3)), "settle", "expect step 25 set", "tap %s.obj26_0" % P(3), "settle",
+    w("tap %s" % run.loose(22), "settle", "expect inventory 22 5 29")
+    pg = page_open(22)
+    w("drag %s.md5 %s.hitMc" % (INV, pg), "settle", "expect step 25 set", "tap %s.obj26_0" % pg, "settle",
       "expect inventory 26 29")
     page_close()
     openh(22); w("tap %s.doorMc" % CU(22), "expect step 15 set", "expect %s label a2" % CU(22))
@@ -278,7 +158,7 @@ def second_half(m1_open=False, exit_cut=False):
     openh(25); w("tap %s.doorMc" % CU(25), "tap %s.doorMc1" % CU(25), "expect step 16 set"); take(25, "obj21_0")
     w("expect inventory 21 19 26 29"); down()
     w("expect %s label a1" % CU(25), "expect %s.doorMc armed" % CU(25)); down()
-    w("expect %s.m25.m25_1 absent" % V(5))
+    w("expect %s absent" % CU(25))
 
     w("", "# ---- view 3: m14 and m12 (drop targets)")
     left("a4"); left("a1"); left("a3")
@@ -302,35 +182,41 @@ def second_half(m1_open=False, exit_cut=False):
 
     w("", "# ---- m7, the clue viewer, and m10, the four-slot target")
     left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
-    openh(10); drag(8, 10, "hitMc1")
-    w("expect step 40 unset", "expect inventory 8 3 9 19", "expect %s.hitMc1 frame 1" % CU(10)); down()
-    for item, slot, rest in [(8, 1, "a3"), (3, 2, "a5"), (19, 4, "a9")]:
-        openh(7); drag(item, 7); w("expect %s label %s" % (CU(7), rest))
+    # m7 shows the slot k of a gem in its state a<2k + 1>, and records it as step 39 + k; m10 takes a gem
+    # in that slot only then. Slot 3's gem, the red one, is in m11 behind its inner door.
+    openh(10); drag(8, 10, socket(8))
+    w("expect step %d unset" % (39 + SLOT[8]), "expect inventory 8 3 9 19", "expect %s.%s frame 1" % (CU(10), socket(8)))
+    down()
+    for item in (8, 3, 19):
+        slot = SLOT[item]
+        openh(7); drag(item, 7); w("expect %s label a%d" % (CU(7), 2 * slot + 1))
         w("tap %s.NumOpenClip" % CU(7), "expect step %d set" % (39 + slot),
           "expect %s.NumOpenClip frame %d" % (CU(7), slot + 1))
         down(); w("expect %s.NumOpenClip frame 1" % CU(7), "expect %s visible" % CU(7)); down()
-        w("expect %s.m7.m7_1 absent" % V(2))
+        w("expect %s absent" % CU(7))
     w("expect inventory 19 3 8 9")
     openh(10)
-    drag(8, 10, "hitMc2"); w("expect inventory 19 3 8 9", "expect %s.hitMc1 frame 1" % CU(10))
-    drag(8, 10, "hitMc1"); w("wait 400", "settle", "expect %s.hitMc1 frame 2" % CU(10), "expect inventory 19 3 9")
-    drag(3, 10, "hitMc2"); w("wait 400", "settle", "expect %s.hitMc2 frame 2" % CU(10))
-    drag(19, 10, "hitMc4")
-    w("wait 400", "settle", "expect %s.hitMc4 frame 2" % CU(10), "expect inventory 9", "expect %s label a1" % CU(10))
+    drag(8, 10, socket(3)); w("expect inventory 19 3 8 9", "expect %s.%s frame 1" % (CU(10), socket(8)))
+    drag(8, 10, socket(8))
+    w("wait 400", "settle", "expect %s.%s frame 2" % (CU(10), socket(8)), "expect inventory 19 3 9")
+    drag(3, 10, socket(3)); w("wait 400", "settle", "expect %s.%s frame 2" % (CU(10), socket(3)))
+    drag(19, 10, socket(19)); w("wait 400", "settle", "expect %s.%s frame 2" % (CU(10), socket(19)), "expect inventory 9")
+    w("expect %s label a1" % CU(10))
     down()
     left("a6"); left("a5"); left("a4"); left("a1"); left("a3")
     openh(11); w("tap %s.doorMc" % CU(11), "expect %s label a3" % CU(11)); take(11, "obj7_0"); down(); down()
     left("a1"); right("a4"); right("a5"); right("a6"); right("a2")
     openh(7); drag(7, 7)
-    w("expect %s label a7" % CU(7), "tap %s.NumOpenClip" % CU(7), "expect step 42 set"); down(); down()
-    openh(10); drag(7, 10, "hitMc3"); w("expect step 44 set", "expect %s label a2" % CU(10))
+    w("expect %s label a%d" % (CU(7), 2 * SLOT[7] + 1), "tap %s.NumOpenClip" % CU(7), "expect step %d set" % (39 + SLOT[7]))
+    down(); down()
+    openh(10); drag(7, 10, socket(7)); w("expect step 44 set", "expect %s label a2" % CU(10))
     take(10, "obj6_0"); down()
-    w("expect %s.m7 unarmed" % V(2), "expect inventory 6 9")
+    w("expect %s unarmed" % H(7), "expect inventory 6 9")
 
     w("", "# ---- m20 (the seven-colour code, clue step 22): item 17; m13 (staged): item 10")
     left("a6"); left("a5"); left("a4")
     openh(20); w("tap %s.doorMc" % CU(20), "settle")
-    dials(20, [0, 2, 3, 5])
+    dials(20, turns(20))
     w("wait 400", "settle", "expect step 23 set"); take(20, "obj17_0"); down()
     left("a1"); left("a3")
     openh(13); drag(6, 13); w("expect step 45 set", "expect %s label a3" % CU(13))
@@ -338,18 +224,18 @@ def second_half(m1_open=False, exit_cut=False):
     w("expect inventory 10 9")
 
     w("", "# ---- page in_6 (a door that shows): item 30; m15 (clue step 49); m18 (the ten-colour code): item 13")
-    page_open(10, 6)
-    w("tap %s.doorMc" % P(6), "expect step 47 set", "tap %s.obj30_0" % P(6), "settle", "expect inventory 30 9")
+    pg = page_open(10)
+    w("tap %s.doorMc" % pg, "expect step 47 set", "tap %s.obj30_0" % pg, "settle", "expect inventory 30 9")
     page_close()
     openh(15); drag(30, 15); w("expect step 49 set", "expect %s label a3" % CU(15)); down()
     left("a1"); right("a4")
     openh(18); w("tap %s.doorMc" % CU(18), "settle")
-    dials(18, [8, 6, 0, 7])
+    dials(18, turns(18))
     w("wait 400", "settle", "expect step 50 set"); take(18, "obj13_0"); down()
 
     w("", "# ---- page in_7: item 27; m28: item 24; m26, the exit: the thank-you clip and the finish page")
-    page_open(13, 7)
-    w("drag %s.md9 %s.hitMc" % (INV, P(7)), "settle", "expect step 48 set", "tap %s.obj27_0" % P(7), "settle",
+    pg = page_open(13)
+    w("drag %s.md9 %s.hitMc" % (INV, pg), "settle", "expect step 48 set", "tap %s.obj27_0" % pg, "settle",
       "expect inventory 27")
     page_close()
     right("a5"); right("a6")
@@ -365,24 +251,34 @@ def second_half(m1_open=False, exit_cut=False):
           "expect SelectionMc label empty", "expect input on", "expect FinPage.again_btn armed")
         return
     w("drag %s.md24 %s.hitMc" % (INV, CU(26)), "expect step 52 set", "expect input off", "frames 10",
-      "expect %s.m26.m26_1 absent" % V(5), "expect step 53 set", "expect %s.m26.m26_2 label a2" % V(5),
-      "expect %s.m26.m26_2.Thankyoumc visible" % V(5), "expect input off", "expect FinPage label empty",
+      "expect %s absent" % CU(26), "expect step 53 set", "expect %s label a2" % LOOK(26),
+      "expect %s.Thankyoumc visible" % LOOK(26), "expect input off", "expect FinPage label empty",
       "settle 5000", "expect FinPage label a1", "expect SelectionMc label empty", "expect input on",
       "expect FinPage.again_btn armed", "expect FinPage.hm_btn armed")
 
 
-# The solutions, as a player finds them.
+# The solutions, as a player finds them: m4's swaps of neighbouring tiles (from faces 1 to 5 to its
+# answer), m6's order, the ball's taps, m1's links; a gem goes into the slot of m10 that m7 shows.
 SWAPS = [(1, 2), (2, 3), (1, 2), (3, 4), (2, 3), (4, 5), (3, 4), (2, 3), (1, 2)]
-ORDER = [7, 2, 5, 1, 3]
+ORDER = L.answer(6)
 BALL = ["bb", "m1", "bb", "bb", "m1", "bb"] + ["m1", "bb", "m1", "bb", "bb", "m1", "bb"] * 3
-DOT_LINKS = [(1, 2), (2, 3), (2, 5), (2, 8), (3, 4), (3, 5), (3, 6), (4, 7), (5, 6), (5, 8), (6, 7), (6, 8), (6, 9),
-             (6, 10), (7, 10), (7, 11), (8, 9), (9, 10), (9, 12), (10, 11)]
+DOT_LINKS = L.answer(1)
+SLOT = {item: k for k, item in enumerate(L.answer(10), 1)}
 
 
-def dials(k, turns):
-    """Each dial c1, c2, … of k's close-up tapped the given number of times from face 1."""
-    for d, n in enumerate(turns, 1):
-        taps("%s.c%d" % (CU(k), d), n)
+def socket(item):
+    """The slot of m10 that takes the gem."""
+    return "hitMc%d" % SLOT[item]
+
+
+def tiles_after(swaps):
+    faces = list(range(1, len(L.answer(4)) + 1))
+    for a, b in swaps:
+        faces[a - 1], faces[b - 1] = faces[b - 1], faces[a - 1]
+    return faces
+
+
+L.check(tiles_after(SWAPS) == L.answer(4), "SWAPS do not lead m4's tiles to its answer")
 
 
 def ball_taps(parts):
@@ -493,7 +389,7 @@ def both_ways(title, reach, midway, clean, nested=None):
         back(how)
         if how == "new game":
             if nested:
-                stale_nested.append(nested)
+                run.stale_nested.append(nested)
             reach()
         clean(how)
         leave()
@@ -585,29 +481,29 @@ def code_midway(k, turns):
     return midway
 
 
-def code_clean(k, count):
+def code_clean(k):
     def clean(how):
         if how == "continue":
             w("expect %s label a1" % CU(k))
         else:
             openh(k)
         w("tap %s.doorMc" % CU(k), "settle")
-        faces(k, "c", [1] * count)
+        faces(k, "c", [1] * len(L.answer(k)))
         if k != 9:
             # Unsolved: the first press of the down button shows the door again, the second closes.
             down(); w("expect %s label a1" % CU(k)); down()
     return clean
 
 
-both_ways("m18, the ten-colour code", to_view4, code_midway(18, [8, 6, 0, 7]), code_clean(18, 4))
-both_ways("m20, the seven-colour code", to_view4, code_midway(20, [0, 2, 3, 5]), code_clean(20, 4))
+both_ways("m18, the ten-colour code", to_view4, code_midway(18, turns(18)), code_clean(18))
+both_ways("m20, the seven-colour code", to_view4, code_midway(20, turns(20)), code_clean(20))
 
 
 def to_view6():
     right("a4"); right("a5"); right("a6")
 
 
-both_ways("m29, the five-dial code", to_view6, code_midway(29, [7, 1, 5, 2, 3]), code_clean(29, 5))
+both_ways("m29, the five-dial code", to_view6, code_midway(29, turns(29)), code_clean(29))
 
 
 # m6 (clue m23 in view 5 on the way) and m9 (clue m16 in view 4 on the way), in view 2.
@@ -643,13 +539,13 @@ both_ways("m6, the tap-order puzzle", to_view2_with_clues, m6_midway, m6_clean, 
 
 
 def m9_clean(how):
-    code_clean(9, 4)(how)
-    dials(9, [9, 8, 1, 3])
+    code_clean(9)(how)
+    dials(9, turns(9))
     w("wait 400", "settle", "expect step 12 set", "expect %s label a4" % CU(9))
     down()
 
 
-both_ways("m9, the four-dial code", to_view2_with_clues, code_midway(9, [9, 8, 1]), m9_clean, nested=9)
+both_ways("m9, the four-dial code", to_view2_with_clues, code_midway(9, turns(9)[:3]), m9_clean, nested=9)
 save("level1_puzzles_left.script")
 
 # ------------------------------------------------------------------ a close-up left open, saved, restored, closed
@@ -667,11 +563,11 @@ home_restart_continue()
 w("expect %s label a4" % S, "expect %s visible" % CU(21), "expect %s label a1" % CU(21), "expect %s.DownBtn visible" % S,
   "expect %s.RightBtn hidden" % S, "expect inventory 23")
 drag(23, 21); w("expect step 2 set"); take(21, "obj18_0"); down()
-w("expect %s.m21.m21_1 absent" % V(4), "expect %s.RightBtn visible" % S)
+w("expect %s absent" % CU(21), "expect %s.RightBtn visible" % S)
 right("a5"); right("a6")
 openh(30); drag(18, 30); w("expect step 4 set", "expect %s.RightBtn visible" % S)
 home_restart_continue()
-w("expect %s label a6" % S, "expect %s.RightBtn visible" % S, "expect %s.m30.m30_2 label a2" % V(6))
+w("expect %s label a6" % S, "expect %s.RightBtn visible" % S, "expect %s label a2" % LOOK(30))
 right("a2"); left("a6")
 save("level1_continue.script")
 
@@ -685,7 +581,7 @@ new_game()
 openh(1)
 w("expect %s.doorMc armed" % CU(1), "tap %s.doorMc" % CU(1), "expect %s label a2" % CU(1), "expect %s.doorMc absent" % CU(1))
 down(); w("expect %s label a1" % CU(1), "expect %s.doorMc armed" % CU(1), "expect %s.DownBtn visible" % S); down()
-w("expect %s.m1.m1_1 absent" % V(1), "expect %s.RightBtn visible" % S)
+w("expect %s absent" % CU(1), "expect %s.RightBtn visible" % S)
 right("a4")
 openh(16)
 w("tap %s.doorMc" % CU(16), "expect input off", "expect %s.doorMc absent" % CU(16), "settle", "expect step 11 set",
@@ -701,6 +597,6 @@ down(); w("expect %s label a1" % CU(25)); down()
 openh(25)
 w("expect %s label a1" % CU(25), "tap %s.doorMc" % CU(25), "expect %s label a3" % CU(25), "expect %s.obj21_0 armed" % CU(25))
 down(); down()
-openh(23); w("expect step 5 set"); down(); w("expect %s.m23 armed" % V(5))
+openh(23); w("expect step 5 set"); down(); w("expect %s armed" % H(23))
 save("level1_openers.script")
-print("wrote", OUT)
+print("wrote", run.dir)
