@@ -17,11 +17,8 @@ set(layers
   "app:platform,platform/sdl,assets,com,Globe"
 )
 # Edges that are there today and are to be removed: each one is allowed until it is gone, and the
-# check fails once it is gone, so that the line here goes with it.
-#   Globe -> com: the state records include the level interface and the shell's tables.
-set(known_edges
-  "Globe:com"
-)
+# check fails once it is gone, so that the line here goes with it. None at present.
+set(known_edges)
 
 if(NOT SRC)
   message(FATAL_ERROR "layering.cmake: pass -DSRC=<the src folder>")
