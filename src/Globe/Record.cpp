@@ -144,45 +144,60 @@ int* Record::num(const std::string& key) const {
     return nullptr;
 }
 
+const Record::Resolved& Record::resolved() const {
+    if (resolved_.done) return resolved_;
+    Resolved r;
+    r.complete = ints("CompleteArr");
+    r.steps = ints("HitProcessArr");
+    r.taken = ints("ObjectTakeArr");
+    for (const Field& f : fields)
+        if (f.rows) r.zoom = f.rows;
+    r.copies.push_back(nullptr);
+    for (int c = 1; countedItem > 0; ++c) {
+        const int* flag = num("OBJECT" + std::to_string(countedItem) + "COUNT_" + std::to_string(c));
+        if (!flag) break;
+        r.copies.push_back(flag);
+    }
+    r.done = true;
+    resolved_ = std::move(r);
+    return resolved_;
+}
+
+int Record::need(const Resolved& r, const Need& n) const {
+    switch (n.kind) {
+        case Need::Kind::Item: return tbl::at(r.taken, n.n);
+        case Need::Kind::Step: return tbl::at(r.steps, n.n);
+        case Need::Kind::Copy:
+            return n.n >= 1 && static_cast<std::size_t>(n.n) < r.copies.size() ? *r.copies[static_cast<std::size_t>(n.n)] : 0;
+    }
+    return 0;
+}
+
 tbl::Ints Record::completionValues(int k) const {
     if (k < 1 || k >= static_cast<int>(completion.size())) return {};
     const std::vector<Need>& row = completion[static_cast<std::size_t>(k)];
+    const Resolved& r = resolved();
     tbl::Ints vals = tbl::zeros(static_cast<int>(row.size()));
-    const tbl::Ints* steps = ints("HitProcessArr");
-    const tbl::Ints* taken = ints("ObjectTakeArr");
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const Need& need = row[i];
-        int v = 0;
-        switch (need.kind) {
-            case Need::Kind::Item: v = tbl::at(taken, need.n); break;
-            case Need::Kind::Step: v = tbl::at(steps, need.n); break;
-            case Need::Kind::Copy: {
-                const int* c = num("OBJECT" + std::to_string(countedItem) + "COUNT_" + std::to_string(need.n));
-                v = c ? *c : 0;
-                break;
-            }
-        }
-        vals[i + 1] = v;
-    }
+    for (std::size_t i = 0; i < row.size(); ++i) vals[i + 1] = need(r, row[i]);
     return vals;
 }
 
 void Record::update() const {
-    tbl::IntRows* zoom = nullptr;
-    for (const Field& f : fields)
-        if (f.rows) zoom = f.rows;
-    tbl::Ints* complete = ints("CompleteArr");
+    const Resolved& r = resolved();
     const int n = static_cast<int>(completion.size()) - 1;
-    tbl::IntRows built(static_cast<std::size_t>(n < 0 ? 1 : n + 1));
+    if (r.zoom && static_cast<int>(r.zoom->size()) != n + 1) r.zoom->assign(static_cast<std::size_t>(n < 0 ? 1 : n + 1), {});
     for (int k = 1; k <= n; ++k) {
-        tbl::Ints row = completionValues(k);
+        const std::vector<Need>& row = completion[static_cast<std::size_t>(k)];
         int ones = 0;
-        for (std::size_t i = 1; i < row.size(); ++i)
-            if (row[i] == 1) ++ones;
-        if (ones == static_cast<int>(row.size()) - 1) tbl::set(complete, k, 1);
-        built[static_cast<std::size_t>(k)] = std::move(row);
+        tbl::Ints* out = r.zoom ? &(*r.zoom)[static_cast<std::size_t>(k)] : nullptr;
+        if (out) out->assign(row.size() + 1, 0);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const int v = need(r, row[i]);
+            if (out) (*out)[i + 1] = v;
+            if (v == 1) ++ones;
+        }
+        if (ones == static_cast<int>(row.size())) tbl::set(r.complete, k, 1);
     }
-    if (zoom) *zoom = std::move(built);
 }
 
 std::shared_ptr<plat::Store> Record::store() const { return plat::P().stores->open(storeName); }

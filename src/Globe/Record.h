@@ -12,6 +12,7 @@
 // level does not have.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tables.h"
@@ -59,6 +60,9 @@ constexpr Need step(int n) { return {Need::Kind::Step, n}; }
 constexpr Need copy(int c) { return {Need::Kind::Copy, c}; }
 
 struct Record {
+    Record(const char* store, std::vector<Field> fieldTable, std::vector<std::vector<Need>> rows, int counted = 0)
+        : storeName(store), fields(std::move(fieldTable)), completion(std::move(rows)), countedItem(counted) {}
+
     const char* storeName;  // "level1shared"
     std::vector<Field> fields;
     // Row k (index 0 unused): what hotspot k needs to be complete.
@@ -79,6 +83,18 @@ struct Record {
     void reset() const;  // every field back to its start value, as new tables
 
     std::shared_ptr<plat::Store> store() const;  // taken from the platform's stores at each use
+
+private:
+    // The fields that completion reads, found once (their addresses never change).
+    struct Resolved {
+        bool done = false;
+        tbl::Ints *complete = nullptr, *steps = nullptr, *taken = nullptr;
+        tbl::IntRows* zoom = nullptr;
+        std::vector<const int*> copies;  // index c: the flag of copy c
+    };
+    mutable Resolved resolved_;
+    const Resolved& resolved() const;
+    int need(const Resolved& r, const Need& n) const;
 };
 
 }  // namespace rec
