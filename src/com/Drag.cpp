@@ -152,7 +152,7 @@ void MainClass::UP_FUN(plat::Event&) {
     // close-up sent back leaves a registration that nothing can land on.
     const bool hit = CalledParentClip && HIT_MOVE_CLIP && PannalClip && HIT_PARENT_CLIP && HIT_ID != 0 &&
                      HIT_ID == id && HIT_MOVE_CLIP->onStage() && HIT_PARENT_CLIP->onStage() &&
-                     CalledParentClip->hitTestObject(*HIT_MOVE_CLIP);
+                     CalledParentClip->hitTestObject(*HIT_MOVE_CLIP.lock());
     if (hit) {
         const plat::Clip* parent = HIT_PARENT_CLIP->parent();
         const bool onPage = parent && parent->name() == "InWind";

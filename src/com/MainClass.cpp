@@ -108,7 +108,7 @@ void removeLevelClips() {
 // view, so its parent is asked only while it is on the stage.
 plat::Clip* holderOf(const ClipRef& hotspot) {
     if (!hotspot) return nullptr;
-    if (MainClass::ZoomMC && MainClass::ZoomMC->childIndex(*hotspot) >= 0) return MainClass::ZoomMC.get();
+    if (MainClass::ZoomMC && MainClass::ZoomMC->childIndex(*hotspot) >= 0) return MainClass::ZoomMC.lock().get();
     return hotspot->onStage() ? hotspot->parent() : nullptr;
 }
 
@@ -120,7 +120,7 @@ std::string hotspotName(int k) { return "m" + std::to_string(k); }
 void closeSteps123() {
     const bool shown = MainClass::MClip && MainClass::MClip->onStage();
     if (shown)
-        if (plat::Clip* holder = holderOf(MainClass::MClip)) holder->setChildIndex(*MainClass::MClip, MainClass::IdNum);
+        if (plat::Clip* holder = holderOf(MainClass::MClip)) holder->setChildIndex(*MainClass::MClip.lock(), MainClass::IdNum);
     MainClass::DOWNPRESSED = false;
     MainClass::IdNum = 0;
     MainClass::TopCount = 0;
@@ -477,7 +477,7 @@ void MainClass::ZoomCallFun(int first, int last) {
         MClip = view->child(hotspotName(TopCount));
         if (MClip) {
             MClip->stop();
-            view->raiseToTop(*MClip);
+            view->raiseToTop(*MClip.lock());
             MClip->gotoAndStop(2);
             ResetClass::LEVELSBTNFun();
             return;
@@ -529,9 +529,11 @@ void MainClass::LeftBtnFun(plat::Event&) { turn(LEFTArr, LEFTGOArr); }
 void MainClass::UpBtnFun(plat::Event&) {}
 
 void MainClass::DownBtnFun(plat::Event&) {
-    if (DOWNPARENT_PRESSED && DOWNPARENT_CLIP) {
-        // A registration can outlive its close-up; a clip no longer shown is left where it is.
-        if (DOWNPARENT_CLIP->onStage()) DOWNPARENT_CLIP->gotoAndStop("a1");
+    if (DOWNPARENT_PRESSED) {
+        // A registration can outlive its close-up (the register then reads null once the clip is
+        // gone): the press still only forgets it; a clip no longer shown is left where it is.
+        ClipRef nested = DOWNPARENT_CLIP;
+        if (nested && nested->onStage()) nested->gotoAndStop("a1");
         DOWNPARENT_CLIP = nullptr;
         DOWNPARENT_PRESSED = false;
         ResetClass::ResetVariableFun();

@@ -46,8 +46,8 @@ struct MainClass {
     inline static plat::ClipRef currentMovieClip;  // current level's scene clip; empty while no level is loaded
     inline static plat::ClipRef currentClassClip;  // current level's controller clip
     inline static GlobeRef ClassRef;               // current level's state record (empty: none)
-    inline static plat::ClipRef ZoomMC;            // hotspot container of the view shown (Clip1, Clip2, …)
-    inline static plat::ClipRef MClip;             // the hotspot whose close-up is open
+    inline static plat::WeakClipRef ZoomMC;            // hotspot container of the view shown (Clip1, Clip2, …)
+    inline static plat::WeakClipRef MClip;             // the hotspot whose close-up is open
     inline static plat::ClipRef ContentClip;       // the level's inventory page (content1 … content5)
     inline static plat::ClipRef PannalMoveClip;    // the inventory page that the scroll arrows move
     inline static plat::ClipRef CalledParentClip;  // the flying picture `called`
@@ -67,17 +67,17 @@ struct MainClass {
     // ======================================================================================
     static constexpr int kWaitAnyId = 100;  // HIT_ID of a multi-item target waiting for any of its items
 
-    inline static plat::ClipRef HIT_MOVE_CLIP;    // clip the dragged picture must overlap
-    inline static plat::ClipRef HIT_PARENT_CLIP;  // target clip that goes on when the right item arrives
+    inline static plat::WeakClipRef HIT_MOVE_CLIP;    // clip the dragged picture must overlap
+    inline static plat::WeakClipRef HIT_PARENT_CLIP;  // target clip that goes on when the right item arrives
     inline static int HIT_ID = 0;                 // item id the target takes; 0 none; kWaitAnyId waiting
-    inline static plat::ClipRef TEMP_HIT_MOVE_CLIP;    // registers set aside while the window shows a page
-    inline static plat::ClipRef TEMP_HIT_PARENT_CLIP;
+    inline static plat::WeakClipRef TEMP_HIT_MOVE_CLIP;    // registers set aside while the window shows a page
+    inline static plat::WeakClipRef TEMP_HIT_PARENT_CLIP;
     inline static int TEMP_HIT_ID = 0;
 
     // ======================================================================================
     // Nested close-up registers (set by levels, cleared by the down button)
     // ======================================================================================
-    inline static plat::ClipRef DOWNPARENT_CLIP;    // clip the down button first sends back to "a1"
+    inline static plat::WeakClipRef DOWNPARENT_CLIP;    // clip the down button first sends back to "a1"
     inline static bool DOWNPARENT_PRESSED = false;  // a nested close-up is open
 
     // ======================================================================================

@@ -71,6 +71,35 @@ private:
 };
 using FrameScript = std::function<void()>;
 
+// A reference to a clip that someone else owns (the display list, a level's scene): it reads as
+// null once the clip is freed, so a clip of a scene no longer shown is never acted on. Reads give
+// a shared handle that keeps the clip alive for the expression or the variable that holds it.
+class WeakClipRef {
+public:
+    WeakClipRef() = default;
+    WeakClipRef(std::nullptr_t) {}
+    WeakClipRef(const ClipRef& c) : ref_(c) {}  // NOLINT: taking a clip is assignment
+    WeakClipRef& operator=(const ClipRef& c) { ref_ = c; return *this; }
+    WeakClipRef& operator=(std::nullptr_t) { ref_.reset(); return *this; }
+
+    ClipRef lock() const { return ref_.lock(); }
+    operator ClipRef() const { return ref_.lock(); }  // NOLINT: reads as the clip
+    ClipRef operator->() const { return ref_.lock(); }
+    explicit operator bool() const { return !ref_.expired(); }
+    void reset() { ref_.reset(); }
+
+    friend bool operator==(const WeakClipRef& a, const ClipRef& b) { return a.lock() == b; }
+    friend bool operator==(const ClipRef& a, const WeakClipRef& b) { return a == b.lock(); }
+    friend bool operator==(const WeakClipRef& a, const WeakClipRef& b) { return a.lock() == b.lock(); }
+    friend bool operator!=(const WeakClipRef& a, const ClipRef& b) { return !(a == b); }
+    friend bool operator!=(const ClipRef& a, const WeakClipRef& b) { return !(a == b); }
+    friend bool operator==(const WeakClipRef& a, std::nullptr_t) { return !a; }
+    friend bool operator!=(const WeakClipRef& a, std::nullptr_t) { return static_cast<bool>(a); }
+
+private:
+    std::weak_ptr<Clip> ref_;
+};
+
 struct Glow {
     std::uint32_t color = 0xff0000;
     double alpha = 1, blurX = 6, blurY = 6, strength = 2;

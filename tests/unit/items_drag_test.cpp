@@ -453,9 +453,11 @@ TEST_F(ItemsTest, AWindowEmptiedByAViewChangeForgetsTheSavedRegisters) {
     pickUp(41);
     EXPECT_TRUE(held(12));
     EXPECT_EQ(Rec::array, (std::vector<int>{41, 40, 12}));
-    // The item opens its page again, saving the registers of now.
+    // The item opens its page again. The registration of the emptied page pointed at a page that
+    // no longer exists: the shell holds its registers weakly, so there is nothing to set aside.
     press(icon(12));
     platform->stage.pointerUp(0, 0);
     EXPECT_EQ(window()->currentFrame(), 2);
-    EXPECT_EQ(M::TEMP_HIT_ID, 40);
+    EXPECT_FALSE(M::HIT_MOVE_CLIP);
+    EXPECT_EQ(M::TEMP_HIT_ID, 0);
 }
