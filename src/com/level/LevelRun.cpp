@@ -122,7 +122,9 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
 
 bool allFilled(const std::vector<int>* fills, int count) { return fills && tbl::allOnes(*fills, 1, count); }
 
-void doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
+// Does one action of state `idx`; false when the clip has moved on to another state, so that the
+// rest of this state's actions no longer apply.
+bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
     const std::string next = tbl::label(static_cast<int>(idx) + 2);
     switch (a.kind) {
         case Action::Kind::Give: lvl::give(c, a.a); break;
@@ -165,7 +167,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             }
             if (all) {
                 goTo(c, next);
-                return;
+                return false;
             }
             dropTarget(c, a.a);
             noteRegistration(c, states, idx);
@@ -177,7 +179,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 if (ClipRef m = kid(c, "hitMc" + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
             if (allFilled(fills, a.a)) {
                 goTo(c, next);
-                return;
+                return false;
             }
             waitForAny(c);
             noteRegistration(c, states, idx);
@@ -189,6 +191,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             if (a.call) a.call(c, a.a);
             break;
     }
+    return c->onStage();
 }
 
 void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
@@ -205,10 +208,8 @@ void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& 
     }
     if (st.stop) goTo(c, tbl::label(static_cast<int>(idx) + 1));
     if (st.inputOff) inputOff();
-    for (const Action& a : st.acts) {
-        doAction(a, states, idx, c);
-        if (!c->onStage()) return;
-    }
+    for (const Action& a : st.acts)
+        if (!doAction(a, states, idx, c)) return;
 }
 
 }  // namespace
