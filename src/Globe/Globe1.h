@@ -33,7 +33,8 @@ struct Globe1 {
     inline static int OBJECT4COUNT_4 = 0;
     inline static tbl::IntRows ZoomCheckArray;
 
-    // The table of the fields above and of the completion rows.
+    // The table of the fields above and of the completion rows; its store "level1shared"
+    // (LEVELS1_SO) is taken from the platform's stores at each use.
     static const rec::Record& record();
 
     // ---- operations, all from the table

@@ -25,8 +25,14 @@ struct Level1 : Level1Puzzles {
     static const lvl::LevelDef& def();
 
     // ---- what the level keeps, as the kit fills it
-    inline static lvl::LevelClips clips;      // the clips shown (BtnMcArray is clips.buttons)
-    inline static lvl::PlayRecord play;       // timeCnt, score, gametimeStart, gameStatus
+    // The clips shown: the scene LevelMC1 is clips.scene, the window LEVEL1_INNERWINDOWMC
+    // clips.window, BtnMcArray clips.buttons, hotspot k and its close-up clips.hotspots[k] and
+    // clips.closeUps[k] (LEVEL1_FRAMEMC<v>_SUB<k> and LEVEL1_FRAMEMC<v>_SUB<k>_M<k>, found by name
+    // through lvl::clipNamed).
+    inline static lvl::LevelClips clips;
+    // timeCnt, score, gametimeStart, gameStatus, kept in "sublevel1shared" (SUBLEVEL_SO) by
+    // TimerClass's play-record operations.
+    inline static lvl::PlayRecord play;
     // Row r for view r: right, left, up, down (1 shown). View 1's left opens with step 35,
     // view 6's right with step 4.
     static tbl::IntRows startBtnVisibleArray() {
