@@ -26,29 +26,35 @@ std::vector<Hotspot> hotspots() {
     return {
         // ---- the hall (Clip1)
         // m1: the desk, pickups only
-        {1, "TESTLEVEL_M1Fun", "TESTLEVEL_FRAMEMC1_SUB1", "TESTLEVEL_FRAMEMC1_SUB1FUN_2", look("TESTLEVEL_FRAMEMC1_SUB1FUN_1"),
+        {1, "TESTLEVEL_M1Fun", "TESTLEVEL_FRAMEMC1_SUB1", "TESTLEVEL_FRAMEMC1_SUB1FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB1FUN_1"),
          {S("TESTLEVEL_FRAMEMC1_SUB1FUN_2_1").then({give(2), give(5), give(12), giveCopy(4, 1), giveCopy(4, 2)})}},
         // m2: the cabinet: its door opens a nested close-up with the lever; gives item 8
-        {2, "TESTLEVEL_M2Fun", "TESTLEVEL_FRAMEMC1_SUB2", "TESTLEVEL_FRAMEMC1_SUB2FUN_2", look("TESTLEVEL_FRAMEMC1_SUB2FUN_1").shows(2),
+        {2, "TESTLEVEL_M2Fun", "TESTLEVEL_FRAMEMC1_SUB2", "TESTLEVEL_FRAMEMC1_SUB2FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB2FUN_1").shows(2),
          {S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_1").jump(2, "a3").then({open(CabinetDoorFun)}),
           S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_2").jump(2, "a3").then({arm(T::armLever)}),
           S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_3").then({give(8)})}},
         // m3: the box: item 5 gives item 19
-        {3, "TESTLEVEL_M3Fun", "TESTLEVEL_FRAMEMC1_SUB3", "TESTLEVEL_FRAMEMC1_SUB3FUN_2", look("TESTLEVEL_FRAMEMC1_SUB3FUN_1"),
+        {3, "TESTLEVEL_M3Fun", "TESTLEVEL_FRAMEMC1_SUB3", "TESTLEVEL_FRAMEMC1_SUB3FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB3FUN_1"),
          {S("TESTLEVEL_FRAMEMC1_SUB3FUN_2_1").jump(3, "a3").then({drop(5)}),
           stepState("TESTLEVEL_FRAMEMC1_SUB3FUN_2_2", 3),
           S("TESTLEVEL_FRAMEMC1_SUB3FUN_2_3").on().then({give(19)})}},
         // m4: the chest, the counted-item target for the four copies of item 4; gives item 7
-        {4, "TESTLEVEL_M4Fun", "TESTLEVEL_FRAMEMC1_SUB4", "TESTLEVEL_FRAMEMC1_SUB4FUN_2", look("TESTLEVEL_FRAMEMC1_SUB4FUN_1"),
+        {4, "TESTLEVEL_M4Fun", "TESTLEVEL_FRAMEMC1_SUB4", "TESTLEVEL_FRAMEMC1_SUB4FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB4FUN_1"),
          {S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_1").jump(22, "a2").then({counted(4, {18, 19, 20, 21})}),
           S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_2").sets(22).then({give(7)})}},
 
         // ---- the study (Clip4)
         // m6: the shelf, pickups only
-        {6, "TESTLEVEL_M6Fun", "TESTLEVEL_FRAMEMC4_SUB6", "TESTLEVEL_FRAMEMC4_SUB6FUN_2", look("TESTLEVEL_FRAMEMC4_SUB6FUN_1"),
+        {6, "TESTLEVEL_M6Fun", "TESTLEVEL_FRAMEMC4_SUB6", "TESTLEVEL_FRAMEMC4_SUB6FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB6FUN_1"),
          {S("TESTLEVEL_FRAMEMC4_SUB6FUN_2_1").then({giveCopy(4, 3), giveCopy(4, 4), give(3)})}},
         // m7: the clue viewer; items 8, 3, 7 and 19 come in by their slots
-        {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2", look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
+        {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
          {S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_1").then({drop(3)}),
           S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_2").plays().then({custom(T::viewerTakes, 1)}),
           S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_3").on().then({custom(T::viewerHolds)}),
@@ -60,7 +66,8 @@ std::vector<Hotspot> hotspots() {
           S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_9").on().then({custom(T::viewerHolds)})}},
         // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19; the shell fills the
         // slots and names its close-up as level 1's ("LEVEL1_FRAMEMC2_SUB10_M10"); gives item 6
-        {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2", look("TESTLEVEL_FRAMEMC4_SUB10FUN_1"),
+        {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB10FUN_1"),
          {S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_1").jump(44, "a2").then({slots(4)}),
           S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_2").sets(44).then({give(6)})}},
 
@@ -91,7 +98,8 @@ std::vector<Page> pages() {
         {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
         // in_5, the coin tray (item 14): a target for the counted item inside the window, where
         // level 1 takes no copy
-        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5", {S("TESTLEVEL_INNERWINDOWMC_IN5_1").then({drop(4)})}},
+        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5",
+         {S("TESTLEVEL_INNERWINDOWMC_IN5_1").then({drop(4)})}},
         {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
         {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
     };
@@ -103,7 +111,8 @@ const LevelDef& TestLevel::def() {
     static const LevelDef d{
         1, "TestLevelMClip", "TestLevel", "TESTLEVEL_GOFUN", "TestLevelInitCallFun", "TestLevelInitInWindCallFun",
         {
-            {1, "TESTLEVEL_FRAMEMC_FUN1", "TESTLEVEL_FRAMEMC1", 1, 4, {}, {{2, 2}}},  // the lever pulled: left to the exit hall
+            // the lever pulled: left to the exit hall
+            {1, "TESTLEVEL_FRAMEMC_FUN1", "TESTLEVEL_FRAMEMC1", 1, 4, {}, {{2, 2}}},
             {3, "TESTLEVEL_FRAMEMC_FUN3", "TESTLEVEL_FRAMEMC3", 11, 11, {}, {}},
             {4, "TESTLEVEL_FRAMEMC_FUN4", "TESTLEVEL_FRAMEMC4", 6, 10, {}, {}},
         },
@@ -113,8 +122,8 @@ const LevelDef& TestLevel::def() {
         &clips,
         &play,
         &BtnVisibleArray,
-        nullptr,
-        [] { TESTLEVEL_LEVER_COUNT = 0; },
+        nullptr,                            // no view label kept
+        [] { TESTLEVEL_LEVER_COUNT = 0; },  // ResetVariableFun
         // the way out's thank-you clip, which level 1's exit keeps
         [] { Level1::LEVEL1_THANKYOUMC.reset(); },
     };
