@@ -1,481 +1,188 @@
-// The test level: controller and state record, written the way every level is (class-level state,
-// scripts attached at labels, the shell reached through MainClass and ResetClass).
+// The test level as rows of the kit's step forms: views, hotspots and window pages, each state
+// under its name; the few scripts that depart from the forms; and its state record.
 #include "testlevel/TestLevel.h"
 
-#include <array>
-#include <functional>
-#include <string>
-
-#include "com/TimerClass.h"
 #include "com/MainClass.h"
 #include "com/level/LevelKit.h"
-#include "com/ResetClass.h"
-#include "platform/platform.h"
+#include "com/level1/Level1.h"
 
 using plat::ClipRef;
-using plat::Value;
-using M = MainClass;
+using namespace lvl;
+using K = Opener::Kind;
 
 namespace {
 
 constexpr const char* kStateStore = "level1shared";
 constexpr int kLeverPulls = 3;
 
-// ---------------------------------------------------------------- clip references
+// ---- tap openers
+const Opener CabinetDoorFun{"CabinetDoorFun", "doorMc", K::Nested};
+const Opener ExitHandleFun{"ExitHandleFun", "doorMc", K::Play, 0, "a2"};
+const Opener NoteFlapFun{"NoteFlapFun", "doorMc", K::RecordShow, 9, "a2"};
 
-struct Refs {
-    ClipRef scene;                          // the scene clip, taken from currentMovieClip
-    ClipRef window;                         // InWind
-    std::array<ClipRef, 5> views{};         // Clip1, Clip3, Clip4 by view number
-    std::array<ClipRef, 12> hotspots{};     // m1 … m11
-    std::array<ClipRef, 12> closeUps{};     // m1_1 … m11_1
-    std::array<ClipRef, 8> pages{};         // in_1 … in_7
-    ClipRef thankYou;                       // Thankyoumc of the way out
-};
-Refs R;
+using T = TestLevel;
 
-// ---------------------------------------------------------------- small helpers
+std::vector<Hotspot> hotspots() {
+    return {
+        // ---- the hall (Clip1)
+        // m1: the desk, pickups only
+        {1, "TESTLEVEL_M1Fun", "TESTLEVEL_FRAMEMC1_SUB1", "TESTLEVEL_FRAMEMC1_SUB1FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB1FUN_1"),
+         {S("TESTLEVEL_FRAMEMC1_SUB1FUN_2_1").then({give(2), give(5), give(12), giveCopy(4, 1), giveCopy(4, 2)})}},
+        // m2: the cabinet: its door opens a nested close-up with the lever; gives item 8
+        {2, "TESTLEVEL_M2Fun", "TESTLEVEL_FRAMEMC1_SUB2", "TESTLEVEL_FRAMEMC1_SUB2FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB2FUN_1").shows(2),
+         {S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_1").jump(2, "a3").then({open(CabinetDoorFun)}),
+          S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_2").jump(2, "a3").then({arm(T::armLever)}),
+          S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_3").then({give(8)})}},
+        // m3: the box: item 5 gives item 19
+        {3, "TESTLEVEL_M3Fun", "TESTLEVEL_FRAMEMC1_SUB3", "TESTLEVEL_FRAMEMC1_SUB3FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB3FUN_1"),
+         {S("TESTLEVEL_FRAMEMC1_SUB3FUN_2_1").jump(3, "a3").then({drop(5)}),
+          stepState("TESTLEVEL_FRAMEMC1_SUB3FUN_2_2", 3),
+          S("TESTLEVEL_FRAMEMC1_SUB3FUN_2_3").on().then({give(19)})}},
+        // m4: the chest, the counted-item target for the four copies of item 4; gives item 7
+        {4, "TESTLEVEL_M4Fun", "TESTLEVEL_FRAMEMC1_SUB4", "TESTLEVEL_FRAMEMC1_SUB4FUN_2",
+         look("TESTLEVEL_FRAMEMC1_SUB4FUN_1"),
+         {S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_1").jump(22, "a2").then({counted(4, {18, 19, 20, 21})}),
+          S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_2").sets(22).then({give(7)})}},
 
-bool stepSet(int n) { return tbl::at(TestGlobe::HitProcessArr, n) == 1; }
-void setStep(int n) { tbl::set(TestGlobe::HitProcessArr, n, 1); }
-bool taken(int id) { return tbl::at(TestGlobe::ObjectTakeArr, id) == 1; }
-ClipRef kid(const ClipRef& c, const std::string& name) { return c ? c->child(name) : nullptr; }
+        // ---- the study (Clip4)
+        // m6: the shelf, pickups only
+        {6, "TESTLEVEL_M6Fun", "TESTLEVEL_FRAMEMC4_SUB6", "TESTLEVEL_FRAMEMC4_SUB6FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB6FUN_1"),
+         {S("TESTLEVEL_FRAMEMC4_SUB6FUN_2_1").then({giveCopy(4, 3), giveCopy(4, 4), give(3)})}},
+        // m7: the clue viewer; items 8, 3, 7 and 19 come in by their slots
+        {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
+         {S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_1").then({drop(3)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_2").plays().then({custom(T::viewerTakes, 1)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_3").on().then({custom(T::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_4").plays().then({custom(T::viewerTakes, 2)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_5").on().then({custom(T::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_6").plays().then({custom(T::viewerTakes, 3)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_7").on().then({custom(T::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_8").plays().then({custom(T::viewerTakes, 4)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_9").on().then({custom(T::viewerHolds)})}},
+        // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19; the shell fills the
+        // slots and names its close-up as level 1's ("LEVEL1_FRAMEMC2_SUB10_M10"); gives item 6
+        {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",
+         look("TESTLEVEL_FRAMEMC4_SUB10FUN_1"),
+         {S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_1").jump(44, "a2").then({slots(4)}),
+          S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_2").sets(44).then({give(6)})}},
 
-void attachAt(const ClipRef& c, const std::string& label, plat::FrameScript script) {
-    if (!c) return;
-    const int frame = c->frameOf(label);
-    if (frame > 0) c->addFrameScript(frame, std::move(script));
+        // ---- the exit hall (Clip3)
+        // m11: the way out. A tap on the handle sets step 52 and the close-up closes itself (input
+        // stays off); the room look then sets step 53 and plays the thank-you clip, whose end
+        // shows the finish page: level 1's exit.
+        {11, "TESTLEVEL_M11Fun", "TESTLEVEL_FRAMEMC3_SUB11", "TESTLEVEL_FRAMEMC3_SUB11FUN_2",
+         look("TESTLEVEL_FRAMEMC3_SUB11FUN_1").shows(52).follow(53).then(Level1::thankYouLook),
+         {S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_1").jump(52, "a3").then({open(ExitHandleFun)}),
+          stepState("TESTLEVEL_FRAMEMC3_SUB11FUN_2_2", 52),
+          S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_3").then({closesSelf(53)})}},
+    };
 }
 
-void stopAt(const ClipRef& c, const std::string& label) {
-    if (c) c->gotoAndStop(label);
-}
-
-// Gives an item: its pickup is armed while the item is not taken, and hidden once it is.
-void give(const ClipRef& holder, const std::string& pickup, bool isTaken) {
-    ClipRef p = kid(holder, pickup);
-    if (!p) return;
-    if (isTaken) {
-        M::disarm(p, M::ObjectTakeClipFun);
-        p->setVisible(false);
-    } else {
-        M::arm(p, M::ObjectTakeClipFun);
-    }
-}
-
-int copyFlag(int copy) {
-    switch (copy) {
-        case 1: return TestGlobe::OBJECT4COUNT_1;
-        case 2: return TestGlobe::OBJECT4COUNT_2;
-        case 3: return TestGlobe::OBJECT4COUNT_3;
-        case 4: return TestGlobe::OBJECT4COUNT_4;
-        default: return 0;
-    }
-}
-
-void registerTarget(const ClipRef& overlap, const ClipRef& target, int id) {
-    M::HIT_MOVE_CLIP = overlap;
-    M::HIT_PARENT_CLIP = target;
-    M::HIT_ID = id;
-}
-
-
-// ---------------------------------------------------------------- forward declarations
-
-void viewScript(int view);
-void roomLook(int k);
-void closeUp(int k);
-void pageScript(int i);
-void BtnVisibleFun();
-void ZoomScriptFun();
-void LevelMCInitCallFun();
-void LevelMCInitInWindCallFun();
-
-// ---------------------------------------------------------------- tap handlers
-
-void CabinetDoorFun(plat::Event& e) {
-    ClipRef cu = R.closeUps[2];
-    M::DOWNPARENT_CLIP = cu;
-    M::DOWNPARENT_PRESSED = true;
-    if (e.currentTarget) M::disarm(e.currentTarget->ref(), CabinetDoorFun);
-    stopAt(cu, "a2");
-}
-
-void LeverFun(plat::Event&) {
-    ClipRef cu = R.closeUps[2];
-    ClipRef lever = kid(cu, "leverMc");
-    ++TestLevel::TESTLEVEL_LEVER_COUNT;
-    if (TestLevel::TESTLEVEL_LEVER_COUNT < kLeverPulls) {
-        if (lever) lever->gotoAndStop(TestLevel::TESTLEVEL_LEVER_COUNT + 1);
-        return;
-    }
-    setStep(2);
-    M::disarm(lever, LeverFun);
-    M::DOWNPARENT_CLIP = nullptr;
-    M::DOWNPARENT_PRESSED = false;
-    stopAt(cu, "a3");
-}
-
-void NumOpenClipFun(plat::Event&) {
-    ClipRef cu = R.closeUps[7];
-    ClipRef clue = kid(cu, "NumOpenClip");
-    if (!clue || clue->currentFrame() != 1) return;
-    const int slot = (tbl::labelNumber(cu->currentLabel()) - 1) / 2;  // "a3" 1, "a5" 2, "a7" 3, "a9" 4
-    if (slot < 1 || slot > 4) return;
-    M::DOWNPARENT_CLIP = clue;
-    M::DOWNPARENT_PRESSED = true;
-    setStep(39 + slot);
-    clue->gotoAndStop(slot + 1);
-}
-
-void ExitHandleFun(plat::Event& e) {
-    if (e.currentTarget) M::disarm(e.currentTarget->ref(), ExitHandleFun);
-    if (R.closeUps[11]) R.closeUps[11]->gotoAndPlay("a2");
-}
-
-void NoteFlapFun(plat::Event& e) {
-    setStep(9);
-    if (e.currentTarget) M::disarm(e.currentTarget->ref(), NoteFlapFun);
-    stopAt(R.pages[1], "a2");
-}
-
-// ---------------------------------------------------------------- views
-
-void viewScript(int view) {
-    ClipRef v = kid(R.scene, "Clip" + std::to_string(view));
-    R.views[static_cast<std::size_t>(view)] = v;
-    M::ZoomMC = v;
-    if (view == 1 && stepSet(2)) tbl::set(TestLevel::BtnVisibleArray, 1, 2, 1);
-    BtnVisibleFun();
-    ZoomScriptFun();
-    if (view == 1) M::ZoomCallFun(1, 4);
-    else if (view == 4) M::ZoomCallFun(6, 10);
-    else if (view == 3) M::ZoomCallFun(11, 11);
-}
-
-void attachHotspot(int view, int k) {
-    ClipRef hs = kid(R.views[static_cast<std::size_t>(view)], "m" + std::to_string(k));
-    R.hotspots[static_cast<std::size_t>(k)] = hs;
-    attachAt(hs, "a1", [k] { roomLook(k); });
-    attachAt(hs, "a2", [k] { closeUp(k); });
-}
-
-void ZoomScriptFun() {
-    if (!R.scene) return;
-    const std::string& label = R.scene->currentLabel();
-    if (label == "a1") {
-        for (int k : {1, 2, 3, 4}) attachHotspot(1, k);
-    } else if (label == "a4") {
-        for (int k : {6, 7, 10}) attachHotspot(4, k);
-    } else if (label == "a3") {
-        attachHotspot(3, 11);
-    }
-}
-
-void BtnVisibleFun() {
-    ClipRef right = kid(R.scene, "RightBtn"), left = kid(R.scene, "LeftBtn"), up = kid(R.scene, "UpBtn");
-    ClipRef down = kid(R.scene, "DownBtn"), close = kid(R.scene, "CloseBtn");
-    if (close) close->setVisible(false);
-    if (M::DOWNPRESSED) {
-        for (const ClipRef& b : {right, left, up})
-            if (b) b->setVisible(false);
-        if (down) down->setVisible(true);
-    } else {
-        const int r = tbl::labelNumber(R.scene ? R.scene->currentLabel() : std::string());
-        const ClipRef buttons[] = {right, left, up, down};
-        for (int i = 0; i < 4; ++i)
-            if (buttons[i]) buttons[i]->setVisible(tbl::at(TestLevel::BtnVisibleArray, r, i + 1) == 1);
-    }
-    M::arm(right, M::RightBtnFun);
-    M::arm(left, M::LeftBtnFun);
-    M::arm(up, M::UpBtnFun);
-    M::arm(down, M::DownBtnFun);
-    M::arm(close, M::CloseBtnFun);
-}
-
-void LevelMCInitCallFun() {
-    R.window = kid(R.scene, "InWind");
-    stopAt(R.window, "empty");
-    attachAt(R.scene, "a1", [] { viewScript(1); });
-    attachAt(R.scene, "a3", [] { viewScript(3); });
-    attachAt(R.scene, "a4", [] { viewScript(4); });
-}
-
-void LevelMCInitInWindCallFun() {
-    R.window = kid(R.scene, "InWind");
-    for (int i = 1; i <= 7; ++i) attachAt(R.window, tbl::label(i), [i] { pageScript(i); });
-}
-
-// ---------------------------------------------------------------- hotspots
-
-void roomLook(int k) {
-    ClipRef hs = R.hotspots[static_cast<std::size_t>(k)];
-    stopAt(hs, "a1");
-    ClipRef look = kid(hs, "m" + std::to_string(k) + "_2");
-    if (k == 2) {
-        stopAt(look, stepSet(2) ? "a2" : "a1");
-    } else if (k == 11) {
-        if (!stepSet(52)) {
-            stopAt(look, "a1");
-            return;
-        }
-        setStep(53);
-        stopAt(look, "a2");
-        R.thankYou = kid(look, "Thankyoumc");
-        attachAt(R.thankYou, "a1", [] {
-            stopAt(R.thankYou, "a1");
-            if (!stepSet(53)) return;
-            M::DisabledFunc();
-            if (R.thankYou) R.thankYou->gotoAndPlay(2);
-        });
-        attachAt(R.thankYou, "a2", [] {
-            M::EnabledFunc();
-            stopAt(R.thankYou, "a2");
-            if (M::FrameClip) {
-                stopAt(M::FrameClip->child("SelectionMc"), "empty");
-                stopAt(M::FrameClip->child("FinPage"), tbl::label(M::levelNum()));
-            }
-            M::FinLevelFun();
-        });
-    }
-}
-
-void closeUpStates(int k, const ClipRef& cu) {
-    switch (k) {
-        case 1:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[1];
-                stopAt(c, "a1");
-                give(c, "obj2_0", taken(2));
-                give(c, "obj5_0", taken(5));
-                give(c, "obj12_0", taken(12));
-                give(c, "obj4_1", copyFlag(1) == 1);
-                give(c, "obj4_2", copyFlag(2) == 1);
-            });
-            break;
-        case 2:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[2];
-                if (stepSet(2)) return stopAt(c, "a3");
-                stopAt(c, "a1");
-                M::arm(kid(c, "doorMc"), CabinetDoorFun);
-            });
-            attachAt(cu, "a2", [] {
-                ClipRef c = R.closeUps[2];
-                if (stepSet(2)) return stopAt(c, "a3");
-                stopAt(c, "a2");
-                M::arm(kid(c, "leverMc"), LeverFun);
-            });
-            attachAt(cu, "a3", [] {
-                ClipRef c = R.closeUps[2];
-                stopAt(c, "a3");
-                give(c, "obj8_0", taken(8));
-            });
-            break;
-        case 3:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[3];
-                if (stepSet(3)) return stopAt(c, "a3");
-                stopAt(c, "a1");
-                registerTarget(kid(c, "hitMc"), c, 5);
-            });
-            attachAt(cu, "a2", [] {
-                setStep(3);
-                M::DisabledFunc();
-            });
-            attachAt(cu, "a3", [] {
-                ClipRef c = R.closeUps[3];
-                M::EnabledFunc();
-                stopAt(c, "a3");
-                give(c, "obj19_0", taken(19));
-            });
-            break;
-        case 4:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[4];
-                if (stepSet(22)) return stopAt(c, "a2");
-                stopAt(c, "a1");
-                for (int copy = 1; copy <= 4; ++copy)
-                    stopAt(kid(c, "same" + std::to_string(copy)), stepSet(17 + copy) ? "a2" : "a1");
-                registerTarget(kid(c, "hitMc"), c, 4);
-            });
-            attachAt(cu, "a2", [] {
-                ClipRef c = R.closeUps[4];
-                stopAt(c, "a2");
-                setStep(22);
-                give(c, "obj7_0", taken(7));
-            });
-            break;
-        case 6:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[6];
-                stopAt(c, "a1");
-                give(c, "obj4_3", copyFlag(3) == 1);
-                give(c, "obj4_4", copyFlag(4) == 1);
-                give(c, "obj3_0", taken(3));
-            });
-            break;
-        case 7:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[7];
-                stopAt(c, "a1");
-                registerTarget(kid(c, "hitMc"), c, 3);
-            });
-            for (int slot = 1; slot <= 4; ++slot) {
-                attachAt(cu, tbl::label(2 * slot), [slot] {
-                    ClipRef c = R.closeUps[7];
-                    stopAt(kid(c, "NumOpenClip"), "a1");
-                    M::DisabledFunc();
-                    tbl::set(TestGlobe::MPHitArr, slot, 1);
-                });
-                attachAt(cu, tbl::label(2 * slot + 1), [slot] {
-                    ClipRef c = R.closeUps[7];
-                    M::EnabledFunc();
-                    stopAt(c, tbl::label(2 * slot + 1));
-                    ClipRef clue = kid(c, "NumOpenClip");
-                    if (clue) clue->gotoAndStop(1);
-                    M::arm(clue, NumOpenClipFun);
-                });
-            }
-            break;
-        case 10:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[10];
-                if (stepSet(44)) return stopAt(c, "a2");
-                stopAt(c, "a1");
-                for (int slot = 1; slot <= 4; ++slot)
-                    if (ClipRef mark = kid(c, "hitMc" + std::to_string(slot)))
-                        mark->gotoAndStop(tbl::at(TestGlobe::MHitArr, slot) == 1 ? 2 : 1);
-                M::HIT_ID = M::kWaitAnyId;
-                M::HIT_MOVE_CLIP = nullptr;
-                M::HIT_PARENT_CLIP = c;
-            });
-            attachAt(cu, "a2", [] {
-                ClipRef c = R.closeUps[10];
-                stopAt(c, "a2");
-                setStep(44);
-                give(c, "obj6_0", taken(6));
-            });
-            break;
-        case 11:
-            attachAt(cu, "a1", [] {
-                ClipRef c = R.closeUps[11];
-                if (stepSet(52)) return stopAt(c, "a3");
-                stopAt(c, "a1");
-                M::arm(kid(c, "doorMc"), ExitHandleFun);
-            });
-            attachAt(cu, "a2", [] {
-                setStep(52);
-                M::DisabledFunc();
-            });
-            attachAt(cu, "a3", [] {
-                ClipRef c = R.closeUps[11];
-                stopAt(c, "a3");
-                if (!stepSet(53)) M::ZoomResetFun();
-            });
-            break;
-        default:
-            break;
-    }
-}
-
-void closeUp(int k) {
-    ClipRef hs = R.hotspots[static_cast<std::size_t>(k)];
-    stopAt(hs, "a2");
-    ClipRef cu = kid(hs, "m" + std::to_string(k) + "_1");
-    R.closeUps[static_cast<std::size_t>(k)] = cu;
-    if (k == 10) TestLevel::LEVEL1_FRAMEMC2_SUB10_M10 = cu;
-    closeUpStates(k, cu);
-}
-
-// ---------------------------------------------------------------- window pages
-
-void pageScript(int i) {
-    stopAt(R.window, tbl::label(i));
-    ClipRef page = kid(R.window, "in_" + std::to_string(i));
-    R.pages[static_cast<std::size_t>(i)] = page;
-    if (i == 1) {
-        attachAt(page, "a1", [] {
-            ClipRef p = R.pages[1];
-            if (stepSet(9)) return stopAt(p, "a2");
-            stopAt(p, "a1");
-            M::arm(kid(p, "doorMc"), NoteFlapFun);
-        });
-        attachAt(page, "a2", [] {
-            ClipRef p = R.pages[1];
-            stopAt(p, "a2");
-            give(p, "obj13_0", taken(13));
-        });
-    } else if (i == 2) {
-        attachAt(page, "a1", [] {
-            ClipRef p = R.pages[2];
-            if (stepSet(10)) return stopAt(p, "a2");
-            stopAt(p, "a1");
-            give(p, "obj14_0", taken(14));
-            registerTarget(kid(p, "hitMc"), p, 13);
-        });
-        attachAt(page, "a2", [] {
-            ClipRef p = R.pages[2];
-            setStep(10);
-            stopAt(p, "a2");
-            give(p, "obj14_0", taken(14));
-        });
-    } else if (i == 5) {
-        // A target for the counted item inside the window: level 1 takes no copy there.
-        attachAt(page, "a1", [] {
-            ClipRef p = R.pages[5];
-            stopAt(p, "a1");
-            registerTarget(kid(p, "hitMc"), p, 4);
-        });
-    } else {
-        attachAt(page, "a1", [i] { stopAt(R.pages[static_cast<std::size_t>(i)], "a1"); });
-    }
-}
-
-// ---------------------------------------------------------------- the controller
-
-void GOFUN() {
-    lvl::enterLevel(1, R.scene);
-    LevelMCInitCallFun();
-    LevelMCInitInWindCallFun();
-}
-
-void init(plat::Event& e) {
-    if (e.currentTarget) e.currentTarget->removeListener(plat::EventType::AddedToStage, init);
-    GOFUN();
-}
-
-ClipRef createScene() { return plat::P().make("TestLevelMClip", "TestLevelMClip"); }
-
-ClipRef createController() {
-    R = Refs{};
-    R.scene = M::currentMovieClip;
-    ClipRef c = plat::Clip::createEmpty("TestLevel");
-    c->addListener(plat::EventType::AddedToStage, init);
-    return c;
-}
-
-// The play record is the shell's one store for every level ("sublevel1shared" for slot 1).
-void LEVELSAVEFUN() { TimerClass::SUBLEVELSAVEFUN(1); }
-void LEVELLOADFUN() { TimerClass::SUBLEVELLOADFUN(1); }
-void LEVELCLEARFUN() { TimerClass::SUBLEVELCLEARFUN(1); }
-
-void ResetVariableFun() { TestLevel::TESTLEVEL_LEVER_COUNT = 0; }
-
-void resetAllState() {
-    TestGlobe::reset_fun();
-    TestLevel::timeCnt = 0;
-    TestLevel::score = 0;
-    TestLevel::gametimeStart = false;
-    TestLevel::gameStatus = false;
-    TestLevel::BtnVisibleArray =
-        tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    TestLevel::TESTLEVEL_LEVER_COUNT = 0;
-    TestLevel::LEVEL1_FRAMEMC2_SUB10_M10 = nullptr;
-    R = Refs{};
+// The window's pages, shown by level 1's items (INWINDArr[1]).
+std::vector<Page> pages() {
+    return {
+        // in_1, the note (item 2): a flap to unfold; gives item 13
+        {1, "TESTLEVEL_INNERWINDOWMC_FUN1", "TESTLEVEL_INNERWINDOWMC_IN1",
+         {S("TESTLEVEL_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(NoteFlapFun)}),
+          S("TESTLEVEL_INNERWINDOWMC_IN1_2").then({give(13)})}},
+        // in_2, the lens (item 12): gives item 14, takes item 13 on its own hitMc
+        {2, "TESTLEVEL_INNERWINDOWMC_FUN2", "TESTLEVEL_INNERWINDOWMC_IN2",
+         {S("TESTLEVEL_INNERWINDOWMC_IN2_1").jump(10, "a2").then({give(14), drop(13)}),
+          S("TESTLEVEL_INNERWINDOWMC_IN2_2").sets(10).then({give(14)})}},
+        {3, "TESTLEVEL_INNERWINDOWMC_FUN3", "TESTLEVEL_INNERWINDOWMC_IN3", {S("TESTLEVEL_INNERWINDOWMC_IN3_1")}},
+        {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
+        // in_5, the coin tray (item 14): a target for the counted item inside the window, where
+        // level 1 takes no copy
+        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5",
+         {S("TESTLEVEL_INNERWINDOWMC_IN5_1").then({drop(4)})}},
+        {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
+        {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
+    };
 }
 
 }  // namespace
+
+const LevelDef& TestLevel::def() {
+    static const LevelDef d{
+        1, "TestLevelMClip", "TestLevel", "TESTLEVEL_GOFUN", "TestLevelInitCallFun", "TestLevelInitInWindCallFun",
+        {
+            // the lever pulled: left to the exit hall
+            {1, "TESTLEVEL_FRAMEMC_FUN1", "TESTLEVEL_FRAMEMC1", 1, 4, {}, {{2, 2}}},
+            {3, "TESTLEVEL_FRAMEMC_FUN3", "TESTLEVEL_FRAMEMC3", 11, 11, {}, {}},
+            {4, "TESTLEVEL_FRAMEMC_FUN4", "TESTLEVEL_FRAMEMC4", 6, 10, {}, {}},
+        },
+        hotspots(),
+        pages(),
+        startBtnVisibleArray(),
+        &clips,
+        &play,
+        &BtnVisibleArray,
+        nullptr,                            // no view label kept
+        [] { TESTLEVEL_LEVER_COUNT = 0; },  // ResetVariableFun
+        // the way out's thank-you clip, which level 1's exit keeps
+        [] { Level1::LEVEL1_THANKYOUMC.reset(); },
+    };
+    return d;
+}
+
+void TestLevel::install(LevelHooks& h) {
+    h = LevelHooks{};
+    lvl::install(h, def());
+    h.Globe = globeRefOf<TestGlobe>();
+}
+
+// ---------------------------------------------------------------- the cabinet's lever
+
+void TestLevel::armLever(const ClipRef& cabinet) {
+    if (cabinet) MainClass::arm(cabinet->child("leverMc"), LeverFun);
+}
+
+// Pulled three times: step 2, the nested close-up closed, the cabinet open.
+void TestLevel::LeverFun(plat::Event&) {
+    ClipRef cabinet = closeUp(def(), 2);
+    ClipRef lever = cabinet ? cabinet->child("leverMc") : nullptr;
+    ++TESTLEVEL_LEVER_COUNT;
+    if (TESTLEVEL_LEVER_COUNT < kLeverPulls) {
+        if (lever) lever->gotoAndStop(TESTLEVEL_LEVER_COUNT + 1);
+        return;
+    }
+    setStep(2);
+    MainClass::disarm(lever, LeverFun);
+    clearNested();
+    goTo(cabinet, "a3");
+}
+
+// ---------------------------------------------------------------- the clue viewer m7
+
+void TestLevel::viewerTakes(const ClipRef& viewer, int slot) {
+    goTo(viewer ? viewer->child("NumOpenClip") : nullptr, "a1");
+    inputOff();
+    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
+}
+
+void TestLevel::viewerHolds(const ClipRef& viewer, int) {
+    if (ClipRef clue = viewer ? viewer->child("NumOpenClip") : nullptr) {
+        clue->gotoAndStop(1);
+        MainClass::arm(clue, NumOpenClipFun);
+    }
+}
+
+// The clue: a nested close-up of its own, opened while it shows its frame 1. Stays armed.
+void TestLevel::NumOpenClipFun(plat::Event&) {
+    ClipRef viewer = closeUp(def(), 7);
+    ClipRef clue = viewer ? viewer->child("NumOpenClip") : nullptr;
+    if (!clue || clue->currentFrame() != 1) return;
+    const int slot = (labelNumber(viewer) - 1) / 2;  // "a3" 1, "a5" 2, "a7" 3, "a9" 4
+    if (slot < 1 || slot > 4) return;
+    openNested(clue);
+    setStep(39 + slot);
+    clue->gotoAndStop(slot + 1);
+}
 
 // ---------------------------------------------------------------- the state record
 
@@ -506,40 +213,16 @@ const rec::Record& TestGlobe::record() {
             {item(2), item(5), item(12), copy(1), copy(2)},
             {item(8)},
             {item(19)},
-            {step(22), item(7)},
+            {rec::step(22), item(7)},
             {},
             {copy(3), copy(4), item(3)},
-            {step(44)},
+            {rec::step(44)},
             {},
             {},
             {item(6)},
-            {step(53)},
+            {rec::step(53)},
         },
         4,
     };
     return r;
-}
-
-// ---------------------------------------------------------------- the slot
-
-void TestLevel::install(LevelHooks& h) {
-    h = LevelHooks{};
-    h.createScene = createScene;
-    h.createController = createController;
-    h.ZoomScriptFun = ZoomScriptFun;
-    h.LevelMCInitCallFun = LevelMCInitCallFun;
-    h.LevelMCInitInWindCallFun = LevelMCInitInWindCallFun;
-    h.BtnVisibleFun = BtnVisibleFun;
-    h.LEVELSAVEFUN = LEVELSAVEFUN;
-    h.LEVELLOADFUN = LEVELLOADFUN;
-    h.LEVELCLEARFUN = LEVELCLEARFUN;
-    h.ResetVariableFun = ResetVariableFun;
-    h.resetAllState = resetAllState;
-    h.timeCnt = &timeCnt;
-    h.score = &score;
-    h.gametimeStart = &gametimeStart;
-    h.gameStatus = &gameStatus;
-    h.BtnVisibleArray = &BtnVisibleArray;
-    h.clips = {{"LEVEL1_FRAMEMC2_SUB10_M10", &LEVEL1_FRAMEMC2_SUB10_M10}};
-    h.Globe = globeRefOf<TestGlobe>();
 }

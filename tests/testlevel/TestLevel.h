@@ -23,11 +23,16 @@
 // item 14 and takes item 13 on its own hitMc (step 10); in_5 (item 14): a coin tray registered for
 // item 4, a counted-item target inside the window, which level 1 never takes; in_3, in_4, in_6,
 // in_7 plain.
+//
+// The controller is a description (`TestLevel::def()`: views, hotspots and pages as rows of the
+// kit's step forms, see com/level/LevelDef.h) that the kit runs, as level 1's is; what stays here
+// is what departs from the forms: the cabinet's lever and the clue viewer.
 #include <string>
 #include <vector>
 
 #include "com/LevelApi.h"
 #include "com/Tables.h"
+#include "com/level/LevelDef.h"
 
 struct TestGlobe {
     static constexpr int kHotspots = 11;
@@ -60,19 +65,28 @@ struct TestGlobe {
 };
 
 struct TestLevel {
-    // The play record ("sublevel1shared").
-    inline static double timeCnt = 0;
-    inline static int score = 0;
-    inline static bool gametimeStart = false;
-    inline static bool gameStatus = false;
-    // Level 1's rows: right, left, up, down per view.
-    inline static std::vector<std::vector<int>> BtnVisibleArray =
-        tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    // Puzzle working field: pulls of the cabinet's lever (the down button sets it back to 0).
-    inline static int TESTLEVEL_LEVER_COUNT = 0;
-    // The four-slot target's close-up, which the shell registers again after a partial fill.
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB10_M10;
-
     // Fills a slot with the test level (slot 1 in the test programs).
     static void install(LevelHooks& h);
+    // The description the kit runs.
+    static const lvl::LevelDef& def();
+
+    // ---- what the level keeps, as the kit fills it
+    inline static lvl::LevelClips clips;  // the clips shown; the pedestal's close-up is
+                                          // clip("LEVEL1_FRAMEMC2_SUB10_M10"), as the shell names it
+    inline static lvl::PlayRecord play;   // the play record ("sublevel1shared")
+    // Level 1's rows: right, left, up, down per view.
+    static tbl::IntRows startBtnVisibleArray() {
+        return tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
+    }
+    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+
+    // ---- the cabinet m2: its lever, pulled three times (the down button sets the count back to 0)
+    inline static int TESTLEVEL_LEVER_COUNT = 0;
+    static void armLever(const plat::ClipRef& cabinet);
+    static void LeverFun(plat::Event& e);
+
+    // ---- the clue viewer m7: the shell sends an item in by its slot and gives it back on closing
+    static void viewerTakes(const plat::ClipRef& viewer, int slot);  // the step state of slot k
+    static void viewerHolds(const plat::ClipRef& viewer, int);       // its result state: the clue armed
+    static void NumOpenClipFun(plat::Event& e);                      // the clue opens, stays armed
 };
