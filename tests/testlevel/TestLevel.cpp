@@ -56,14 +56,14 @@ std::vector<Hotspot> hotspots() {
         {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2",
          look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
          {S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_1").then({drop(3)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_2").plays().then({custom(T::viewerTakes, 1)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_3").on().then({custom(T::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_4").plays().then({custom(T::viewerTakes, 2)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_5").on().then({custom(T::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_6").plays().then({custom(T::viewerTakes, 3)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_7").on().then({custom(T::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_8").plays().then({custom(T::viewerTakes, 4)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_9").on().then({custom(T::viewerHolds)})}},
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_2").plays().then({custom(Level1::viewerTakes, 1)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_3").on().then({custom(Level1::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_4").plays().then({custom(Level1::viewerTakes, 2)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_5").on().then({custom(Level1::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_6").plays().then({custom(Level1::viewerTakes, 3)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_7").on().then({custom(Level1::viewerHolds)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_8").plays().then({custom(Level1::viewerTakes, 4)}),
+          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_9").on().then({custom(Level1::viewerHolds)})}},
         // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19; the shell fills the
         // slots and names its close-up as level 1's ("LEVEL1_FRAMEMC2_SUB10_M10"); gives item 6
         {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",
@@ -155,33 +155,6 @@ void TestLevel::LeverFun(plat::Event&) {
     MainClass::disarm(lever, LeverFun);
     clearNested();
     goTo(cabinet, "a3");
-}
-
-// ---------------------------------------------------------------- the clue viewer m7
-
-void TestLevel::viewerTakes(const ClipRef& viewer, int slot) {
-    goTo(viewer ? viewer->child("NumOpenClip") : nullptr, "a1");
-    inputOff();
-    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
-}
-
-void TestLevel::viewerHolds(const ClipRef& viewer, int) {
-    if (ClipRef clue = viewer ? viewer->child("NumOpenClip") : nullptr) {
-        clue->gotoAndStop(1);
-        MainClass::arm(clue, NumOpenClipFun);
-    }
-}
-
-// The clue: a nested close-up of its own, opened while it shows its frame 1. Stays armed.
-void TestLevel::NumOpenClipFun(plat::Event&) {
-    ClipRef viewer = closeUp(def(), 7);
-    ClipRef clue = viewer ? viewer->child("NumOpenClip") : nullptr;
-    if (!clue || clue->currentFrame() != 1) return;
-    const int slot = (labelNumber(viewer) - 1) / 2;  // "a3" 1, "a5" 2, "a7" 3, "a9" 4
-    if (slot < 1 || slot > 4) return;
-    openNested(clue);
-    setStep(39 + slot);
-    clue->gotoAndStop(slot + 1);
 }
 
 // ---------------------------------------------------------------- the state record

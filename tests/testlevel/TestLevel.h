@@ -85,8 +85,5 @@ struct TestLevel {
     static void armLever(const plat::ClipRef& cabinet);
     static void LeverFun(plat::Event& e);
 
-    // ---- the clue viewer m7: the shell sends an item in by its slot and gives it back on closing
-    static void viewerTakes(const plat::ClipRef& viewer, int slot);  // the step state of slot k
-    static void viewerHolds(const plat::ClipRef& viewer, int);       // its result state: the clue armed
-    static void NumOpenClipFun(plat::Event& e);                      // the clue opens, stays armed
+    // The clue viewer m7 runs level 1's viewer scripts (Level1::viewerTakes, viewerHolds).
 };

@@ -308,30 +308,33 @@ void Level1::install(LevelHooks& h) {
 }
 
 // ---------------------------------------------------------------- the clue viewer m7
+// (also the test level's, whose viewer the shell treats as level 1's)
 
 namespace {
-ClipRef numOpenClip() { return closeUp(Level1::def(), 7) ? closeUp(Level1::def(), 7)->child("NumOpenClip") : nullptr; }
+ClipRef clueOf(const ClipRef& viewer) { return viewer ? viewer->child("NumOpenClip") : nullptr; }
 }  // namespace
 
-void Level1::viewerTakes(const ClipRef&, int slot) {
-    if (ClipRef clue = numOpenClip()) clue->gotoAndStop(1);
+void Level1::viewerTakes(const ClipRef& viewer, int slot) {
+    if (ClipRef clue = clueOf(viewer)) clue->gotoAndStop(1);
     inputOff();
     tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
 }
 
-void Level1::viewerHolds(const ClipRef&, int) {
-    if (ClipRef clue = numOpenClip()) {
+void Level1::viewerHolds(const ClipRef& viewer, int) {
+    if (ClipRef clue = clueOf(viewer)) {
         clue->gotoAndStop(1);
         MainClass::arm(clue, NumOpenClipFun);
     }
 }
 
 // The clue: a nested close-up of its own, opened while it shows its frame 1. Stays armed.
-void Level1::NumOpenClipFun(plat::Event&) {
-    ClipRef clue = numOpenClip();
-    if (!clue || clue->currentFrame() != 1) return;
+void Level1::NumOpenClipFun(plat::Event& e) {
+    if (!e.currentTarget || !e.currentTarget->parent()) return;
+    ClipRef clue = e.currentTarget->ref();
+    ClipRef viewer = e.currentTarget->parent()->ref();
+    if (clue->currentFrame() != 1) return;
     // The viewer's result state says whose clue it is: "a3" slot 1 … "a9" slot 4.
-    int state = labelNumber(closeUp(def(), 7));
+    int state = labelNumber(viewer);
     if (state != 3 && state != 5 && state != 7 && state != 9) return;
     int slot = (state - 1) / 2;
     openNested(clue);
