@@ -58,10 +58,6 @@ void attach(const ClipRef& c, const std::string& label, plat::FrameScript s) {
     if (f > 0 && s) c->addFrameScript(f, std::move(s));
 }
 
-void attachStates(const ClipRef& c, std::initializer_list<Script> scripts) {
-    int i = 0;
-    for (Script s : scripts) attach(c, tbl::label(++i), s);
-}
 
 void goTo(const ClipRef& c, const std::string& label) {
     if (c && c->frameOf(label) > 0) c->gotoAndStop(label);
@@ -82,20 +78,7 @@ void inputOn() { MainClass::EnabledFunc(); }
 
 ClipRef hotspot(const ClipRef& view, int k) { return view ? view->child(numbered("m", k)) : nullptr; }
 
-void attachHotspot(const ClipRef& hs, Script roomLook, Script closeUp) {
-    attach(hs, "a1", roomLook);
-    attach(hs, "a2", closeUp);
-}
 
-void openCloseUp(const ClipRef& hs, int k, ClipRef& ref, std::initializer_list<Script> states, bool byFrame) {
-    if (!hs) return;
-    if (byFrame)
-        hs->gotoAndStop(2);
-    else
-        goTo(hs, "a2");
-    ref = hs->child(numbered("m", k) + "_1");
-    attachStates(ref, states);
-}
 
 ClipRef roomLook(const ClipRef& hs, int k, bool byFrame) {
     if (!hs) return nullptr;
@@ -108,32 +91,11 @@ ClipRef roomLook(const ClipRef& hs, int k, bool byFrame) {
 
 void showLook(const ClipRef& look, bool done) { goTo(look, done ? "a2" : "a1"); }
 
-void hidePrizes(const ClipRef& look, std::initializer_list<int> items) {
-    if (!look) return;
-    for (int n : items)
-        if (taken(n))
-            if (ClipRef p = look->child(numbered("obj", n) + "_0")) p->setVisible(false);
-}
 
-void hideCopies(const ClipRef& look, int item, std::initializer_list<int> copies) {
-    if (!look) return;
-    for (int c : copies)
-        if (counter("OBJECT" + std::to_string(item) + "COUNT_" + std::to_string(c)) == 1)
-            if (ClipRef p = look->child(numbered("obj", item) + "_" + std::to_string(c))) p->setVisible(false);
-}
 
 // ---------------------------------------------------------------- states
 
-bool resume(const ClipRef& c, int doneStep, const std::string& label) {
-    if (!step(doneStep)) return false;
-    goTo(c, label);
-    return true;
-}
 
-void stepState(int n) {
-    setStep(n);
-    inputOff();
-}
 
 namespace {
 void offer(const ClipRef& pickup, bool gone) {
@@ -176,9 +138,6 @@ void armOpener(const ClipRef& c, const std::string& child, plat::Handler h) {
     if (c) MainClass::arm(c->child(child), h);
 }
 
-void takeTap(plat::Event& e, plat::Handler h) {
-    if (e.currentTarget) MainClass::disarm(e.currentTarget->ref(), h);
-}
 
 void openNested(const ClipRef& nested) {
     MainClass::DOWNPARENT_CLIP = nested;
@@ -192,32 +151,6 @@ void clearNested() {
 
 void closeSelf(int followUpStep) {
     if (!step(followUpStep)) MainClass::ZoomResetFun();
-}
-
-// ---------------------------------------------------------------- pieces and markers
-
-void armPieces(const ClipRef& c, const std::string& prefix, int count, plat::Handler h) {
-    if (!c) return;
-    for (int k = 1; k <= count; ++k) {
-        ClipRef p = c->child(prefix + std::to_string(k));
-        if (!p) continue;
-        p->setField("num", k);
-        p->gotoAndStop(1);
-        MainClass::arm(p, h);
-    }
-}
-
-void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame) {
-    if (!c || !flag) return;
-    for (int i = 1; i <= count; ++i) {
-        ClipRef m = c->child(prefix + std::to_string(i));
-        if (!m) continue;
-        bool on = flag(i);
-        if (byFrame)
-            m->gotoAndStop(on ? 2 : 1);
-        else
-            goTo(m, on ? "a2" : "a1");
-    }
 }
 
 }  // namespace lvl

@@ -1,17 +1,10 @@
 #pragma once
-// The hotspot pattern and the step mechanisms that every level's scripts are built from.
-//
-// A level attaches scripts to the labelled frames of its authored clips: per hotspot a room-look
-// script at the hotspot's "a1" and a close-up script at its "a2", and per close-up (or window
-// page) one state script per label. The states test the current level's state record
-// (MainClass::ClassRef) on entry, move their clip between labels, register drop targets, arm
-// pickups and tap openers and record steps. The pieces below do each of those things once; a
-// level's scripts are short compositions of them with the level's own numbers.
+// The kit's building blocks: the state record as the current level sees it, labels, input, the
+// hotspot's clips, pickups, drop targets and nested close-ups. The level kit (LevelDef.h,
+// LevelRun.cpp) runs a level's rows with them; a level's departures use them directly.
 //
 // Conventions: "go to" a state moves the clip to the state's label and stops it there, which runs
-// that state's script before the move returns; a state that stops "stops on" its own label; a
-// step state sets its step and turns input off while the authored animation plays on to the next
-// label. Every clip argument may be null or off the stage: the pieces then do nothing harmful.
+// that state's script before the move returns. Every clip argument may be null or off the stage: the pieces then do nothing harmful.
 #include <initializer_list>
 #include <string>
 
@@ -41,8 +34,6 @@ void enterLevel(int n, const ClipRef& scene);
 int frameOf(const ClipRef& c, const std::string& label);
 // Attaches a script at the frame that carries the label; nothing when the label is missing.
 void attach(const ClipRef& c, const std::string& label, plat::FrameScript s);
-// Attaches the scripts at the labels "a1", "a2", … in order (a null entry leaves that label alone).
-void attachStates(const ClipRef& c, std::initializer_list<Script> scripts);
 void goTo(const ClipRef& c, const std::string& label);      // move and stop
 void playFrom(const ClipRef& c, const std::string& label);  // move and play on
 // The number after the "a" of the clip's current label ("a4" gives 4; 0 for another label).
@@ -55,25 +46,12 @@ void inputOn();
 // ---- the hotspot pattern
 // Hotspot k of a view ("m" followed by k).
 ClipRef hotspot(const ClipRef& view, int k);
-// The attach operation: the room look at the hotspot's "a1", the close-up script at its "a2".
-void attachHotspot(const ClipRef& hs, Script roomLook, Script closeUp);
-// The close-up script: the hotspot stops on "a2" (or on its frame 2 when byFrame), `ref` becomes
-// its close-up "m<k>_1", and the close-up gets one state script per label, "a1" first.
-void openCloseUp(const ClipRef& hs, int k, ClipRef& ref, std::initializer_list<Script> states, bool byFrame = false);
 // The room look: the hotspot stops on "a1" (frame 1 when byFrame); returns its look "m<k>_2".
 ClipRef roomLook(const ClipRef& hs, int k, bool byFrame = false);
 // A look with two states: "a2" when the hotspot's step is done, "a1" otherwise.
 void showLook(const ClipRef& look, bool done);
-// Hides the prize picture of each item already taken ("obj<n>_0"); pictures are never armed.
-void hidePrizes(const ClipRef& look, std::initializer_list<int> items);
-// Hides the picture of each copy of the counted item already picked up ("obj<item>_<c>").
-void hideCopies(const ClipRef& look, int item, std::initializer_list<int> copies);
 
 // ---- states
-// Resume on entry: when the step is set, go to the state that shows it and say so.
-bool resume(const ClipRef& c, int doneStep, const std::string& label);
-// A step state: the step set, input off; the clip plays on.
-void stepState(int n);
 // Gives item n: its pickup "obj<n>_0" in c armed with the shell's pickup while not taken,
 // hidden once taken.
 void give(const ClipRef& c, int item);
@@ -88,21 +66,11 @@ void waitForAny(const ClipRef& c);
 // ---- tap openers and nested close-ups
 // Arms c's child as a tap opener with handler h.
 void armOpener(const ClipRef& c, const std::string& child, plat::Handler h);
-// In an opener's handler: disarms the tapped opener, so that a second tap does nothing.
-void takeTap(plat::Event& e, plat::Handler h);
 // Opens a nested close-up: the down button will first send `nested` back to "a1".
 void openNested(const ClipRef& nested);
 // The nested close-up closed by the level: the next down button closes the close-up itself.
 void clearNested();
 // A self-closing close-up's last state: closes the close-up while the follow-up step is 0.
 void closeSelf(int followUpStep);
-
-// ---- puzzle pieces and markers
-// Arms the pieces "<prefix>1" … "<prefix><count>" of c for a frame-cycle code: each gets its
-// number as field "num", the hand cursor, frame 1 and the tap handler.
-void armPieces(const ClipRef& c, const std::string& prefix, int count, plat::Handler h);
-// Markers "<prefix>1" … of c: marker i to label "a2" (or frame 2) when flag(i) holds, else "a1"
-// (frame 1).
-void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
 
 }  // namespace lvl
