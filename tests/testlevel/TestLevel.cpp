@@ -9,6 +9,7 @@
 #include "com/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/ResetClass.h"
+#include "com/TimerClass.h"
 #include "platform/platform.h"
 
 using plat::ClipRef;
@@ -526,12 +527,8 @@ void LEVELSAVEFUN() {
 }
 
 void LEVELLOADFUN() {
-    auto st = plat::P().stores->open(kTimerStore);
-    std::optional<double> t = st->getReal("timeCnt");
-    TestLevel::timeCnt = t && *t >= 0 && *t <= 480 ? *t : 0;
-    TestLevel::score = readInt(*st, "score", 0, 1 << 30, 0);
-    TestLevel::gametimeStart = st->getBool("gametimeStart").value_or(false);
-    TestLevel::gameStatus = st->getBool("gameStatus").value_or(false);
+    TimerClass::PLAYRECORDLOADFUN(*plat::P().stores->open(kTimerStore), &TestLevel::timeCnt, &TestLevel::score,
+                                  &TestLevel::gametimeStart, &TestLevel::gameStatus);
 }
 
 void LEVELCLEARFUN() { plat::P().stores->open(kTimerStore)->clear(); }

@@ -3,11 +3,11 @@
 // pages in Level1Window.cpp.
 #include "com/level1/Level1.h"
 
-#include <cmath>
 
 #include "Globe/Globe1.h"
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
+#include "com/TimerClass.h"
 #include "com/level/LevelKit.h"
 #include "platform/platform.h"
 #include "platform/store.h"
@@ -309,14 +309,8 @@ void Level1::LEVELSAVEFUN() {
 }
 
 void Level1::LEVELLOADFUN() {
-    const plat::Store& st = playStore();
-    // A key the store does not hold, or one of another kind, gives the start value; so does a
-    // countdown that is not a finite number of seconds left.
-    double t = st.getReal("timeCnt").value_or(0);
-    timeCnt = std::isfinite(t) && t >= 0 ? t : 0;
-    score = st.getInt("score").value_or(0);
-    gametimeStart = st.getBool("gametimeStart").value_or(false);
-    gameStatus = st.getBool("gameStatus").value_or(false);
+    // A key the store does not hold, of another kind, or out of what play produces: the start value.
+    TimerClass::PLAYRECORDLOADFUN(playStore(), &timeCnt, &score, &gametimeStart, &gameStatus);
 }
 
 void Level1::LEVELCLEARFUN() { playStore().clear(); }
