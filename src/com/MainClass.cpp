@@ -632,6 +632,10 @@ bool MainClass::frameArrFromValue(const Value& v) {
         }
         std::optional<bool> open = (*r)[4].asBool();
         if (!open) return false;
+        // Entries that contradict each other make no row the game could have saved: a close-up is
+        // open exactly when its hotspot is named, a depth index goes only with an open close-up,
+        // and a level not started has nothing open.
+        if ((ints[2] > 0) != *open || (ints[2] == 0 && ints[1] != 0) || (ints[0] == 0 && ints[2] != 0)) return false;
         rows[n] = PosRow{ints[0], ints[1], ints[2], *open};
     }
     FrameArr = std::move(rows);

@@ -308,6 +308,12 @@ TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
         {"a frame past int", table({Value(""), Value(1e12), Value(0), Value(0), Value(false)}), false},
         {"a row that is no array", Value(Value::Array{Value(""), Value(zero), Value(zero), Value(3), Value(zero),
                                                       Value(zero)}), false},
+        // Rows whose entries contradict each other.
+        {"a close-up open at depth 0", table({Value(""), Value(2), Value(0), Value(5), Value(true)}), true},
+        {"open with no close-up", table({Value(""), Value(2), Value(0), Value(0), Value(true)}), false},
+        {"a close-up not open", table({Value(""), Value(2), Value(1), Value(5), Value(false)}), false},
+        {"a depth index with nothing open", table({Value(""), Value(2), Value(3), Value(0), Value(false)}), false},
+        {"a close-up in a level not started", table({Value(""), Value(0), Value(1), Value(5), Value(true)}), false},
     };
     for (const Case& c : cases) {
         MainClass::resetAllState();
