@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace escape {
@@ -444,14 +445,12 @@ int runScriptText(const std::string& text, const std::string& scriptName, const 
 }
 
 int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out) {
-    std::ifstream in(opt.script, std::ios::binary);
-    if (!in) {
-        out << opt.script << ": cannot read the script\n";
+    plat::FileRead r = plat::readRegularFile(opt.script, plat::kMaxScriptBytes);
+    if (!r.ok()) {
+        out << opt.script << ": cannot read the script: it " << r.reason << "\n";
         return 2;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return runScriptText(ss.str(), opt.script, opt, makeGame, out);
+    return runScriptText(r.text, opt.script, opt, makeGame, out);
 }
 
 }  // namespace escape

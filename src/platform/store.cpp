@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files.h"
+
 namespace plat {
 
 bool validStoreName(const std::string& name) {
@@ -150,26 +152,10 @@ void FileBackend::sweepTemps(const std::string& name) {
 std::optional<std::string> FileBackend::read(const std::string& name) {
     const std::string path = pathFor(name);
     if (path.empty()) return std::nullopt;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::string();
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[16384];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::string();
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    return text;
+    FileRead r = readRegularFile(path, kMaxStoreBytes);
+    if (r.status == FileRead::Status::Missing) return std::nullopt;
+    if (!r.ok()) return std::string();  // never parses: kept aside like any unreadable file
+    return std::move(r.text);
 }
 
 bool FileBackend::write(const std::string& name, const std::string& text) {

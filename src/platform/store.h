@@ -38,8 +38,9 @@ class FileBackend : public StoreBackend {
 public:
     explicit FileBackend(std::string dir);
 
-    // An existing file that cannot be read (permissions, a folder in its place, ...) comes back
-    // as empty text, which never parses, so it is kept aside like any other unreadable file.
+    // An existing file that cannot be read (permissions, a folder or FIFO in its place, more than
+    // kMaxStoreBytes, ...) comes back as empty text, which never parses, so it is kept aside like
+    // any other unreadable file. The open never blocks.
     std::optional<std::string> read(const std::string& name) override;
     // Temp file in the same folder, fsync, rename over the target, fsync the folder. The first
     // write of a store also sweeps temp files a crash may have left for that store.

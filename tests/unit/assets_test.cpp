@@ -375,6 +375,14 @@ TEST(AssetErrors, FileShape) {
          "rooms/hall/b.json", "B", "frames", "1..100000"},
         {"settings.json is skipped only at the top",
          {{"settings.json", "not json"}, {"sub/settings.json", "not json"}}, "sub/settings.json", "", "", "syntax error"},
+        // Refused at once: following the key path must not cost memory growing with the square of
+        // the depth (100,000 levels used to need tens of gigabytes).
+        {"nesting far deeper than any symbol needs",
+         {{"a.json", R"({"symbols": {"A": {"art": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}"}},
+         "a.json", "", "", "nested deeper than 32 levels"},
+        {"a key given twice deep down is named by its whole path",
+         {{"a.json", symbols(R"("A": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}]}]})")}},
+         "a.json", "A", "art[0].shapes[0].rect", "given twice"},
     });
 }
 
