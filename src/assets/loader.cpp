@@ -705,4 +705,50 @@ std::optional<LoadError> loadLibrary(const std::string& dir, plat::Library& out)
     }
 }
 
+std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vector<plat::ClipNeed>& needs) {
+    std::vector<std::string> out;
+    auto tell = [&out](std::string line) {
+        if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
+    };
+    for (const plat::ClipNeed& n : needs) {
+        const plat::Symbol* sym = lib.find(n.symbol).get();
+        if (!sym) {
+            tell("no symbol " + n.symbol);
+            continue;
+        }
+        const std::string where = "symbol " + n.symbol;
+        bool checkLabel = !n.label.empty();
+        std::string walked;
+        for (std::size_t from = 0; sym && !n.child.empty();) {
+            const std::size_t dot = n.child.find('.', from);
+            const std::string part = n.child.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+            walked += (walked.empty() ? "" : ".") + part;
+            const plat::Placement* at = nullptr;
+            for (const plat::Placement& p : sym->children)
+                if (p.name == part) {
+                    at = &p;
+                    break;
+                }
+            if (!at) {
+                tell(where + ": no child " + walked);
+                sym = nullptr;
+            } else if (at->isText) {
+                // A text field holds no children and no labels.
+                if (dot != std::string::npos || checkLabel) tell(where + ": child " + walked + " is a text field");
+                sym = nullptr;
+            } else {
+                sym = at->symbol ? at->symbol.get() : lib.find(at->symbolName).get();
+                if (!sym) tell(where + ": no child " + walked);
+            }
+            if (dot == std::string::npos) break;
+            from = dot + 1;
+        }
+        if (!sym || !checkLabel) continue;
+        bool hasLabel = false;
+        for (const plat::Label& l : sym->labels) hasLabel = hasLabel || l.name == n.label;
+        if (!hasLabel) tell(where + (n.child.empty() ? "" : ", child " + n.child) + ": no label " + n.label);
+    }
+    return out;
+}
+
 }  // namespace assets

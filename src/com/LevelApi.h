@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/game.h"
 
 // A named int field of a state record: the counted item's counters, found by names built from
 // the item id ("OBJECT4COUNT", "OBJECT4HITCOUNT", "OBJECT4COUNT_1", …).
@@ -129,6 +130,9 @@ struct LevelHooks {
     bool* gameStatus = nullptr;      // play record: finished flag (never set true)
     std::vector<std::vector<int>>* BtnVisibleArray = nullptr;  // one-based rows per view: right, left, up, down
     std::vector<NamedClip> clips;    // clip references that the shell's level rules name
+    // What the level's own code names in the clip tables, checked before the game starts (the
+    // shell adds the scene symbol with its views, the inventory and picture pages: ClipNeeds.cpp).
+    std::vector<plat::ClipNeed> needs;
 
     // --- the state record (`Globe<n>`)
     GlobeRef Globe;
