@@ -704,22 +704,13 @@ public:  // for the roads' steps below
     using TestLevelRig::frames;
     using TestLevelRig::p_;
     using TestLevelRig::tap;
+    using TestLevelRig::toLevelChoice;
     // The game started again on the same folder, with no kill armed.
     void restartOn(const std::shared_ptr<plat::StoreBackend>& folder) {
         if (game_) game_->stop();
         p_->restart();
         p_->stores = std::make_unique<Stores>(folder);
         start();
-    }
-    void toChooser() {
-        frames(40);
-        tap("play_btn");
-        tap("next_btns");
-        for (int i = 0; i < 4; ++i) tap("LevelSelectMc.RArr");
-    }
-    void choose() {
-        tap("LevelSelectMc.l1");
-        frames(40);
     }
     void newGameLeverAndBox() {
         tap("SelectionMc.play_btn");
@@ -751,13 +742,11 @@ public:  // for the roads' steps below
     // A game saved by the home dialog with the box's close-up open and step 2 set, then the app
     // started again and level 1 chosen.
     void savedGameChosen(const std::shared_ptr<plat::StoreBackend>& folder) {
-        toChooser();
-        choose();
+        toLevelChoice();
         newGameLeverAndBox();
         homeYes();
         restartOn(folder);
-        toChooser();
-        choose();
+        toLevelChoice();
     }
 };
 
@@ -785,15 +774,13 @@ TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInS
          [](StoreRoads& t) { t.tap("SelectionMc.play_btn"); }},
         {"a level's first save by the home dialog",
          [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
-             t.toChooser();
-             t.choose();
+             t.toLevelChoice();
              t.newGameLeverAndBox();
          },
          [](StoreRoads& t) { t.homeYes(); }},
         {"a level's first save by going to the background",
          [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
-             t.toChooser();
-             t.choose();
+             t.toLevelChoice();
              t.newGameLeverAndBox();
          },
          [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
@@ -851,8 +838,7 @@ TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInS
 
             // The next start.
             restartOn(disk);
-            toChooser();
-            choose();
+            toLevelChoice();
             const bool offered = at("SelectionMc.loadbtn")->currentFrame() == 2;
             EXPECT_EQ(offered, offersContinue);
             if (offered) {
