@@ -3,7 +3,6 @@
 // pages in Level1Window.cpp.
 #include "com/level1/Level1.h"
 
-
 #include "Globe/Globe1.h"
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
