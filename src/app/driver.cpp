@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "assets/loader.h"
 #include "assets/start.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace escape {
@@ -63,16 +66,18 @@ bool toNumber(const std::string& s, double& v) {
     return end && *end == '\0' && std::isfinite(v);
 }
 
+// An included script is read like the main one: a regular file, of bounded size.
 bool readScript(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
+    plat::FileRead r = plat::readRegularFile(path, plat::kMaxScriptBytes);
+    if (!r.ok()) return false;
+    text = std::move(r.text);
     return true;
 }
+
+// The most virtual time one `wait`, `frames` or `settle` may advance: a day. Longer is a mistyped
+// line, and would hold the run up for minutes of real time.
+constexpr double kMaxAdvanceMs = 24.0 * 60 * 60 * 1000;
+constexpr double kMaxAdvanceFrames = kMaxAdvanceMs / 1000 * plat::Clock::kFps;
 
 std::string fmt(double v) {
     std::ostringstream o;
@@ -106,7 +111,12 @@ public:
             out_ << name << ": " << err << "\n";
             return 2;
         }
+        printWarnings(*platform_);
         game_ = makeGame_();
+        if (std::string missing = missingClipsMessage(*platform_, *game_); !missing.empty()) {
+            out_ << name << ": " << missing << "\n";
+            return 2;
+        }
         game_->start(*platform_);
 
         if (int code = exec(steps)) return code;
@@ -303,18 +313,20 @@ private:
         plat::Point p;
         if (cmd == "wait") {
             if (needArgs(w, 2, f) && number(w[1], a, f)) {
-                if (a < 0) f = {2, "wait takes a time of 0 or more"};
+                if (a < 0 || a > kMaxAdvanceMs) f = {2, "wait takes a time from 0 to " + fmt(kMaxAdvanceMs) + " ms (a day)"};
                 else clock.advanceMs(a);
             }
         } else if (cmd == "frames") {
             if (needArgs(w, 2, f) && number(w[1], a, f)) {
-                if (a < 0 || a != std::floor(a)) f = {2, "frames takes a whole number"};
+                if (a < 0 || a != std::floor(a) || a > kMaxAdvanceFrames)
+                    f = {2, "frames takes a whole number from 0 to " + fmt(kMaxAdvanceFrames) + " (a day)"};
                 else clock.advanceFrames(static_cast<int>(a));
             }
         } else if (cmd == "settle") {
             double limit = 10000;
             if (w.size() > 2) f = {2, "'settle' takes at most 1 argument"};
             else if (w.size() == 2 && !number(w[1], limit, f)) return;
+            else if (limit < 0 || limit > kMaxAdvanceMs) f = {2, "settle takes a time from 0 to " + fmt(kMaxAdvanceMs) + " ms (a day)"};
             else settle(limit, f);
         } else if (cmd == "tap") {
             if (needArgs(w, 2, f) && target(w[1], p, f)) {
@@ -468,6 +480,22 @@ private:
         }
         const std::string& path = w[1];
         const std::string& what = w[2];
+        // The line's own shape is checked before the clip is looked at: a malformed line is a
+        // script error wherever its clip stands.
+        const bool oneWord = what == "absent" || what == "visible" || what == "hidden" || what == "armed" ||
+                             what == "unarmed";
+        const bool withValue = what == "frame" || what == "label" || what == "text";
+        if (!oneWord && !withValue) {
+            f = {2, "unknown expectation " + what};
+            return;
+        }
+        if (!needArgs(w, oneWord ? 3 : 4, f)) return;
+        double n = 0;
+        if (what == "frame" && !number(w[3], n, f)) return;
+        if (what == "text" && !quoted(w[3])) {
+            f = {2, "expect PATH text \"T\" needs the text in double quotes"};
+            return;
+        }
         plat::ClipRef c = resolve(path);
         bool present = c && c->onStage();
         auto found = [&]() -> std::string {
@@ -475,7 +503,6 @@ private:
             return c->visibleOnStage() ? "visible" : "hidden";
         };
         if (what == "absent" || what == "visible" || what == "hidden") {
-            if (!needArgs(w, 3, f)) return;
             if (found() != what) f = {1, "expected " + path + " " + what + ", found " + found()};
             return;
         }
@@ -484,32 +511,21 @@ private:
             return;
         }
         if (what == "frame") {
-            double n;
-            if (!needArgs(w, 4, f) || !number(w[3], n, f)) return;
             if (c->currentFrame() != static_cast<int>(n))
                 f = {1, "expected " + path + " frame " + w[3] + ", found frame " + std::to_string(c->currentFrame())};
         } else if (what == "label") {
-            if (!needArgs(w, 4, f)) return;
             std::string want = unquote(w[3]);
             if (c->currentLabel() != want)
                 f = {1, "expected " + path + " label " + want + ", found label " +
                             (c->currentLabel().empty() ? std::string("(none)") : c->currentLabel())};
         } else if (what == "armed" || what == "unarmed") {
-            if (!needArgs(w, 3, f)) return;
             if (c->armed() != (what == "armed"))
                 f = {1, "expected " + path + " " + what + ", found " + (c->armed() ? "armed" : "unarmed")};
         } else if (what == "text") {
-            if (!needArgs(w, 4, f)) return;
-            if (!quoted(w[3])) {
-                f = {2, "expect PATH text \"T\" needs the text in double quotes"};
-                return;
-            }
             std::string want = unquote(w[3]);
             if (!c->isText()) f = {1, "expected " + path + " text \"" + want + "\", found no text field"};
             else if (c->text() != want)
                 f = {1, "expected " + path + " text \"" + want + "\", found \"" + c->text() + "\""};
-        } else {
-            f = {2, "unknown expectation " + what};
         }
     }
 
@@ -570,6 +586,18 @@ private:
 
 }  // namespace
 
+std::string missingClipsMessage(const plat::Platform& p, const plat::Game& game) {
+    const std::vector<std::string> missing = assets::missingNeeds(p.library, game.needs());
+    if (missing.empty()) return {};
+    std::string text = "the clip tables in " + p.options().assetsDir + " lack what the game names: ";
+    for (std::size_t i = 0; i < missing.size(); ++i) text += (i ? "; " : "") + missing[i];
+    return text;
+}
+
+void printWarnings(const plat::Platform& p) {
+    for (const std::string& w : p.warnings) std::cerr << "escape: " << w << "\n";
+}
+
 int runScriptText(const std::string& text, const std::string& scriptName, const DriverOptions& opt,
                   const GameFactory& makeGame, std::ostream& out) {
     Runner r(opt, makeGame, out);
@@ -577,12 +605,12 @@ int runScriptText(const std::string& text, const std::string& scriptName, const 
 }
 
 int runScript(const DriverOptions& opt, const GameFactory& makeGame, std::ostream& out) {
-    std::string text;
-    if (!readScript(opt.script, text)) {
-        out << opt.script << ": cannot read the script\n";
+    plat::FileRead r = plat::readRegularFile(opt.script, plat::kMaxScriptBytes);
+    if (!r.ok()) {
+        out << opt.script << ": cannot read the script: it " << r.reason << "\n";
         return 2;
     }
-    return runScriptText(text, opt.script, opt, makeGame, out);
+    return runScriptText(r.text, opt.script, opt, makeGame, out);
 }
 
 }  // namespace escape

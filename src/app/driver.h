@@ -11,6 +11,7 @@
 #include "platform/overlay.h"
 
 namespace plat {
+class Platform;
 class Stage;
 }  // namespace plat
 
@@ -33,6 +34,13 @@ struct DriverOptions {
 };
 
 using GameFactory = std::function<std::unique_ptr<plat::Game>()>;
+
+// Why the game cannot start on the loaded clip tables: every symbol, child and label its code
+// names that they lack, in one line. Empty when nothing is missing.
+std::string missingClipsMessage(const plat::Platform& p, const plat::Game& game);
+// The start-up warnings of the platform (settings ignored, a save folder that cannot be written),
+// one line each on standard error.
+void printWarnings(const plat::Platform& p);
 
 // Exit codes: 0 every line passed, 1 a failed expectation, 2 a script error (bad command or clip path,
 // unreadable script, assets that do not load).

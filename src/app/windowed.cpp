@@ -4,6 +4,7 @@
 
 #include "assets/start.h"
 #include "platform/platform.h"
+#include "platform/sdl/render.h"
 #include "platform/sdl/window.h"
 
 namespace escape {
@@ -29,6 +30,16 @@ private:
     plat::Platform& p_;
 };
 
+// Shows why the game cannot start, until the window is closed.
+void showProblem(plat::Platform& p, plat::sdl::Window& window, const std::string& message) {
+    plat::TextFieldDef def;
+    def.box = {40, 40, 720, 400};
+    def.size = 18;
+    def.text = "The game cannot start.\n\n" + message;
+    p.stage.root().addChild(plat::Clip::createText(def, "problem"));
+    while (!window.quitting() && !p.app.quitRequested()) window.turn();
+}
+
 }  // namespace
 
 int runWindowed(const DriverOptions& opt, const GameFactory& makeGame) {
@@ -44,6 +55,10 @@ int runWindowed(const DriverOptions& opt, const GameFactory& makeGame) {
         std::cerr << "escape: " << err << "\n";
         return 2;
     }
+    printWarnings(*p);
+    std::unique_ptr<plat::Game> game = makeGame();
+    const std::string missing = missingClipsMessage(*p, *game);
+    if (!missing.empty()) std::cerr << "escape: " << missing << "\n";
     Host host(*p);
     plat::sdl::WindowOptions wo;
     wo.render.fontPath = p->settings.fontFile;
@@ -53,9 +68,20 @@ int runWindowed(const DriverOptions& opt, const GameFactory& makeGame) {
         std::cerr << "escape: cannot open the window: " << err << "\n";
         return 1;
     }
-    std::unique_ptr<plat::Game> game = makeGame();
+    if (!missing.empty()) {
+        showProblem(*p, window, missing);
+        return 2;
+    }
     game->start(*p);
-    while (!window.quitting() && !p->app.quitRequested()) window.turn();
+    bool fontTold = false;
+    while (!window.quitting() && !p->app.quitRequested()) {
+        window.turn();
+        // Text that cannot be drawn (a font file that is no font) is told once.
+        if (!fontTold && window.renderer() && !window.renderer()->fontError().empty()) {
+            std::cerr << "escape: text cannot be shown: " << window.renderer()->fontError() << "\n";
+            fontTold = true;
+        }
+    }
     window.finishScreenshot();
     game->stop();
     return 0;

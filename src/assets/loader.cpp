@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files.h"
+
 namespace assets {
 
 namespace fs = std::filesystem;
@@ -87,10 +89,18 @@ const Json* get(const Json& obj, const char* key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
+// Deeper than any symbol file needs (the deepest, a shape's points, is 9 levels down); a file
+// nested deeper is refused before it costs memory.
+constexpr std::size_t kMaxNesting = 32;
+
 // The parser does not object to a key given twice in one object (the last one would win), so a
-// tracker follows the parse and remembers the first such key, with the path that leads to it.
+// tracker follows the parse and remembers the first such key, with the path that leads to it. The
+// path is kept as a stack of parts, one per open object or array, so that following it costs the
+// same at every depth; it also refuses nesting deeper than kMaxNesting.
 class KeyTracker {
 public:
+    explicit KeyTracker(std::string file) : file_(std::move(file)) {}
+
     bool on(Json::parse_event_t ev, const Json& parsed) {
         using E = Json::parse_event_t;
         switch (ev) {
@@ -105,12 +115,13 @@ public:
                     Level& l = stack_.back();
                     l.key = parsed.get<std::string>();
                     if (!l.keys.insert(l.key).second && !duplicate) {
-                        duplicate = l.path;
+                        duplicate.emplace();
+                        for (std::size_t i = 1; i < stack_.size(); ++i) duplicate->push_back(stack_[i].part);
                         duplicate->push_back(l.key);
                     }
                 }
                 break;
-            case E::value: pathOfNext(); break;
+            case E::value: nextPart(); break;
         }
         return true;
     }
@@ -121,26 +132,28 @@ public:
 private:
     struct Level {
         bool object = false;
-        std::vector<std::string> path;
+        std::string part;  // how the enclosing level reaches this one ("" for the top)
         std::set<std::string> keys;
         std::string key;
         std::size_t next = 0;
     };
 
-    std::vector<std::string> pathOfNext() {
+    // The part by which the innermost open level reaches its next value.
+    std::string nextPart() {
         if (stack_.empty()) return {};
         Level& l = stack_.back();
-        std::vector<std::string> p = l.path;
-        p.push_back(l.object ? l.key : "[" + std::to_string(l.next++) + "]");
-        return p;
+        return l.object ? l.key : "[" + std::to_string(l.next++) + "]";
     }
     void open(bool object) {
+        if (stack_.size() >= kMaxNesting)
+            failAt(file_, "", "", "nested deeper than " + std::to_string(kMaxNesting) + " levels");
         Level l;
         l.object = object;
-        l.path = pathOfNext();
+        l.part = nextPart();
         stack_.push_back(std::move(l));
     }
 
+    std::string file_;
     std::vector<Level> stack_;
 };
 
@@ -169,7 +182,7 @@ std::string parserMessage(const std::string& what) {
 }
 
 Json parseFile(const std::string& file, const std::string& text) {
-    KeyTracker keys;
+    KeyTracker keys(file);
     Json root;
     try {
         root = Json::parse(
@@ -575,11 +588,9 @@ private:
 };
 
 std::string readAll(const fs::path& p, const std::string& rel) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    if (in) ss << in.rdbuf();
-    if (!in || in.bad()) failAt(rel, "", "", "cannot be read");
-    return ss.str();
+    plat::FileRead r = plat::readRegularFile(p.string(), plat::kMaxAssetFileBytes);
+    if (!r.ok()) failAt(rel, "", "", "cannot be read: it " + r.reason);
+    return std::move(r.text);
 }
 
 std::vector<std::string> symbolFiles(const fs::path& root) {
@@ -692,6 +703,52 @@ std::optional<LoadError> loadLibrary(const std::string& dir, plat::Library& out)
     } catch (...) {
         return LoadError{dir, "", "", "unexpected failure", 0};
     }
+}
+
+std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vector<plat::ClipNeed>& needs) {
+    std::vector<std::string> out;
+    auto tell = [&out](std::string line) {
+        if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
+    };
+    for (const plat::ClipNeed& n : needs) {
+        const plat::Symbol* sym = lib.find(n.symbol).get();
+        if (!sym) {
+            tell("no symbol " + n.symbol);
+            continue;
+        }
+        const std::string where = "symbol " + n.symbol;
+        bool checkLabel = !n.label.empty();
+        std::string walked;
+        for (std::size_t from = 0; sym && !n.child.empty();) {
+            const std::size_t dot = n.child.find('.', from);
+            const std::string part = n.child.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+            walked += (walked.empty() ? "" : ".") + part;
+            const plat::Placement* at = nullptr;
+            for (const plat::Placement& p : sym->children)
+                if (p.name == part) {
+                    at = &p;
+                    break;
+                }
+            if (!at) {
+                tell(where + ": no child " + walked);
+                sym = nullptr;
+            } else if (at->isText) {
+                // A text field holds no children and no labels.
+                if (dot != std::string::npos || checkLabel) tell(where + ": child " + walked + " is a text field");
+                sym = nullptr;
+            } else {
+                sym = at->symbol ? at->symbol.get() : lib.find(at->symbolName).get();
+                if (!sym) tell(where + ": no child " + walked);
+            }
+            if (dot == std::string::npos) break;
+            from = dot + 1;
+        }
+        if (!sym || !checkLabel) continue;
+        bool hasLabel = false;
+        for (const plat::Label& l : sym->labels) hasLabel = hasLabel || l.name == n.label;
+        if (!hasLabel) tell(where + (n.child.empty() ? "" : ", child " + n.child) + ": no label " + n.label);
+    }
+    return out;
 }
 
 }  // namespace assets

@@ -5,7 +5,9 @@
 // settings.json at the top of the folder is not one of them. assets/FORMAT.md describes the format.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/game.h"
 #include "platform/symbol.h"
 
 namespace assets {
@@ -27,5 +29,11 @@ struct LoadError {
 // result is empty. On failure `out` is left as it was and the first problem found is returned.
 // Never throws.
 std::optional<LoadError> loadLibrary(const std::string& dir, plat::Library& out);
+
+// The needs the library does not meet, one line each ("symbol MainTimeline: no child play_btn",
+// "symbol MainTimeline, child nMc.ins: no label a3", "no symbol LevelMClip1"), in the order of the
+// needs, each told once. A child is looked up among the placements of its parent's symbol, on any
+// frame.
+std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vector<plat::ClipNeed>& needs);
 
 }  // namespace assets

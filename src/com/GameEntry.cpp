@@ -25,6 +25,11 @@ public:
         return true;
     }
 
+    std::vector<plat::ClipNeed> needs() const override {
+        LevelTable::installAll();
+        return Shell::clipNeeds();
+    }
+
     std::optional<bool> step(int n) const override {
         if (!loaded() || !tbl::has(*MainClass::ClassRef.HitProcessArr, n) || n < 1) return std::nullopt;
         return tbl::at(MainClass::ClassRef.HitProcessArr, n) == 1;

@@ -23,6 +23,7 @@
 
 #include "Globe/Record.h"
 #include "platform/clip.h"
+#include "platform/game.h"
 
 // A named int field of a state record: the counted item's counters, found by names built from
 // the item id ("OBJECT4COUNT", "OBJECT4HITCOUNT", "OBJECT4COUNT_1", …).
@@ -143,6 +144,9 @@ struct LevelHooks {
     std::vector<NamedClip> clips;    // clip references that the shell's level rules name
     // The same, for a level run by the kit: its clips by their game names (null when not shown).
     plat::ClipRef (*named)(const std::string& name) = nullptr;
+    // What the level's own code names in the clip tables, checked before the game starts (the
+    // shell adds the scene symbol with its views, the inventory and picture pages: ClipNeeds.cpp).
+    std::vector<plat::ClipNeed> needs;
 
     // --- the state record (`Globe<n>`)
     GlobeRef Globe;

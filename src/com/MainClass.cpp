@@ -59,6 +59,14 @@ void readRow() {
     MainClass::DOWNPRESSED = r.DOWNPRESSED;
 }
 
+// The current level's row stored as zero. Every road that empties a level's stores does this
+// first: a row is rewritten before what it pointed to is emptied, so that a kill in between never
+// leaves a row that offers continue onto an emptied level.
+void storeRowAsZero() {
+    if (PosRow* r = MainClass::row()) *r = PosRow{};
+    MainClass::MainClearFun();
+}
+
 void zeroPosition() {
     MainClass::TopCount = 0;
     MainClass::DOWNPRESSED = false;
@@ -296,13 +304,14 @@ void MainClass::handleDeactivate() {
     if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
         ClipRef fin = screen("FinPage");
         if (fin && fin->currentLabel() != kEmpty) {
+            storeRowAsZero();
             ResetClass::RESETFUN();
             TimerClass::TIMERSTARTFUN();
-            MainClearFun();
             ResetClass::LEVELSCLEARFUNC();
         } else {
-            MainSaveFun();
+            // What the row points to is written before the row.
             ResetClass::LEVELSSAVEFUNC();
+            MainSaveFun();
         }
     }
 }
@@ -384,6 +393,12 @@ void MainClass::LOADPANCLIP_4() { toLabel(LOADPANCLIP, "a1"); }
 
 void MainClass::SELECTIONCLIP_1() {
     ResetClass::LEVELSLOADFUNC();
+    // A row that offers continue onto a level state store that is missing or was unreadable (kept
+    // aside) would restore a position into nothing: the level starts as new instead.
+    if (PosRow* r = row(); r && r->CurFrame > 0 && !ResetClass::LEVELSTATEHELDFUNC()) {
+        *r = PosRow{};
+        readRow();
+    }
     TimerClass::TIMERVALCHECKFUN();
     arm(childOf(SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
     arm(childOf(SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
@@ -412,9 +427,9 @@ void MainClass::SelectplayBtnFun(plat::Event&) {
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
     removeLevelClips();
+    storeRowAsZero();
     ResetClass::RESETFUN();
     ResetClass::LEVELSCLEARFUNC();
-    MainClearFun();
     readRow();
     forgetWindow();
     // A new game starts on a fresh inventory page: sending the panel and the flying picture to
@@ -442,6 +457,9 @@ void MainClass::SelectloadbtnFun(plat::Event&) {
     readRow();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
+    // A countdown no play leaves (the record's start value 0, where a stored one was refused)
+    // begins afresh rather than show -1 and start an ad break at the first tick.
+    if (!(TimerClass::TtimeCnt >= 1)) TimerClass::TtimeCnt = TimerClass::kCountdownStart;
     TimerClass::TIMERLOADFUN();
     disarm(childOf(SELECTIONCLIP, "loadbtn"), SelectloadbtnFun);
     toLabel(SELECTIONCLIP, "a2");
@@ -556,9 +574,9 @@ void MainClass::FinLevelFun() {
     ClipRef fin = screen("FinPage");
     if (ClipRef total = childOf(fin, "total_txt")) total->setText(std::to_string(TimerClass::Tscore));
     zeroPosition();
+    MainClearFun();  // the row stored as zero before the level's stores are emptied
     ResetClass::RESETFUN();
     TimerClass::TIMERSTARTFUN();
-    MainClearFun();
     ResetClass::LEVELSCLEARFUNC();
     MainSaveFun();
     ResetClass::LEVELSSAVEFUNC();
@@ -634,6 +652,10 @@ bool MainClass::frameArrFromValue(const Value& v) {
         }
         std::optional<bool> open = (*r)[4].asBool();
         if (!open) return false;
+        // Entries that contradict each other make no row the game could have saved: a close-up is
+        // open exactly when its hotspot is named, a depth index goes only with an open close-up,
+        // and a level not started has nothing open.
+        if ((ints[2] > 0) != *open || (ints[2] == 0 && ints[1] != 0) || (ints[0] == 0 && ints[2] != 0)) return false;
         rows[n] = PosRow{ints[0], ints[1], ints[2], *open};
     }
     FrameArr = std::move(rows);

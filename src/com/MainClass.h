@@ -354,7 +354,9 @@ struct MainClass {
     static plat::Value frameArrToValue();
     // Replaces FrameArr from a stored value; false (FrameArr unchanged) unless the whole value has
     // the right shape: an array of at least 6 entries whose entries 1…5 are arrays of at least 5
-    // entries, entries 1…3 ints ≥ 0 (a real is cut), entry 4 a flag.
+    // entries, entries 1…3 ints ≥ 0 (a real is cut), entry 4 a flag, and no row whose entries
+    // contradict each other (a close-up open without its hotspot, a hotspot or depth index without
+    // an open close-up, a close-up open in a level not started).
     static bool frameArrFromValue(const plat::Value& v);
 
     // ======================================================================================

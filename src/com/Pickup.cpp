@@ -51,10 +51,21 @@ ClipRef panelArrow(const char* name) {
     return panel ? panel->child(name) : nullptr;
 }
 
-// The window rule of a pickup: a pickup made while a page shows takes the inspected item out of
-// the inventory when that page is marked as used up (level 2's item 38 only once 42, 43 and 44
-// are all taken).
-void windowRule() {
+// Whether the pickup clip lies in the inspection window, that is on the page it shows.
+bool onWindowPage(const plat::Clip& pick) {
+    const plat::Clip* window = MainClass::currentMovieClip ? MainClass::currentMovieClip->childPtr("InWind") : nullptr;
+    if (!window) return false;
+    for (const plat::Clip* c = pick.parent(); c; c = c->parent())
+        if (c == window) return true;
+    return false;
+}
+
+// The window rule of a pickup: a pickup that lies on the page the window shows (the page's prize)
+// takes the inspected item out of the inventory when that page is marked as used up (level 2's
+// item 38 only once 42, 43 and 44 are all taken). A pickup elsewhere in the view beside the page
+// leaves the inspected item alone: its page still has a prize to give.
+void windowRule(const plat::Clip& pick) {
+    if (!onWindowPage(pick)) return;
     const int n = MainClass::levelNum();
     const int k = MainClass::INWIND_INT == 0 ? 0 : tbl::find1(tbl::row(MainClass::INWINDArr, n), MainClass::INWIND_INT);
     if (k == 0 || tbl::at(MainClass::INWSPLICEINDArr, n, k) != 1) return;
@@ -95,7 +106,7 @@ void MainClass::ObjectTakeClipFun(plat::Event& e) {
     // An id beyond the record's table counts as taken: nothing is added for it.
     if (tbl::at(ClassRef.ObjectTakeArr, id, 1) == 0) {
         tbl::set(ClassRef.ObjectTakeArr, id, 1);
-        windowRule();
+        windowRule(*pick);
         tbl::pushFront(ClassRef.array, id);
     }
     disarm(pick, ObjectTakeClipFun);

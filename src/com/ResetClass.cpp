@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/TimerClass.h"
+#include "platform/platform.h"
 
 void ResetClass::LEVELSFun() {
     if (LevelHooks* h = level()) {
@@ -88,4 +89,10 @@ void ResetClass::LEVELSCLEARFUNC() {
         call(h->Globe.CLEARFUN);
         call(h->LEVELCLEARFUN);
     }
+}
+
+bool ResetClass::LEVELSTATEHELDFUNC() {
+    const std::string& name = tbl::at(LevelStoreArr, MainClass::levelNum());
+    if (!level() || name.empty() || !plat::hasPlatform() || !plat::P().stores) return false;
+    return plat::P().stores->open(name)->holdsAnything();
 }

@@ -50,6 +50,12 @@ struct ResetClass {
     static void LEVELSSAVEFUNC();   // TimerClass::TIMERSAVEFUN, the record's SAVEFUN, the controller's LEVELSAVEFUN
     static void LEVELSLOADFUNC();   // the record's LOADFUN, then the controller's LEVELLOADFUN
     static void LEVELSCLEARFUNC();  // the record's CLEARFUN, then the controller's LEVELCLEARFUN
+    // The current level's state store (LevelStoreArr) holds something: what a row that offers
+    // continue restores into. (A timer store missing alone costs the countdown and score only:
+    // they take their start values.)
+    static bool LEVELSTATEHELDFUNC();
+    inline static const tbl::Texts LevelStoreArr =
+        tbl::oneText({"level1shared", "level2shared", "level3shared", "level4shared", "level5shared"});
 
     // ---- multi-item targets and the clue viewer  [ResetItems.cpp]
     static void EachLevelCheckFun();        // first step of a release: may set HIT_ID, PanNum, HIT_MOVE_CLIP

@@ -10,7 +10,15 @@
 #include "com/TimerClass.h"
 #include "com/WalkClass.h"
 
+#include <vector>
+
+#include "platform/game.h"
+
 struct Shell {
+    // Every symbol, child and label the shell and the built levels name in the clip tables, for
+    // the check before the game starts.  [ClipNeeds.cpp]
+    static std::vector<plat::ClipNeed> clipNeeds();
+
     // The app restarted in-process: every class-level variable of the shell and of every level
     // back to its start value. The level slots themselves (code) stay filled.
     static void resetAllState() {

@@ -8,6 +8,7 @@
 #include "com/MainClass.h"
 #include "com/ResetClass.h"
 #include "platform/platform.h"
+#include "platform/store.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void TimerClass::gametimer() {
     if (!MainClass::currentMovieClip) return;
     if (finPageShows()) stop(Tgid);
     if (!playCounts()) return;
-    Tscore += kScoreStep;
+    Tscore = Tscore > kScoreMax - kScoreStep ? kScoreMax : Tscore + kScoreStep;
     showNumber("scoretxt", Tscore);
 }
 
@@ -224,14 +225,21 @@ void TimerClass::SUBLEVELLOADFUN(int n, double timeCntStart) {
     LevelHooks* h = LevelTable::at(n);
     std::shared_ptr<plat::Store> so = subLevelStore(n);
     if (!h || !so) return;
-    // A countdown that play cannot have left (not finite, below 0 or above its start) gives the
-    // start value, like a missing key; so does a negative score.
-    const double t = so->getReal("timeCnt").value_or(timeCntStart);
-    put(h->timeCnt, std::isfinite(t) && t >= 0 && t <= kCountdownStart ? t : timeCntStart);
-    const int score = so->getInt("score").value_or(0);
-    put(h->score, score >= 0 ? score : 0);
-    put(h->gametimeStart, so->getBool("gametimeStart").value_or(false));
-    put(h->gameStatus, so->getBool("gameStatus").value_or(false));
+    PLAYRECORDLOADFUN(*so, h->timeCnt, h->score, h->gametimeStart, h->gameStatus, timeCntStart);
+}
+
+bool TimerClass::validTimeCnt(double t) { return std::isfinite(t) && t >= 0 && t <= kCountdownStart && t == std::floor(t); }
+
+bool TimerClass::validScore(std::int64_t s) { return s >= 0 && s <= kScoreMax; }
+
+void TimerClass::PLAYRECORDLOADFUN(const plat::Store& so, double* timeCnt, int* score, bool* gametimeStart,
+                                   bool* gameStatus, double timeCntStart) {
+    const std::optional<double> t = so.getReal("timeCnt");
+    put(timeCnt, t && validTimeCnt(*t) ? *t : timeCntStart);
+    const std::optional<std::int32_t> s = so.getInt("score");
+    put(score, s && validScore(*s) ? static_cast<int>(*s) : 0);
+    put(gametimeStart, so.getBool("gametimeStart").value_or(false));
+    put(gameStatus, so.getBool("gameStatus").value_or(false));
 }
 
 void TimerClass::SUBLEVELCLEARFUN(int n) {

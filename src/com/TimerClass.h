@@ -6,8 +6,14 @@
 // record do nothing before a level has been chosen.
 //
 // All implemented in TimerClass.cpp (with the ad-break scripts of MainClass).
+#include <cstdint>
+
 #include "com/Tables.h"
 #include "platform/clock.h"
+
+namespace plat {
+class Store;
+}
 
 struct TimerClass {
     static constexpr double kCountdownStart = 480;  // seconds between ad breaks
@@ -48,9 +54,19 @@ struct TimerClass {
     inline static const tbl::Texts SubLevelStoreArr =
         tbl::oneText({"sublevel1shared", "sublevel2shared", "sublevel3shared", "sublevel4shared", "subLEVEL5shared"});
     static void SUBLEVELSAVEFUN(int n);   // the four fields into the store, written out at once
-    // The four fields back; a key the store does not hold gives the field its start value
-    // (timeCnt: timeCntStart, score 0, flags false).
+    // The four fields back through PLAYRECORDLOADFUN.
     static void SUBLEVELLOADFUN(int n, double timeCntStart = 0);
+
+    // ---- the play record as stored: the one reading every level's timer store goes through.
+    // Each field takes its stored value when that is one play can produce, and its start value
+    // (timeCnt: timeCntStart, score 0, flags false) when the key is missing, of another kind or out
+    // of range. Play produces a countdown of whole seconds from 0 to kCountdownStart and a score
+    // from 0 to kScoreMax. Null fields are skipped.
+    static constexpr int kScoreMax = 2147483647;  // the score stops growing here
+    static bool validTimeCnt(double t);
+    static bool validScore(std::int64_t s);
+    static void PLAYRECORDLOADFUN(const plat::Store& so, double* timeCnt, int* score, bool* gametimeStart,
+                                  bool* gameStatus, double timeCntStart = 0);
     static void SUBLEVELCLEARFUN(int n);  // empties the store; the fields keep their values
 
     // In-process restart: values back to start (the clock drops its timers on its own).

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <iostream>
 #include <utility>
+
+#include "platform/files.h"
 
 namespace plat {
 
@@ -39,10 +42,24 @@ std::unique_ptr<Platform> Platform::create(const Options& opt, Library library, 
             return nullptr;
         }
         p->settings = s.settings;
+        p->warnings = s.warnings;
     }
-    if (opt.memoryStores) p->stores = std::make_unique<Stores>(std::make_shared<MemoryBackend>());
-    else p->stores = std::make_unique<Stores>(std::make_shared<FileBackend>(defaultSaveDir(
-             opt.saveDir.empty() ? std::nullopt : std::optional<std::string>(opt.saveDir))));
+    if (std::string why; !p->settings.fontFile.empty() && !isRegularFile(p->settings.fontFile, &why)) {
+        p->warnings.push_back("setting 'fontFile' names a file that " + why + "; using the default font");
+        p->settings.fontFile.clear();
+    }
+    if (opt.memoryStores) {
+        p->stores = std::make_unique<Stores>(std::make_shared<MemoryBackend>());
+    } else {
+        auto files = std::make_shared<FileBackend>(
+            defaultSaveDir(opt.saveDir.empty() ? std::nullopt : std::optional<std::string>(opt.saveDir)));
+        // The game runs on without saving, but the player is told.
+        const std::string why = files->checkWritable();
+        if (!why.empty())
+            p->warnings.push_back("cannot save progress in " + files->dir() + ": " + why + "; the game runs without saving");
+        files->setReporter([](const std::string& line) { std::cerr << "escape: " << line << "\n"; });
+        p->stores = std::make_unique<Stores>(std::move(files));
+    }
     if (opt.headless) {
         p->network = std::make_unique<SimNetwork>(p->clock);
         p->browser = std::make_unique<RecordingBrowser>();

@@ -54,6 +54,9 @@ public:
     std::unique_ptr<Network> network;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<Services> services;
+    // Problems found at start that the game runs on through, one line each, for the app to print:
+    // settings ignored, a save folder that cannot be written.
+    std::vector<std::string> warnings;
 
     Tweens& tweens() { return stage.tweens(); }
     const Options& options() const { return options_; }

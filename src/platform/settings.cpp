@@ -1,11 +1,10 @@
 #include "platform/settings.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/browser.h"
+#include "platform/files.h"
 
 namespace plat {
 
@@ -91,20 +90,14 @@ SettingsLoad parseSettings(const std::string& text, const std::string& name) {
 }
 
 SettingsLoad loadSettings(const std::string& path, bool mustExist) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FileRead r = readRegularFile(path, kMaxSettingsBytes);
+    if (!r.ok()) {
         SettingsLoad out;
-        if (mustExist) out.error = "cannot read settings file " + quoted(path);
+        if (mustExist || r.status != FileRead::Status::Missing)
+            out.error = "cannot read settings file " + quoted(path) + ": it " + r.reason;
         return out;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SettingsLoad out;
-        out.error = "cannot read settings file " + quoted(path);
-        return out;
-    }
-    return parseSettings(text.str(), path);
+    return parseSettings(r.text, path);
 }
 
 }  // namespace plat

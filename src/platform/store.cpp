@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <dirent.h>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files.h"
 
 namespace plat {
 
@@ -100,6 +103,12 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// What failed, with the system's reason (taken from errno at once).
+std::string errnoText(const char* what) {
+    const int e = errno;
+    return std::string(what) + " (" + std::strerror(e) + ")";
+}
+
 }  // namespace
 
 FileBackend::FileBackend(std::string dir) : dir_(std::move(dir)) {
@@ -112,7 +121,7 @@ std::string FileBackend::pathFor(const std::string& name) const {
     return dir_ + "/" + name + ".json";
 }
 
-bool FileBackend::ensureDir() {
+bool FileBackend::ensureDir(std::string* why) {
     if (isDir(dir_)) return true;
     // Make each missing component, syncing its parent so the new entry is durable too.
     std::string::size_type pos = dir_[0] == '/' ? 1 : 0;
@@ -123,6 +132,7 @@ bool FileBackend::ensureDir() {
             if (::mkdir(part.c_str(), 0755) == 0) {
                 syncDir(parentOf(part));
             } else if (errno != EEXIST || !isDir(part)) {
+                if (why) *why = errno == EEXIST ? part + " is not a folder" : errnoText("cannot create the folder");
                 return false;
             }
         }
@@ -150,48 +160,88 @@ void FileBackend::sweepTemps(const std::string& name) {
 std::optional<std::string> FileBackend::read(const std::string& name) {
     const std::string path = pathFor(name);
     if (path.empty()) return std::nullopt;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::string();
+    FileRead r = readRegularFile(path, kMaxStoreBytes);
+    if (r.status == FileRead::Status::Missing) return std::nullopt;
+    if (!r.ok()) return std::string();  // never parses: kept aside like any unreadable file
+    return std::move(r.text);
+}
+
+std::string FileBackend::checkWritable() {
+    std::string why;
+    if (!ensureDir(&why)) return why.empty() ? "cannot create the folder" : why;
+    std::string probe = dir_ + "/.escape-check.XXXXXX";
+    Fd fd(::mkostemp(&probe[0], O_CLOEXEC));
+    if (!fd) return errnoText("cannot write in it");
+    const bool written = writeAll(fd.get(), "ok", 2);
+    const std::string failure = written ? std::string() : errnoText("cannot write in it");
+    fd.close();
+    ::unlink(probe.c_str());
+    return failure;
+}
+
+void FileBackend::note(const std::string& name, bool ok, const std::string& what) {
+    auto it = std::find(failing_.begin(), failing_.end(), name);
+    if (ok) {
+        if (it != failing_.end()) failing_.erase(it);
+        return;
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[16384];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::string();
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    return text;
+    if (it != failing_.end()) return;  // told already
+    failing_.push_back(name);
+    if (reporter_) reporter_(what);
 }
 
 bool FileBackend::write(const std::string& name, const std::string& text) {
+    std::string why;
+    const bool ok = writeFile(name, text, why);
+    note(name, ok, "cannot save " + name + " in " + dir_ + ": " + why);
+    return ok;
+}
+
+bool FileBackend::writeFile(const std::string& name, const std::string& text, std::string& why) {
     const std::string path = pathFor(name);
-    if (path.empty() || !ensureDir()) return false;
+    if (path.empty()) {
+        why = "not a store name";
+        return false;
+    }
+    if (!ensureDir(&why)) return false;
     sweepTemps(name);
 
     std::string tmp = dir_ + "/." + name + ".json.tmp.XXXXXX";
     Fd fd(::mkostemp(&tmp[0], O_CLOEXEC));
-    if (!fd) return false;
-    const bool written = writeAll(fd.get(), text.data(), text.size()) && ::fsync(fd.get()) == 0;
-    if (!fd.close() || !written || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (!fd) {
+        why = errnoText("cannot write in the folder");
+        return false;
+    }
+    bool written = writeAll(fd.get(), text.data(), text.size()) && ::fsync(fd.get()) == 0;
+    if (!written) why = errnoText("cannot write the file");
+    if (!fd.close() && written) {
+        why = errnoText("cannot write the file");
+        written = false;
+    }
+    if (written && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = errnoText("cannot put the file in place");
+        written = false;
+    }
+    if (!written) {
         ::unlink(tmp.c_str());
         return false;
     }
-    return syncDir(dir_);
+    if (!syncDir(dir_)) {
+        why = errnoText("cannot make the folder durable");
+        return false;
+    }
+    return true;
 }
 
 bool FileBackend::remove(const std::string& name) {
     const std::string path = pathFor(name);
     if (path.empty()) return false;
-    if (::unlink(path.c_str()) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (::unlink(path.c_str()) != 0) {
+        const bool gone = errno == ENOENT || errno == ENOTDIR;
+        const std::string why = errnoText("cannot remove the file");
+        if (!gone) note(name, false, "cannot empty " + name + " in " + dir_ + ": " + why);
+        return gone;
+    }
     syncDir(dir_);
     return true;
 }

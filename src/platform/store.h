@@ -6,6 +6,7 @@
 // written in its place. Single-threaded: use from the game thread only.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,8 +39,9 @@ class FileBackend : public StoreBackend {
 public:
     explicit FileBackend(std::string dir);
 
-    // An existing file that cannot be read (permissions, a folder in its place, ...) comes back
-    // as empty text, which never parses, so it is kept aside like any other unreadable file.
+    // An existing file that cannot be read (permissions, a folder or FIFO in its place, more than
+    // kMaxStoreBytes, ...) comes back as empty text, which never parses, so it is kept aside like
+    // any other unreadable file. The open never blocks.
     std::optional<std::string> read(const std::string& name) override;
     // Temp file in the same folder, fsync, rename over the target, fsync the folder. The first
     // write of a store also sweeps temp files a crash may have left for that store.
@@ -51,11 +53,22 @@ public:
     const std::string& dir() const { return dir_; }
     std::string pathFor(const std::string& name) const;  // "" for an invalid name
 
+    // Makes the folder when it is missing and checks that a file can be written in it: "" when
+    // all is well, else why not ("cannot create the folder (Permission denied)").
+    std::string checkWritable();
+    // Told one line when a write or an emptying fails. A store's failure is told once, and again
+    // only after a write of it has worked in between.
+    void setReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+
 private:
-    bool ensureDir();
+    bool ensureDir(std::string* why = nullptr);
+    bool writeFile(const std::string& name, const std::string& text, std::string& why);
+    void note(const std::string& name, bool ok, const std::string& what);
     void sweepTemps(const std::string& name);
     std::string dir_;
     std::vector<std::string> swept_;  // stores whose stale temp files were already swept
+    std::function<void(const std::string&)> reporter_;
+    std::vector<std::string> failing_;  // stores whose last write failed and was told
 };
 
 // For tests: keeps texts in memory, lets a test plant raw text, count writes and fail them.

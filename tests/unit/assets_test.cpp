@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assets/loader.h"
+#include "com/Game.h"
+#include "com/LevelApi.h"
 #include "platform/clip.h"
 
 namespace fs = std::filesystem;
@@ -375,6 +377,14 @@ TEST(AssetErrors, FileShape) {
          "rooms/hall/b.json", "B", "frames", "1..100000"},
         {"settings.json is skipped only at the top",
          {{"settings.json", "not json"}, {"sub/settings.json", "not json"}}, "sub/settings.json", "", "", "syntax error"},
+        // Refused at once: following the key path must not cost memory growing with the square of
+        // the depth (100,000 levels used to need tens of gigabytes).
+        {"nesting far deeper than any symbol needs",
+         {{"a.json", R"({"symbols": {"A": {"art": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}"}},
+         "a.json", "", "", "nested deeper than 32 levels"},
+        {"a key given twice deep down is named by its whole path",
+         {{"a.json", symbols(R"("A": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}]}]})")}},
+         "a.json", "A", "art[0].shapes[0].rect", "given twice"},
     });
 }
 
@@ -514,3 +524,71 @@ TEST(AssetLoading, ErrorTextNamesFileSymbolAndField) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- what the code names
+
+// Each name the code asks for that the clip tables lack is told once, with where it was looked for:
+// a renamed timeline, a renamed child, a missing scene, a scene cut short of its labels.
+TEST(AssetNeeds, EveryNameTheCodeAsksForThatTheTablesLackIsTold) {
+    TempDir dir;
+    dir.write("a.json", symbols(R"(
+        "Main": {"frames": 2, "labels": ["a1", "a2"], "children": [
+            {"name": "btn", "symbol": "Btn"},
+            {"name": "panel", "symbol": "Panel"},
+            {"name": "txt", "text": {"box": [0, 0, 10, 10]}}]},
+        "Btn": {},
+        "Panel": {"labels": ["empty"], "children": [{"name": "arrow", "symbol": "Btn"}]},
+        "Scene": {"frames": 2, "labels": ["a1", "a2"]})"));
+    plat::Library lib;
+    auto err = assets::loadLibrary(dir.str(), lib);
+    ASSERT_FALSE(err) << err->text();
+    struct Case {
+        plat::ClipNeed need;
+        std::string told;  // "" when it is met
+    };
+    const Case cases[] = {
+        {{"Main", "", "a2"}, ""},
+        {{"Main", "btn", ""}, ""},
+        {{"Main", "panel.arrow", ""}, ""},
+        {{"Main", "panel", "empty"}, ""},
+        {{"Main", "txt", ""}, ""},
+        {{"MainTimeline", "", ""}, "no symbol MainTimeline"},
+        {{"Main", "play_btn", ""}, "symbol Main: no child play_btn"},
+        {{"Main", "panel.up", ""}, "symbol Main: no child panel.up"},
+        {{"Main", "nothing.arrow", ""}, "symbol Main: no child nothing"},
+        {{"Main", "panel", "a1"}, "symbol Main, child panel: no label a1"},
+        {{"Main", "txt.inner", ""}, "symbol Main: child txt is a text field"},
+        {{"Scene", "", "a6"}, "symbol Scene: no label a6"},  // a scene cut to two frames
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> told = assets::missingNeeds(lib, {c.need});
+        if (c.told.empty()) {
+            EXPECT_TRUE(told.empty()) << c.need.symbol << " " << c.need.child << " " << told.front();
+        } else {
+            EXPECT_EQ(told, std::vector<std::string>{c.told});
+        }
+    }
+    // Told once however often it is asked for, in the order asked.
+    EXPECT_EQ(assets::missingNeeds(lib, {{"X", "", ""}, {"Main", "b", ""}, {"X", "", "a1"}}),
+              (std::vector<std::string>{"no symbol X", "symbol Main: no child b"}));
+}
+
+// The game's own tables hold everything the shell and the built levels name.
+TEST(AssetNeeds, TheGamesClipTablesHoldEverythingItsCodeNames) {
+    plat::Library lib;
+    auto err = assets::loadLibrary(ESCAPE_ASSET_DIR, lib);
+    ASSERT_FALSE(err) << err->text();
+    std::unique_ptr<plat::Game> game = escape::createGame();
+    const std::vector<plat::ClipNeed> needs = game->needs();
+    auto asks = [&needs](const std::string& symbol, const std::string& child, const std::string& label) {
+        for (const plat::ClipNeed& n : needs)
+            if (n.symbol == symbol && n.child == child && n.label == label) return true;
+        return false;
+    };
+    EXPECT_TRUE(asks("MainTimeline", "play_btn", ""));
+    EXPECT_TRUE(asks("MainTimeline", "nMc.ins", "a3"));
+    EXPECT_TRUE(asks("LevelMClip1", "", "a6")) << "level 1's views, from the arrow tables";
+    EXPECT_TRUE(asks("MainTimeline", "pannals.content1", ""));
+    EXPECT_EQ(assets::missingNeeds(lib, needs), std::vector<std::string>{});
+    LevelTable::clearAll();
+}

@@ -106,6 +106,9 @@ inline std::vector<int> viewPickups() {
     return ids;
 }
 
+// Item ids that also have a pickup clip on every window page.
+inline std::vector<int> pagePickups() { return {40, 43, 44}; }
+
 inline std::shared_ptr<plat::Symbol> symbol(plat::Library& lib, const std::string& name, int frames = 1,
                                              std::vector<plat::Label> labels = {}) {
     auto s = std::make_shared<plat::Symbol>();
@@ -195,6 +198,8 @@ inline void buildLibrary(plat::Library& lib) {
         box(*s, {100, 300, 400, 160});
         place(*s, "hitMc", lib, "Box40", 320, 380);
         for (int k = 1; k <= 2; ++k) place(*s, "same" + std::to_string(k), lib, "Marker2", 40.0 * k + 80, 310);
+        // Prizes on the page, named like pickups of the view (another parent).
+        for (int id : pagePickups()) place(*s, "obj" + std::to_string(id) + "_0", lib, "Box40", 180 + 45.0 * (id % 5), 360);
         auto w = symbol(lib, "Window", 11, labelsA(10));
         w->labels.push_back({"empty", 11});
         for (int i = 1; i <= 10; ++i) place(*w, "in_" + std::to_string(i), lib, "Page", 0, 0, i, i);
@@ -289,6 +294,7 @@ protected:
     ClipRef pickup(int id, int copy = 0) const {
         return view()->child("obj" + std::to_string(id) + "_" + std::to_string(copy));
     }
+    ClipRef pagePickup(int k, int id) const { return page(k)->child("obj" + std::to_string(id) + "_0"); }
     ClipRef icon(int id) const { return M::ContentClip->child("md" + std::to_string(id)); }
     ClipRef slot(int i) const { return M::ContentClip->child("nn" + std::to_string(i)); }
     ClipRef picture() const { return M::CalledParentClip; }
@@ -350,9 +356,10 @@ protected:
         M::funloop();
     }
     // Taps a pickup clip and lets its flight end.
-    void pickUp(int id, int copy = 0) {
-        ClipRef c = pickup(id, copy);
+    void pickUp(int id, int copy = 0) { pickUp(pickup(id, copy), id); }
+    void pickUp(const ClipRef& c, int id) {
         ASSERT_TRUE(c) << "no pickup for item " << id;
+        M::arm(c, M::ObjectTakeClipFun);
         tap(c);
         ms(1200);
     }

@@ -170,19 +170,21 @@ TEST_F(ItemsTest, CountedCopiesShareOneIconAndASecondCopyStopsAtTheCentre) {
     EXPECT_EQ(icon(4)->child("stxt")->text(), "2");
 }
 
-// The window rule: a pickup while a page shows takes the inspected item out when its page is
-// marked as used up.
+// The window rule: a pickup that lies on the page the window shows (the page's prize) takes the
+// inspected item out when its page is marked as used up; a pickup in the view beside the page
+// never does, or the page could no longer be opened for its prize.
 struct WindowRuleCase {
     int level;
     int inspected;          // opens its page by a press on its icon
     std::vector<int> taken; // taken before (not in the inventory)
     int picked;             // the pickup made while the page shows
+    bool onPage;            // the pickup lies on the page (else in the view beside it)
     bool leaves;
 };
 
 class WindowRule : public ItemsTest, public ::testing::WithParamInterface<WindowRuleCase> {};
 
-TEST_P(WindowRule, UsedUpFlagDecides) {
+TEST_P(WindowRule, UsedUpFlagDecidesForPickupsOnThePage) {
     const WindowRuleCase& c = GetParam();
     chooseLevel(c.level);
     for (int id : c.taken) Rec::ObjectTakeArr[static_cast<std::size_t>(id)] = 1;
@@ -190,20 +192,25 @@ TEST_P(WindowRule, UsedUpFlagDecides) {
     press(icon(c.inspected));
     platform->stage.pointerUp(0, 0);
     ASSERT_EQ(M::INWIND_INT, c.inspected);
-    pickUp(c.picked);
+    const int k = tbl::find1(tbl::row(M::INWINDArr, c.level), c.inspected);
+    pickUp(c.onPage ? pagePickup(k, c.picked) : pickup(c.picked), c.picked);
     EXPECT_EQ(held(c.inspected), !c.leaves);
     EXPECT_TRUE(held(c.picked));
     EXPECT_EQ(Rec::array.front(), c.picked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WindowRule,
-                         ::testing::Values(WindowRuleCase{1, 12, {}, 40, true},     // page 2, used up
-                                           WindowRuleCase{1, 2, {}, 40, false},     // page 1, kept
-                                           WindowRuleCase{4, 19, {}, 40, false},    // page 4, kept
-                                           WindowRuleCase{5, 15, {}, 40, true},     // page 4, used up
-                                           WindowRuleCase{2, 38, {42}, 43, false},  // 44 still missing
-                                           WindowRuleCase{2, 38, {42, 43}, 44, true},
-                                           WindowRuleCase{2, 38, {}, 40, false}));
+                         ::testing::Values(WindowRuleCase{1, 12, {}, 40, true, true},     // page 2, used up
+                                           WindowRuleCase{1, 12, {}, 40, false, false},   // beside page 2
+                                           WindowRuleCase{1, 22, {}, 43, false, false},   // beside page 3
+                                           WindowRuleCase{1, 1, {}, 44, false, false},    // beside page 4
+                                           WindowRuleCase{1, 2, {}, 40, true, false},     // page 1, kept
+                                           WindowRuleCase{4, 19, {}, 40, true, false},    // page 4, kept
+                                           WindowRuleCase{5, 15, {}, 40, true, true},     // page 4, used up
+                                           WindowRuleCase{2, 38, {42}, 43, true, false},  // 44 still missing
+                                           WindowRuleCase{2, 38, {42, 43}, 44, true, true},
+                                           WindowRuleCase{2, 38, {42, 43}, 44, false, false},
+                                           WindowRuleCase{2, 38, {}, 40, true, false}));
 
 TEST_F(ItemsTest, APickupWithTheWindowEmptyTakesNothingOut) {
     chooseLevel(1);

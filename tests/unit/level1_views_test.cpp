@@ -145,7 +145,7 @@ TEST_F(Level1Test, PlayRecordStore) {
     EXPECT_FALSE(Level1::play.gametimeStart);
     EXPECT_FALSE(Level1::play.gameStatus);
 
-    Level1::play.timeCnt = 123.5;
+    Level1::play.timeCnt = 123;
     Level1::play.score = 777;
     Level1::play.gametimeStart = true;
     L1().LEVELSAVEFUN();
@@ -156,13 +156,19 @@ TEST_F(Level1Test, PlayRecordStore) {
     Level1::play.score = 0;
     Level1::play.gametimeStart = false;
     L1().LEVELLOADFUN();
-    EXPECT_EQ(Level1::play.timeCnt, 123.5);
+    EXPECT_EQ(Level1::play.timeCnt, 123);
     EXPECT_EQ(Level1::play.score, 777);
     EXPECT_TRUE(Level1::play.gametimeStart);
 
-    // A countdown that is no number of seconds left reads as the start value.
+    // A countdown that is no number of seconds left reads as the start value; so do numbers that
+    // play cannot produce (the shell's check of every play record).
     st->set("timeCnt", plat::Value("NaN"));
     st->set("score", plat::Value("many"));
+    L1().LEVELLOADFUN();
+    EXPECT_EQ(Level1::play.timeCnt, 0);
+    EXPECT_EQ(Level1::play.score, 0);
+    st->set("timeCnt", plat::Value(1e308));
+    st->set("score", plat::Value(-7));
     L1().LEVELLOADFUN();
     EXPECT_EQ(Level1::play.timeCnt, 0);
     EXPECT_EQ(Level1::play.score, 0);

@@ -259,6 +259,7 @@ TEST_F(ShellSaving, AStoredCloseUpThatTheViewDoesNotHoldOpensNothing) {
     // Frame 1000 is past the scene's last view (the study); hotspot 99 does not exist.
     plant("mainsharedshhh", R"({"FrameArr": ["", ["", 1000, 2147483647, 99, true], ["", 0, 0, 0, false],
         ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false]]})");
+    plant("level1shared", recordWithStep2());
     ASSERT_TRUE(run(kToChooser + kChoose + "expect SelectionMc.loadbtn frame 2\n" + kContinue + "expect " + SC + " label a4\n" +
         "expect " + S + "DownBtn hidden\nexpect " + S + "LeftBtn visible\nexpect " + S + "Clip4.m7 armed\n" +
         "expect " + S + "Clip4.m7 frame 1\ntap " + S + "Clip4.m7\nframes 1\nexpect " + S + "Clip4.m7 frame 2\n" +
@@ -269,9 +270,51 @@ TEST_F(ShellSaving, AStoredCloseUpThatTheViewDoesNotHoldOpensNothing) {
 TEST_F(ShellSaving, AStoredDepthIndexOutOfRangeClosesTheCloseUpOnTop) {
     plant("mainsharedshhh", R"({"FrameArr": ["", ["", 1, 2147483647, 3, true], ["", 0, 0, 0, false],
         ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false]]})");
+    plant("level1shared", recordWithStep2());
     ASSERT_TRUE(run(kToChooser + kChoose + kContinue + "expect " + S + "Clip1.m3 frame 2\nexpect " + S + "DownBtn visible\n" +
         "tap " + S + "DownBtn\nframes 1\nexpect " + S + "Clip1.m3 frame 1\nexpect " + S + "Clip1.m1 armed\n" +
         "expect " + S + "RightBtn visible\n"));
+}
+
+// A row that offers continue, with the level's stores as a kill between two saves, a file kept
+// aside or a stored number out of range leave them: continue is offered only onto a stored state
+// record, and the countdown it goes on from is one play leaves.
+TEST_F(ShellSaving, AContinueOntoMissingOrUnreadableLevelStoresStartsTheLevelAsNew) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> state, timer;
+        bool offered;
+        const char* countdownAfterASecond;  // after continue
+    };
+    const std::string timer = R"({"timeCnt": 200.0, "score": 140, "gametimeStart": true, "gameStatus": false})";
+    const Case cases[] = {
+        {"both stores", recordWithStep2(), timer, true, "199"},
+        {"no state store", std::nullopt, timer, false, ""},
+        {"no stores at all", std::nullopt, std::nullopt, false, ""},
+        {"an unreadable state store", std::string("{\"HitProcessArr\": [\"\", 1"), timer, false, ""},
+        {"no timer store", recordWithStep2(), std::nullopt, true, "479"},
+        {"a countdown out of range", recordWithStep2(), std::string(R"({"timeCnt": 1e308, "score": 140})"), true,
+         "479"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        plant("mainsharedshhh", json{{"FrameArr", json::parse(R"(["", ["", 1, 2, 3, true], ["", 0, 0, 0, false],
+            ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false]])")}}.dump());
+        if (c.state) plant("level1shared", *c.state);
+        if (c.timer) plant("sublevel1shared", *c.timer);
+        std::string script = kToChooser + kChoose;
+        if (c.offered) {
+            script += "expect SelectionMc.loadbtn frame 2\n" + kContinue + "expect step 2 set\nexpect " + S +
+                      "Clip1.m3 frame 2\nwait 1000\nexpect timetxt text \"" + c.countdownAfterASecond + "\"\n" +
+                      "expect nMc label a1\n";
+        } else {
+            script += "expect SelectionMc.loadbtn frame 1\nexpect SelectionMc.loadbtn unarmed\n" + kNewGame +
+                      "expect step 2 unset\nexpect inventory\nwait 1000\nexpect timetxt text \"479\"\n";
+        }
+        EXPECT_TRUE(run(script));
+    }
 }
 
 // ---- the progress table as the store keeps it
@@ -308,6 +351,12 @@ TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
         {"a frame past int", table({Value(""), Value(1e12), Value(0), Value(0), Value(false)}), false},
         {"a row that is no array", Value(Value::Array{Value(""), Value(zero), Value(zero), Value(3), Value(zero),
                                                       Value(zero)}), false},
+        // Rows whose entries contradict each other.
+        {"a close-up open at depth 0", table({Value(""), Value(2), Value(0), Value(5), Value(true)}), true},
+        {"open with no close-up", table({Value(""), Value(2), Value(0), Value(0), Value(true)}), false},
+        {"a close-up not open", table({Value(""), Value(2), Value(1), Value(5), Value(false)}), false},
+        {"a depth index with nothing open", table({Value(""), Value(2), Value(3), Value(0), Value(false)}), false},
+        {"a close-up in a level not started", table({Value(""), Value(0), Value(1), Value(5), Value(true)}), false},
     };
     for (const Case& c : cases) {
         MainClass::resetAllState();

@@ -49,11 +49,10 @@ TEST_F(ShellViews, TheDownButtonAfterLeavingWithACloseUpOpenLeavesTheOldSceneAlo
     homeYes();
     frames(2);
 
-    plat::Value::Array rows{plat::Value("")};
-    for (int n = 1; n <= 5; ++n)
-        rows.emplace_back(plat::Value::Array{plat::Value(""), plat::Value(n == 1 ? 1 : 0), plat::Value(0),
-                                             plat::Value(0), plat::Value(n == 1)});
-    ASSERT_TRUE(MainClass::frameArrFromValue(plat::Value(std::move(rows))));
+    // A row that shows the down button with no hotspot to reopen (no store gives it: such a row is
+    // refused on load), so that the old hotspot stays the one the shell remembers.
+    MainClass::FrameArr = MainClass::startFrameArr();
+    MainClass::FrameArr[1] = PosRow{1, 0, 0, true};
     choose();
     tap("SelectionMc.loadbtn");
     frames(2);

@@ -23,6 +23,7 @@
 
 #include "platform/store.h"
 #include "platform/value.h"
+#include "testlevel_rig.h"
 
 namespace fs = std::filesystem;
 using plat::FileBackend;
@@ -659,4 +660,204 @@ TEST_F(SaveDir, CommandLineThenXdgThenHome) {
     const std::string got = plat::defaultSaveDir(std::nullopt);
     EXPECT_NE(got, "/.local/share/escape");
     EXPECT_NE(got.find("escape"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stores kept in step across a kill on the game's roads that reset or first save a level
+
+namespace {
+
+// The save folder as a process sees it that is killed after `lives` more store operations from
+// the moment it is armed: nothing the game does afterwards reaches the folder.
+class KilledAfter : public plat::StoreBackend {
+public:
+    explicit KilledAfter(std::shared_ptr<MemoryBackend> disk) : disk_(std::move(disk)) {}
+    void arm(int lives) { left_ = lives; }
+    int operations() const { return ops_; }
+
+    std::optional<std::string> read(const std::string& name) override { return disk_->read(name); }
+    bool write(const std::string& name, const std::string& text) override {
+        return !live() || disk_->write(name, text);
+    }
+    bool remove(const std::string& name) override { return !live() || disk_->remove(name); }
+    bool quarantine(const std::string& name) override { return !live() || disk_->quarantine(name); }
+
+private:
+    // One more operation reaches the folder; false once the process is gone (it never learns).
+    bool live() {
+        if (left_ == 0) return false;
+        if (left_ > 0) --left_;
+        ++ops_;
+        return true;
+    }
+    std::shared_ptr<MemoryBackend> disk_;
+    int left_ = -1;  // unarmed: every operation reaches the folder
+    int ops_ = 0;
+};
+
+const std::string kOtherRows =
+    R"({"FrameArr":["",["",0,0,0,false],["",3,1,4,true],["",2,0,0,false],["",0,0,0,false],["",5,2,9,true]]})";
+const std::string kTL = "MCClip.TestLevelMClip.";
+
+class StoreRoads : public TestLevelRig {
+public:  // for the roads' steps below
+    using TestLevelRig::frames;
+    using TestLevelRig::p_;
+    using TestLevelRig::tap;
+    using TestLevelRig::toLevelChoice;
+    // The game started again on the same folder, with no kill armed.
+    void restartOn(const std::shared_ptr<plat::StoreBackend>& folder) {
+        if (game_) game_->stop();
+        p_->restart();
+        p_->stores = std::make_unique<Stores>(folder);
+        start();
+    }
+    void newGameLeverAndBox() {
+        tap("SelectionMc.play_btn");
+        frames(1);
+        tap(kTL + "Clip1.m2");
+        frames(1);
+        tap(kTL + "Clip1.m2.m2_1.doorMc");
+        for (int i = 0; i < 3; ++i) tap(kTL + "Clip1.m2.m2_1.leverMc");
+        tap(kTL + "DownBtn");
+        frames(1);
+        tap(kTL + "Clip1.m3");
+        frames(1);
+    }
+    void homeYes() {
+        tap("SelectionMc.hm_btn");
+        tap("HomeMc.hmeYesBtn");
+    }
+    void toFinish() {
+        tap(kTL + "DownBtn");
+        frames(1);
+        tap(kTL + "LeftBtn");
+        frames(1);
+        tap(kTL + "Clip3.m11");
+        frames(1);
+        tap(kTL + "Clip3.m11.m11_1.doorMc");
+        frames(60);
+        ASSERT_EQ(at("FinPage")->currentLabel(), "a1");
+    }
+    // A game saved by the home dialog with the box's close-up open and step 2 set, then the app
+    // started again and level 1 chosen.
+    void savedGameChosen(const std::shared_ptr<plat::StoreBackend>& folder) {
+        toLevelChoice();
+        newGameLeverAndBox();
+        homeYes();
+        restartOn(folder);
+        toLevelChoice();
+    }
+};
+
+struct Road {
+    const char* name;
+    void (*before)(StoreRoads&, const std::shared_ptr<plat::StoreBackend>&);  // up to the road, nothing killed
+    void (*road)(StoreRoads&);                                             // the store operations killed
+};
+
+nlohmann::json storedJson(const MemoryBackend& disk, const std::string& name) {
+    std::optional<std::string> t = disk.raw(name);
+    return t ? nlohmann::json::parse(*t, nullptr, false) : nlohmann::json();
+}
+
+}  // namespace
+
+// Each road is played once to count its store operations, then once for every point between two
+// of them at which the process is killed. What the folder then holds must be a state the next
+// start takes up consistently: a row that offers continue points at a stored state record (the
+// row is written after what it points to, and rewritten before that is emptied); the other levels'
+// rows are kept; and the next start either continues where the saved game stood or starts afresh.
+TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInStep) {
+    const Road roads[] = {
+        {"new game over a saved game", [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) { t.savedGameChosen(f); },
+         [](StoreRoads& t) { t.tap("SelectionMc.play_btn"); }},
+        {"a level's first save by the home dialog",
+         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
+             t.toLevelChoice();
+             t.newGameLeverAndBox();
+         },
+         [](StoreRoads& t) { t.homeYes(); }},
+        {"a level's first save by going to the background",
+         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
+             t.toLevelChoice();
+             t.newGameLeverAndBox();
+         },
+         [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
+        {"the finish page of a continued game",
+         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+             t.savedGameChosen(f);
+             t.tap("SelectionMc.loadbtn");
+             t.frames(2);
+         },
+         [](StoreRoads& t) { t.toFinish(); }},
+        {"play again",
+         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+             t.savedGameChosen(f);
+             t.tap("SelectionMc.loadbtn");
+             t.frames(2);
+             t.toFinish();
+         },
+         [](StoreRoads& t) { t.tap("FinPage.again_btn"); }},
+        {"going to the background on the finish page",
+         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+             t.savedGameChosen(f);
+             t.tap("SelectionMc.loadbtn");
+             t.frames(2);
+             t.toFinish();
+         },
+         [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
+    };
+    for (const Road& r : roads) {
+        int count = -1;  // the road's store operations, found by the first, unkilled pass
+        for (int lives = -1; lives == -1 || lives < count; ++lives) {
+            SCOPED_TRACE(std::string(r.name) + (lives < 0 ? ", not killed" : ", killed after " + std::to_string(lives)));
+            auto disk = std::make_shared<MemoryBackend>();
+            disk->inject("mainsharedshhh", kOtherRows);
+            auto folder = std::make_shared<KilledAfter>(disk);
+            restartOn(folder);
+            r.before(*this, folder);
+            if (HasFatalFailure()) return;
+            const int opsBefore = folder->operations();
+            folder->arm(lives);
+            r.road(*this);
+            if (HasFatalFailure()) return;
+            if (lives < 0) count = folder->operations() - opsBefore;
+
+            // The folder as the kill left it.
+            const nlohmann::json main = storedJson(*disk, "mainsharedshhh");
+            ASSERT_TRUE(main.is_object());
+            const nlohmann::json& rows = main.at("FrameArr");
+            const nlohmann::json others = nlohmann::json::parse(kOtherRows).at("FrameArr");
+            for (std::size_t n = 2; n <= 5; ++n) EXPECT_EQ(rows.at(n), others.at(n)) << "row " << n << " is kept";
+            const bool offersContinue = rows.at(1).at(1).get<int>() > 0;
+            const nlohmann::json state = storedJson(*disk, "level1shared");
+            if (offersContinue) {
+                EXPECT_TRUE(state.is_object() && !state.empty()) << "a row points at an emptied level";
+            }
+
+            // The next start.
+            restartOn(disk);
+            toLevelChoice();
+            const bool offered = at("SelectionMc.loadbtn")->currentFrame() == 2;
+            EXPECT_EQ(offered, offersContinue);
+            if (offered) {
+                tap("SelectionMc.loadbtn");
+                frames(2);
+                EXPECT_EQ(TestGlobe::HitProcessArr[2], 1) << "continued where the saved game stood";
+                EXPECT_EQ(MainClass::TopCount, 3);
+                EXPECT_TRUE(shown(kTL + "Clip1.m3.m3_1"));
+            } else {
+                tap("SelectionMc.play_btn");
+                frames(1);
+                EXPECT_EQ(TestGlobe::HitProcessArr[2], 0) << "afresh";
+                EXPECT_TRUE(TestGlobe::array.empty());
+            }
+            ms(1000);
+            const std::string countdown = at("timetxt")->text();
+            EXPECT_TRUE(!countdown.empty() && countdown[0] != '-') << countdown;
+            EXPECT_EQ(at("nMc")->currentLabel(), "a1") << "no ad break at once";
+        }
+        EXPECT_GT(count, 0) << r.name;
+    }
 }

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "timers_rig.h"
 
 using namespace timers_test;
@@ -183,14 +185,14 @@ TEST_F(TimersClock, EachLevelKeepsItsPlayRecordInItsOwnTimerStore) {
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         StandInLevel::install(LevelTable::levels[n]);
-        StandInLevel::timeCnt = 123.5;
+        StandInLevel::timeCnt = 123;
         StandInLevel::score = 49;
         StandInLevel::gametimeStart = true;
         TimerClass::SUBLEVELSAVEFUN(n);
         ASSERT_TRUE(mem->raw(names[n]).has_value());
         StandInLevel::reset();
         TimerClass::SUBLEVELLOADFUN(n);
-        EXPECT_EQ(StandInLevel::timeCnt, 123.5);
+        EXPECT_EQ(StandInLevel::timeCnt, 123);
         EXPECT_EQ(StandInLevel::score, 49);
         EXPECT_TRUE(StandInLevel::gametimeStart);
         EXPECT_FALSE(StandInLevel::gameStatus);
@@ -208,4 +210,48 @@ TEST_F(TimersClock, EachLevelKeepsItsPlayRecordInItsOwnTimerStore) {
     EXPECT_FALSE(StandInLevel::gametimeStart);
     TimerClass::SUBLEVELSAVEFUN(0);  // no such level: nothing
     TimerClass::SUBLEVELSAVEFUN(6);
+}
+
+// Stored numbers that play cannot produce are refused like values of another kind: the field takes
+// its start value. Play counts the countdown down in whole seconds from 480 and the score up from 0.
+TEST_F(TimersClock, StoredPlayRecordNumbersOutsideWhatPlayProducesGiveTheStartValues) {
+    struct Case {
+        plat::Value timeCnt, score;
+        double wantTime;
+        int wantScore;
+    };
+    const Case cases[] = {
+        {plat::Value(200.0), plat::Value(140), 200, 140},
+        {plat::Value(480), plat::Value(2147483647), 480, 2147483647},
+        {plat::Value(0.0), plat::Value(0), 0, 0},
+        {plat::Value(1e308), plat::Value(-7), -1, 0},
+        {plat::Value(480.5), plat::Value(1e12), -1, 0},
+        {plat::Value(123.5), plat::Value(-2147483647 - 1), -1, 0},
+        {plat::Value(-1), plat::Value("many"), -1, 0},
+        {plat::Value("Infinity"), plat::Value(70.0), -1, 70},
+    };
+    auto so = p->stores->open("sublevel1shared");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeCnt.toJson().dump() + " / " + c.score.toJson().dump());
+        so->set("timeCnt", c.timeCnt);
+        so->set("score", c.score);
+        StandInLevel::timeCnt = 5;
+        StandInLevel::score = 5;
+        TimerClass::SUBLEVELLOADFUN(1, -1);
+        EXPECT_EQ(StandInLevel::timeCnt, c.wantTime);
+        EXPECT_EQ(StandInLevel::score, c.wantScore);
+    }
+}
+
+TEST_F(TimersClock, TheScoreStopsAtItsLimitInsteadOfOverflowing) {
+    StandInLevel::timeCnt = 200;
+    StandInLevel::score = TimerClass::kScoreMax - 10;
+    StandInLevel::gametimeStart = true;
+    TimerClass::TIMERVALCHECKFUN();
+    continueGame();
+    advance(1000);
+    EXPECT_EQ(TimerClass::Tscore, TimerClass::kScoreMax - 3);
+    advance(2000);
+    EXPECT_EQ(TimerClass::Tscore, TimerClass::kScoreMax);
+    EXPECT_EQ(text("scoretxt"), "2147483647");
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/text_cache.h"
 
+#include "platform/files.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -20,13 +22,8 @@ namespace plat::sdl {
 namespace {
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-bool readable(const std::string& path) {
-    if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
+// A regular file, found without blocking (a FIFO given as the font must not hang the game).
+bool readable(const std::string& path) { return !path.empty() && plat::isRegularFile(path); }
 
 // Asks fc-match (run directly, no shell) for the file of the default sans-serif font. Gives up
 // after a second rather than hold the program up.

@@ -170,6 +170,15 @@ bool Window::open(std::string* err) {
         return false;
     }
     impl_->videoInit = true;
+    // With no display SDL falls back to drivers that show nothing; unless asked for by name, that
+    // is no window at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        if (err) *err = std::string("no display to show it on (set DISPLAY or WAYLAND_DISPLAY)");
+        return false;
+    }
     impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, options_.width), std::max(1, options_.height),
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
