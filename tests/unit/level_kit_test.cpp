@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level1_fixture.h"
+#include "assets/loader.h"
 #include "platform/store.h"
 
 using plat::ClipRef;
@@ -415,4 +416,22 @@ TEST_F(AcceptedDropTest, OnlyARegisteredRecordingTargetTakesTheLock) {
     drop(7);
     EXPECT_TRUE(inputOn()) << "its next state records no step";
     t->removeFromParent();
+}
+
+// What the description names is checked in the clip tables before the game starts: the views,
+// hotspots and their labels, every state's label and the children its actions use.
+TEST_F(LevelKitTest, TheDescriptionsNeedsAreInTheClipTables) {
+    const std::vector<plat::ClipNeed>& needs = L1().needs;
+    auto has = [&needs](const char* child, const char* label) {
+        for (const plat::ClipNeed& n : needs)
+            if (n.symbol == "LevelMClip1" && n.child == child && n.label == label) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Clip4.m21.m21_1", "a3"));
+    EXPECT_TRUE(has("Clip4.m21.m21_1.hitMc", ""));
+    EXPECT_TRUE(has("Clip4.m21.m21_1.obj18_0", ""));
+    EXPECT_TRUE(has("Clip6.m27.m27_1.DoorMC", ""));
+    EXPECT_TRUE(has("InWind.in_4", "a8"));
+    EXPECT_TRUE(has("Clip1.m4", "")) << "m4 moves by frame number: no labels asked";
+    EXPECT_EQ(assets::missingNeeds(p->library, needs), std::vector<std::string>{});
 }

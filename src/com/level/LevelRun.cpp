@@ -461,6 +461,53 @@ struct Slot {
     }
 };
 
+// What the description names in the clip tables, for the check before the game starts.
+void addStates(std::vector<plat::ClipNeed>& out, const std::string& scene, const std::string& path,
+               const std::vector<State>& states) {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].name) out.push_back({scene, path, tbl::label(static_cast<int>(i) + 1)});
+        for (const Action& a : states[i].acts) {
+            std::string child;
+            switch (a.kind) {
+                case Action::Kind::Give: child = "obj" + std::to_string(a.a) + "_0"; break;
+                case Action::Kind::GiveCopy: child = "obj" + std::to_string(a.a) + "_" + std::to_string(a.b); break;
+                case Action::Kind::Drop:
+                case Action::Kind::DropLater: child = a.text ? a.text : "hitMc"; break;
+                case Action::Kind::Open: child = a.opener ? a.opener->child : ""; break;
+                default: break;
+            }
+            if (!child.empty()) out.push_back({scene, path + "." + child, ""});
+        }
+    }
+}
+
+std::vector<plat::ClipNeed> needsOf(const LevelDef& def) {
+    std::vector<plat::ClipNeed> out;
+    const std::string scene = def.scene;
+    for (const char* b : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn", "CloseBtn"}) out.push_back({scene, b, ""});
+    for (const View& v : def.views) {
+        const std::string view = "Clip" + std::to_string(v.v);
+        out.push_back({scene, "", tbl::label(v.v)});
+        for (const Hotspot& h : def.hotspots) {
+            if (h.k < v.first || h.k > v.last) continue;
+            const std::string hs = view + ".m" + std::to_string(h.k);
+            if (h.byFrame) {
+                out.push_back({scene, hs, ""});
+            } else {
+                out.push_back({scene, hs, "a1"});
+                out.push_back({scene, hs, "a2"});
+            }
+            out.push_back({scene, hs + ".m" + std::to_string(h.k) + "_2", h.roomLook.done ? "a2" : ""});
+            addStates(out, scene, hs + ".m" + std::to_string(h.k) + "_1", h.states);
+        }
+    }
+    for (const Page& p : def.pages) {
+        out.push_back({scene, "InWind", tbl::label(p.i)});
+        addStates(out, scene, "InWind.in_" + std::to_string(p.i), p.states);
+    }
+    return out;
+}
+
 }  // namespace
 
 void install(LevelHooks& h, const LevelDef& def) {
@@ -475,6 +522,7 @@ void install(LevelHooks& h, const LevelDef& def) {
         case 5: Slot<5>::fill(h); break;
         default: break;
     }
+    h.needs = needsOf(def);
 }
 
 }  // namespace lvl
