@@ -112,10 +112,15 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
         if (!states[i].name) continue;  // a label with no script
         const int f = c->frameOf(tbl::label(static_cast<int>(i) + 1));
         if (f <= 0) continue;
-        WeakClip w = c;
+        // A frame script belongs to its clip and runs only while the clip lives, so the clip may
+        // be captured bare; it is held for the run, which may close it. The state is the one at
+        // the label shown (two pointers keep the script free of heap allocation).
         const std::vector<State>* list = &states;
-        c->addFrameScript(f, [list, i, w] {
-            if (ClipRef clip = w.lock()) runState(*list, i, clip);
+        plat::Clip* self = c.get();
+        c->addFrameScript(f, [list, self] {
+            ClipRef clip = self->ref();
+            const int idx = labelNumber(clip) - 1;
+            if (idx >= 0 && static_cast<std::size_t>(idx) < list->size()) runState(*list, static_cast<std::size_t>(idx), clip);
         });
     }
 }
