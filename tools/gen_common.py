@@ -504,6 +504,9 @@ class Runs:
         # Set when the level was left with a nested close-up open and started anew: the shell keeps
         # that close-up registered, and the next press of the down button only forgets it.
         self.stale_nested = []
+        # Items that the run being written takes later than the moves it shares with other runs do:
+        # left out of the inventory checks until then.
+        self.later = set()
         # Scripts attached to a frame that shows run on the next frame, and `settle` returns at once
         # when nothing is pending: every settle lets two frames pass first, and one after, for the
         # scripts that the end of an animation attached (a close-up that closes itself re-attaches
@@ -550,6 +553,8 @@ class Runs:
         for line in lines:
             if line == "settle":
                 self.out.extend(["frames 2", "settle", "frames 1"])
+            elif line.startswith("expect inventory") and self.later:
+                self.out.append(" ".join(x for x in line.split() if not (x.isdigit() and int(x) in self.later)))
             else:
                 self.out.append(line)
 
@@ -633,6 +638,8 @@ class Runs:
         self.cont()
 
     def save(self, name):
+        self.L.check(not self.later, "%s ends with items %s still left out of its inventory checks"
+                     % (name, sorted(self.later)))
         os.makedirs(self.dir, exist_ok=True)
         with open(os.path.join(self.dir, name), "w") as fh:
             fh.write("\n".join(self.out) + "\n")

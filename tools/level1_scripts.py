@@ -24,11 +24,25 @@ TO_CHOOSER, PROLOGUE = run.TO_CHOOSER, run.PROLOGUE
 SHELL_PATHS = ("# Shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn, .loadbtn and",
                "# .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
 
+# Items 22, 31 and 32 lie loose at the same place in their views, partly under the window's pages:
+# a tap on the part outside the page takes them while a page shows.
+LOOSE_EDGE = (662, 120)
+
+
+def loose_beside_page(item, kept, inventory):
+    """Takes a loose item while the page of item `kept` shows beside it: `kept` stays in the inventory
+    (then `inventory`) and its page stays open."""
+    w("# item %d lies loose in the view beside the page: taking it leaves item %d, whose prize waits" % (item, kept),
+      "tapat %d %d" % LOOSE_EDGE, "settle", "expect %s hidden" % run.loose(item), "expect inventory " + inventory,
+      "expect %s.InWind label a%d" % (S, L.page_of[kept]))
+
+
 # ------------------------------------------------------------------ the play-through, in two halves
 
 
-def first_half():
-    """From view 1 of a new game to view 1's left arrow (step 35)."""
+def first_half(window_taps=False):
+    """From view 1 of a new game to view 1's left arrow (step 35). With window_taps, the loose item 31
+    is taken while page in_2 shows beside it, and item 32 is left for the second half."""
     w("expect %s label a1" % S, "expect %s.RightBtn visible" % S, "expect %s.LeftBtn hidden" % S,
       "expect %s.DownBtn hidden" % S, "expect inventory")
 
@@ -48,7 +62,10 @@ def first_half():
     w("expect step 3 set", "expect step 4 set", "expect %s absent" % CU(30),
       "expect %s label a2" % LOOK(30), "expect %s.RightBtn visible" % S, "expect %s unarmed" % H(30))
     right("a2")
-    w("tap %s" % run.loose(32), "settle", "expect inventory 32", "expect %s hidden" % run.loose(32))
+    if window_taps:
+        run.later.add(32)
+    else:
+        w("tap %s" % run.loose(32), "settle", "expect inventory 32", "expect %s hidden" % run.loose(32))
     openh(8); w("expect step 7 set"); down()
 
     w("", "# ---- m4, the neighbour-swap puzzle (clue step 7): item 2; page in_1 (item 2 stays)")
@@ -107,21 +124,28 @@ def first_half():
     ball_taps(BALL)
     w("wait 400", "settle", "expect step 17 set", "expect %s label a4" % CU(17))
     take(17, "obj12_0"); w("expect inventory 12 16 14 32"); down()
-    pg = page_open(12); w("tap %s.doorMc" % pg, "settle", "expect step 24 set", "expect %s label a3" % pg)
-    w("tap %s.obj25_0" % pg, "settle", "expect inventory 25 16 14 32"); page_close()
+    pg = page_open(12)
+    if window_taps:
+        loose_beside_page(31, 12, "31 12 16 14 32")
+    w("tap %s.doorMc" % pg, "settle", "expect step 24 set", "expect %s label a3" % pg)
+    w("tap %s.obj25_0" % pg, "settle", "expect inventory 25 %s16 14 32" % ("31 " if window_taps else ""))
+    page_close()
 
     w("", "# ---- m3, staged and self-closing: items 25 and 31; view 1's left arrow")
     left("a1"); openh(3); drag(25, 3); w("expect step 32 set", "expect %s label a3" % CU(3)); down()
-    right("a4"); w("tap %s" % run.loose(31), "settle", "expect inventory 31 16 14 32")
-    left("a1"); w("expect %s.LeftBtn hidden" % S)
+    if not window_taps:
+        right("a4"); w("tap %s" % run.loose(31), "settle", "expect inventory 31 16 14 32")
+        left("a1")
+    w("expect %s.LeftBtn hidden" % S)
     openh(3); w("expect %s label a3" % CU(3)); drag(31, 3)
     w("expect step 33 set", "expect step 35 set", "expect %s absent" % CU(3),
       "expect %s label a2" % LOOK(3), "expect %s.LeftBtn visible" % S, "expect inventory 16 14 32")
 
 
-def second_half(m1_open=False, exit_cut=False):
+def second_half(m1_open=False, exit_cut=False, window_taps=False):
     """From view 1 with step 35 set to the finish page. With m1_open, m1's close-up is already open.
-    With exit_cut, the app goes to the background and is killed while the exit plays."""
+    With exit_cut, the app goes to the background and is killed while the exit plays. With
+    window_taps, the loose items 32 and 22 are taken while the pages in_4 and in_5 show beside them."""
     w("", "# ---- m1, the dot-and-line puzzle behind a door: item 1; page in_4 (staged)")
     if not m1_open:
         openh(1)
@@ -129,7 +153,12 @@ def second_half(m1_open=False, exit_cut=False):
     draw(DOT_LINKS)
     w("expect step 13 set", "wait 400", "settle", "expect %s label a3" % CU(1))
     take(1, "obj1_0"); w("expect inventory 1 16 14 32"); down()
+    if window_taps:
+        right("a4"); right("a5"); right("a6"); right("a2")
     pg = page_open(1)
+    if window_taps:
+        run.later.discard(32)
+        loose_beside_page(32, 1, "32 1 16 14")
     w("drag %s.md32 %s.hitMc" % (INV, pg), "settle", "expect step 29 set", "expect %s label a3" % pg)
     w("tap %s.doorMc" % pg, "settle", "expect step 30 set", "expect %s label a5" % pg)
     w("drag %s.md16 %s.hitMc" % (INV, pg), "settle", "expect step 31 set", "expect %s label a6" % pg)
@@ -137,18 +166,27 @@ def second_half(m1_open=False, exit_cut=False):
     w("tap %s.obj28_0" % pg, "settle", "expect inventory 28 14"); page_close()
 
     w("", "# ---- page in_5 (item 28, then a door): item 29")
+    if window_taps:
+        left("a6"); left("a5")
     pg = page_open(14)
+    if window_taps:
+        loose_beside_page(22, 14, "22 28 14")
     w("drag %s.md28 %s.hitMc" % (INV, pg), "settle", "expect step 36 set", "tap %s.doorMc" % pg, "settle",
-      "expect step 37 set", "tap %s.obj29_0" % pg, "settle", "expect inventory 29")
+      "expect step 37 set", "tap %s.obj29_0" % pg, "settle", "expect inventory 29%s" % (" 22" if window_taps else ""))
     page_close()
 
     w("", "# ---- m9, the four-dial code (clue step 11): item 5; page in_3; m22, m25 (a double door)")
-    right("a4"); right("a5"); right("a6"); right("a2")
+    if window_taps:
+        right("a6"); right("a2")
+    else:
+        right("a4"); right("a5"); right("a6"); right("a2")
     openh(9); w("tap %s.doorMc" % CU(9), "settle")
     dials(9, turns(9))
-    w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0"); w("expect inventory 5 29"); down()
+    w("wait 400", "settle", "expect step 12 set"); take(9, "obj5_0")
+    w("expect inventory 5 29%s" % (" 22" if window_taps else "")); down()
     left("a6"); left("a5")
-    w("tap %s" % run.loose(22), "settle", "expect inventory 22 5 29")
+    if not window_taps:
+        w("tap %s" % run.loose(22), "settle", "expect inventory 22 5 29")
     pg = page_open(22)
     w("drag %s.md5 %s.hitMc" % (INV, pg), "settle", "expect step 25 set", "tap %s.obj26_0" % pg, "settle",
       "expect inventory 26 29")
@@ -293,7 +331,7 @@ def draw(links):
 
 # The score of each run on the finish page: seven points a second of the run's play on the virtual
 # clock, which this script fixes.
-SCORE_1, SCORE_2, SCORE_3 = 756, 756, 756
+SCORE_1, SCORE_2, SCORE_3, SCORE_4 = 756, 756, 756, 763
 
 w("# run: escape",
   "# Level 1 from the title page to its finish page, twice, along one solution. Checks on the way:",
@@ -340,6 +378,19 @@ w("app restart", *PROLOGUE, "expect SelectionMc.loadbtn frame 1", "expect Select
   "tap SelectionMc.play_btn", "settle", "expect %s label a1" % S, "expect %s.LeftBtn hidden" % S,
   "expect %s.RightBtn visible" % S)
 save("level1_playthrough.script")
+
+# ------------------------------------------------------------------ loose items beside the pages
+w("# run: escape",
+  "# Level 1 played to its finish page with each loose item taken while the page beside it shows:",
+  "# item 31 in view 4 beside page in_2, item 32 in view 2 beside in_4, item 22 in view 5 beside in_5.",
+  "# None of them is the page's prize, so the item that opened the page stays in the inventory until",
+  "# the page's own prize is taken, and the level can still be finished.",
+  *SHELL_PATHS)
+new_game()
+first_half(window_taps=True)
+second_half(window_taps=True)
+w("expect FinPage.total_txt text \"%d\"" % SCORE_4, "expect step 53 unset", "expect inventory")
+save("level1_window_pickups.script")
 
 # ------------------------------------------------------------------ the exit cut short
 w("# run: escape",
