@@ -46,7 +46,7 @@ struct Level {
         LevelTable::clearAll();
     }
     static LevelHooks& hooks() { return LevelTable::levels[1]; }
-    void view(int v) {
+    [[gnu::noinline]] void view(int v) {
         MainClass::currentMovieClip->gotoAndStop("a" + std::to_string(v));
         hooks().LevelMCInitCallFun();
         hooks().LevelMCInitInWindCallFun();
@@ -66,24 +66,28 @@ static void BM_EnterView(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterView);
 
+// Out of line, so that a profiler can count one round alone.
+[[gnu::noinline]] void openAndClose(Level& l, const plat::ClipRef& hs) {
+    MainClass::MClip = hs;
+    MainClass::DOWNPRESSED = true;
+    MainClass::TopCount = 21;
+    hs->gotoAndStop(2);
+    Level::hooks().BtnVisibleFun();
+    l.p->clock.advanceFrames(1);
+    hs->gotoAndStop(1);
+    MainClass::DOWNPRESSED = false;
+    MainClass::TopCount = 0;
+    MainClass::MClip = nullptr;
+    Level::hooks().ZoomScriptFun();
+    l.view(4);
+}
+
 static void BM_OpenAndCloseCloseUp(benchmark::State& state) {
     Level l;
     l.view(4);
     plat::ClipRef hs = MainClass::currentMovieClip->find("Clip4.m21");
-    for (auto _ : state) {
-        MainClass::MClip = hs;
-        MainClass::DOWNPRESSED = true;
-        MainClass::TopCount = 21;
-        hs->gotoAndStop(2);
-        Level::hooks().BtnVisibleFun();
-        l.p->clock.advanceFrames(1);
-        hs->gotoAndStop(1);
-        MainClass::DOWNPRESSED = false;
-        MainClass::TopCount = 0;
-        MainClass::MClip = nullptr;
-        Level::hooks().ZoomScriptFun();
-        l.view(4);
-    }
+    for (auto _ : state) openAndClose(l, hs);
 }
 BENCHMARK(BM_OpenAndCloseCloseUp);
+
 BENCHMARK_MAIN();

@@ -316,8 +316,9 @@ void wireHotspot(const LevelDef& def, const Hotspot& h, const ClipRef& viewClip)
     if (!hs) return;
     const LevelDef* d = &def;
     const Hotspot* row = &h;
-    hs->addFrameScript(hs->frameOf("a1") > 0 ? hs->frameOf("a1") : 1, [d, row] { runLook(*d, *row); });
-    hs->addFrameScript(hs->frameOf("a2") > 0 ? hs->frameOf("a2") : 2, [d, row] { openHotspot(*d, *row); });
+    const int closed = hs->frameOf("a1"), open = hs->frameOf("a2");
+    hs->addFrameScript(closed > 0 ? closed : 1, [d, row] { runLook(*d, *row); });
+    hs->addFrameScript(open > 0 ? open : 2, [d, row] { openHotspot(*d, *row); });
 }
 
 // ---------------------------------------------------------------- views and pages
@@ -331,24 +332,25 @@ void zoomScript(const LevelDef& def) {
 }
 
 void buttonsShown(const LevelDef& def) {
+    const ClipRef scene = sceneOf(def);
     const std::vector<ClipRef>& b = def.clips->buttons;
     auto button = [&b](int i) { return tbl::has(b, i) ? b[static_cast<std::size_t>(i)] : nullptr; };
-    if (ClipRef close = sceneChild(def, "CloseBtn")) close->setVisible(false);
+    if (ClipRef close = kid(scene, "CloseBtn")) close->setVisible(false);
     if (MainClass::DOWNPRESSED) {
         for (int i = 1; i <= 3; ++i)
-            if (ClipRef c = button(i)) c->setVisible(false);
-        if (ClipRef c = button(4)) c->setVisible(true);
+            if (const ClipRef& c = button(i)) c->setVisible(false);
+        if (const ClipRef& c = button(4)) c->setVisible(true);
     } else {
-        const int view = labelNumber(sceneOf(def));
+        const int view = labelNumber(scene);
         if (def.viewLabel) *def.viewLabel = view;
         for (int i = 1; i <= 4; ++i)
-            if (ClipRef c = button(i)) c->setVisible(tbl::at(def.buttons, view, i) == 1);
+            if (const ClipRef& c = button(i)) c->setVisible(tbl::at(def.buttons, view, i) == 1);
     }
-    MainClass::arm(sceneChild(def, "RightBtn"), MainClass::RightBtnFun);
-    MainClass::arm(sceneChild(def, "LeftBtn"), MainClass::LeftBtnFun);
-    MainClass::arm(sceneChild(def, "UpBtn"), MainClass::UpBtnFun);
-    MainClass::arm(sceneChild(def, "DownBtn"), MainClass::DownBtnFun);
-    MainClass::arm(sceneChild(def, "CloseBtn"), MainClass::CloseBtnFun);
+    MainClass::arm(kid(scene, "RightBtn"), MainClass::RightBtnFun);
+    MainClass::arm(kid(scene, "LeftBtn"), MainClass::LeftBtnFun);
+    MainClass::arm(kid(scene, "UpBtn"), MainClass::UpBtnFun);
+    MainClass::arm(kid(scene, "DownBtn"), MainClass::DownBtnFun);
+    MainClass::arm(kid(scene, "CloseBtn"), MainClass::CloseBtnFun);
 }
 
 void viewScript(const LevelDef& def, const View& v) {
