@@ -55,15 +55,11 @@ std::vector<Hotspot> hotspots() {
         // m7: the clue viewer; items 8, 3, 7 and 19 come in by their slots
         {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2",
          look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
-         {S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_1").then({drop(3)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_2").plays().then({custom(Level1::viewerTakes, 1)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_3").on().then({custom(Level1::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_4").plays().then({custom(Level1::viewerTakes, 2)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_5").on().then({custom(Level1::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_6").plays().then({custom(Level1::viewerTakes, 3)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_7").on().then({custom(Level1::viewerHolds)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_8").plays().then({custom(Level1::viewerTakes, 4)}),
-          S("TESTLEVEL_FRAMEMC4_SUB7FUN_2_9").on().then({custom(Level1::viewerHolds)})}},
+         Level1::viewerStates({"TESTLEVEL_FRAMEMC4_SUB7FUN_2_1", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_2",
+                               "TESTLEVEL_FRAMEMC4_SUB7FUN_2_3", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_4",
+                               "TESTLEVEL_FRAMEMC4_SUB7FUN_2_5", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_6",
+                               "TESTLEVEL_FRAMEMC4_SUB7FUN_2_7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_8",
+                               "TESTLEVEL_FRAMEMC4_SUB7FUN_2_9"})},
         // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19; the shell fills the
         // slots and names its close-up as level 1's ("LEVEL1_FRAMEMC2_SUB10_M10"); gives item 6
         {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",

@@ -83,15 +83,9 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC2_SUB6FUN_2_4").on().plays().then({giveCopy(4, 1), giveCopy(4, 2)})}},
         // m7 (LEVEL1_FRAMEMC2_SUB7_M7): the clue viewer; items 8, 3, 7 and 19 come in by their slots
         {7, "LEVEL1_M7Fun", "LEVEL1_FRAMEMC2_SUB7", "LEVEL1_FRAMEMC2_SUB7FUN_2", look("LEVEL1_FRAMEMC2_SUB7FUN_1"),
-         {S("LEVEL1_FRAMEMC2_SUB7FUN_2_1").then({drop(3)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_2").plays().then({custom(L::viewerTakes, 1)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_3").on().then({custom(L::viewerHolds)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_4").plays().then({custom(L::viewerTakes, 2)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_5").on().then({custom(L::viewerHolds)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_6").plays().then({custom(L::viewerTakes, 3)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_7").on().then({custom(L::viewerHolds)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_8").plays().then({custom(L::viewerTakes, 4)}),
-          S("LEVEL1_FRAMEMC2_SUB7FUN_2_9").on().then({custom(L::viewerHolds)})}},
+         L::viewerStates({"LEVEL1_FRAMEMC2_SUB7FUN_2_1", "LEVEL1_FRAMEMC2_SUB7FUN_2_2", "LEVEL1_FRAMEMC2_SUB7FUN_2_3",
+                          "LEVEL1_FRAMEMC2_SUB7FUN_2_4", "LEVEL1_FRAMEMC2_SUB7FUN_2_5", "LEVEL1_FRAMEMC2_SUB7FUN_2_6",
+                          "LEVEL1_FRAMEMC2_SUB7FUN_2_7", "LEVEL1_FRAMEMC2_SUB7FUN_2_8", "LEVEL1_FRAMEMC2_SUB7FUN_2_9"})},
         // m8 (LEVEL1_FRAMEMC2_SUB8_M8): the clue spot of m4's puzzle: opening it sets the clue
         {8, "LEVEL1_M8Fun", "LEVEL1_FRAMEMC2_SUB8", "LEVEL1_FRAMEMC2_SUB8FUN_2", look("LEVEL1_FRAMEMC2_SUB8FUN_1"),
          {S("LEVEL1_FRAMEMC2_SUB8FUN_2_1").sets(7).plays()}},
@@ -309,6 +303,20 @@ void Level1::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- the clue viewer m7
 // (also the test level's, whose viewer the shell treats as level 1's)
+
+// "a1" waits for item 3 (the shell sends the viewer's other items to their slot's state); slot k
+// comes in at "a<2k>" and its clue is armed at "a<2k+1>".
+std::vector<State> Level1::viewerStates(std::initializer_list<const char*> names) {
+    std::vector<State> states;
+    int i = 0;
+    for (const char* name : names) {
+        if (i == 0) states.push_back(S(name).then({drop(3)}));
+        else if (i % 2 == 1) states.push_back(S(name).plays().then({custom(viewerTakes, (i + 1) / 2)}));
+        else states.push_back(S(name).on().then({custom(viewerHolds)}));
+        ++i;
+    }
+    return states;
+}
 
 namespace {
 ClipRef clueOf(const ClipRef& viewer) { return viewer ? viewer->child("NumOpenClip") : nullptr; }

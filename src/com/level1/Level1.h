@@ -7,6 +7,7 @@
 // The level is its description (`def()`, in Level1.cpp: views, hotspots and pages as rows of the
 // kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here is what departs
 // from the forms: the clue viewer m7, the thank-you clip and the puzzles (Level1Puzzles).
+#include <initializer_list>
 #include <vector>
 
 #include "com/LevelApi.h"
@@ -45,6 +46,7 @@ struct Level1 : Level1Puzzles {
     inline static const tbl::Ints LEVEL1_FRAMEMC1_SUB2_M2_ARR = tbl::one({18, 19, 20, 21});
 
     // ---- the clue viewer m7: the shell sends an item in by its slot and gives it back on closing
+    static std::vector<lvl::State> viewerStates(std::initializer_list<const char*> names);  // its nine states
     static void viewerTakes(const plat::ClipRef& viewer, int slot);  // the step state of slot k
     static void viewerHolds(const plat::ClipRef& viewer, int);       // its result state: the clue armed
     static void NumOpenClipFun(plat::Event& e);                      // the clue opens, stays armed
