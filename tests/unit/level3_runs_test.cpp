@@ -1,0 +1,211 @@
+// Level 3's step mechanisms on the real game, through the headless driver: the item-return guard
+// of items 2 and 3 (each item's two users in each order), the all-switches puzzle of m15 (switch
+// orders and timings) and the rope's three stages. Each case is a short run from the title page,
+// on a save folder that holds the progress the case starts from.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver.h"
+#include "com/Game.h"
+#include "com/LevelApi.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+const std::string S = "MCClip.LevelMClip3";
+const std::string INV = "pannals.content3";
+
+std::string view(int v) { return S + ".Clip" + std::to_string(v); }
+std::string cu(int v, int k) { return view(v) + ".m" + std::to_string(k) + ".m" + std::to_string(k) + "_1"; }
+std::string pg(int i) { return S + ".InWind.in_" + std::to_string(i); }
+
+// The walk from the title page to level 3's selection panel (the chooser opens on level 5's button).
+const std::string kToPanel =
+    "frames 2\nsettle 3000\ntap play_btn\ntap next_btns\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\n"
+    "tap LevelSelectMc.l3\nframes 31\nsettle 3000\nexpect SelectionMc label a1\nwait 3000\n";
+const std::string kSettle = "frames 2\nsettle\nframes 1\n";
+const std::string kNewGame = kToPanel + "tap SelectionMc.play_btn\n" + kSettle;
+const std::string kContinue = kToPanel + "expect SelectionMc.loadbtn frame 2\ntap SelectionMc.loadbtn\n" + kSettle;
+
+std::string tap(const std::string& path) { return "tap " + path + "\n" + kSettle; }
+std::string drag(int item, const std::string& target) {
+    return "drag " + INV + ".md" + std::to_string(item) + " " + target + "\n" + kSettle;
+}
+std::string openHotspot(int v, int k) { return tap(view(v) + ".m" + std::to_string(k)); }
+std::string down() { return tap(S + ".DownBtn"); }
+std::string openPage(int item) { return tap(INV + ".md" + std::to_string(item)); }
+std::string closePage() { return tap(S + ".CloseBtn"); }
+std::string expectInventory(const std::vector<int>& ids) {
+    std::string s = "expect inventory";
+    for (int id : ids) s += " " + std::to_string(id);
+    return s + "\n";
+}
+std::string expectStep(int n, bool set) { return "expect step " + std::to_string(n) + (set ? " set\n" : " unset\n"); }
+
+struct Level3Run : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("escape-level3-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Level 3 saved at view `v` with these steps, items taken and inventory: continue starts there.
+    void saved(int v, const std::vector<int>& steps, const std::vector<int>& takenItems, const std::vector<int>& inv) {
+        json frameArr = json::array({""});
+        for (int n = 1; n <= 5; ++n) frameArr.push_back(json::array({"", n == 3 ? v : 0, 0, 0, false}));
+        std::ofstream(dir / "mainsharedshhh.json") << json{{"FrameArr", frameArr}}.dump();
+        json hit = json::array({""}), taken = json::array({""});
+        for (int n = 1; n <= 52; ++n) hit.push_back(std::find(steps.begin(), steps.end(), n) != steps.end() ? 1 : 0);
+        for (int n = 1; n <= 37; ++n)
+            taken.push_back(std::find(takenItems.begin(), takenItems.end(), n) != takenItems.end() ? 1 : 0);
+        std::ofstream(dir / "level3shared.json") << json{{"HitProcessArr", hit}, {"ObjectTakeArr", taken}, {"array", inv}}.dump();
+        std::ofstream(dir / "sublevel3shared.json")
+            << json{{"timeCnt", 480}, {"score", 0}, {"gametimeStart", true}, {"gameStatus", false}}.dump();
+    }
+
+    // Runs the script on the real game; its exit code (the driver's report in the failure message).
+    void play(const std::string& script) {
+        LevelTable::clearAll();
+        escape::DriverOptions o;
+        o.assetsDir = ESCAPE_ASSET_DIR;
+        o.saveDir = dir.string();
+        std::ostringstream out;
+        const int rc = escape::runScriptText(script, "level3 case", o, [] { return escape::createGame(); }, out);
+        LevelTable::clearAll();
+        EXPECT_EQ(rc, 0) << out.str();
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the item-return guard
+
+// An item that two drop targets use comes back from the first user and is used up by the second,
+// in either order; opening a user again never gives it back a second time.
+TEST_F(Level3Run, TheGuardedItemComesBackOnceFromWhicheverUserIsFirst) {
+    struct User {
+        const char* what;
+        std::string open, put, close;  // the script lines that reach the target, drop, and leave
+        int guardStep;
+    };
+    struct Item {
+        int id;
+        std::vector<int> steps;  // what the case starts from: both users waiting for the item
+        std::vector<int> inventory;
+        User closeUp, page;
+        int closeUpPrize;
+    };
+    const Item items[] = {
+        // item 2: m7 (done step 14, guard 18) and page 2 at its third stage (done 15, guard 19)
+        {2, {43, 44, 45}, {2, 9},
+         {"m7", openHotspot(1, 7), drag(2, cu(1, 7) + ".hitMc"), down(), 18},
+         {"page 2", openPage(9), drag(2, pg(2) + ".hitMc2"), closePage(), 19}, 1},
+        // item 3: m8 (done step 10, guard 32) and page 4 (done 11, guard 33)
+        {3, {}, {3, 13}, {"m8", openHotspot(1, 8), drag(3, cu(1, 8) + ".hitMc"), down(), 32},
+         {"page 4", openPage(13), drag(3, pg(4) + ".hitMc"), closePage(), 33}, 9},
+    };
+    for (const Item& it : items) {
+        for (bool closeUpFirst : {true, false}) {
+            const User& first = closeUpFirst ? it.closeUp : it.page;
+            const User& second = closeUpFirst ? it.page : it.closeUp;
+            SCOPED_TRACE("item " + std::to_string(it.id) + ": " + first.what + " first, then " + second.what);
+            saved(1, it.steps, {it.id, it.inventory[1]}, it.inventory);
+            std::string s = kContinue;
+            // The first user takes the item and gives it back at its end state.
+            s += first.open + first.put + expectStep(first.guardStep, true) + expectInventory(it.inventory) + first.close;
+            // The second one uses it up.
+            s += second.open + second.put + expectStep(second.guardStep, false) +
+                 expectInventory({it.inventory[1]}) + second.close;
+            // Reopened, neither gives it back again.
+            s += first.open + first.close + second.open + second.close + expectInventory({it.inventory[1]});
+            play(s);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the all-switches puzzle
+
+// m15's switches are checked 600 ms after each tap, with input off from the tap to the check; the
+// puzzle is solved at the first check that finds all four on their switched state "a3".
+TEST_F(Level3Run, TheSwitchesAreSolvedByTheCheckThatFindsAllFourOn) {
+    const std::string m15 = cu(3, 15);
+    auto sw = [&](int i) { return m15 + ".c" + std::to_string(i); };
+    auto tapSwitch = [&](int i) { return "tap " + sw(i) + "\n" + kSettle; };
+    const std::string toPuzzle =
+        kNewGame + tap(S + ".RightBtn") + tap(S + ".RightBtn") + openHotspot(3, 15) + tap(m15 + ".clickmc");
+    const std::string solved = expectStep(13, true) + "expect " + m15 + " label a4\nexpect input on\n" +
+                               "expect " + m15 + ".obj2_0 armed\n";
+    const std::string open = "expect " + m15 + " label a2\n" + expectStep(13, false);
+
+    struct Case {
+        const char* what;
+        std::string taps;
+    };
+    const Case cases[] = {
+        {"in order", tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + tapSwitch(4) + solved},
+        {"in another order", tapSwitch(4) + tapSwitch(2) + open + tapSwitch(3) + tapSwitch(1) + solved},
+        {"a switch tapped again stays on", tapSwitch(2) + tapSwitch(2) + "expect " + sw(2) + " label a3\n" + tapSwitch(1) +
+                                               tapSwitch(3) + open + tapSwitch(4) + solved},
+        // The check comes 600 ms after the tap, not before; input is off until then, so a tap in
+        // between reaches nothing.
+        {"input off until the check",
+         tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + "tap " + sw(4) + "\nexpect input off\nwait 300\ntap " + sw(3) +
+             "\nexpect " + sw(3) + " label a3\nwait 299\nexpect input off\n" + expectStep(13, false) +
+             "expect " + m15 + " label a2\nwait 1\n" +
+             // solved: the switches are taken away, the nested close-up is closed, input stays off
+             // for 300 ms more, then the close-up plays on from "a3"
+             "expect " + sw(1) + " unarmed\nexpect input off\nwait 299\nexpect " + m15 + " label a2\n" +
+             "wait 1\nframes 1\n" + expectStep(13, true) + "expect input off\n" + kSettle + solved},
+        // Three switches on: the check turns input on again and the player taps on.
+        {"three of four", tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + "expect input on\n" + open +
+                              "expect " + sw(4) + " frame 1\n" + tapSwitch(4) + solved},
+        // Leaving the nested close-up puts every switch back at rest: the switches turned on before
+        // count no more.
+        {"left and opened again", tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + down() + "expect " + m15 +
+                                      " label a1\n" + tap(m15 + ".clickmc") + "expect " + sw(1) + " frame 1\n" +
+                                      tapSwitch(4) + open + tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + solved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        play(toPuzzle + c.taps);
+    }
+}
+
+// ---------------------------------------------------------------- the rope
+
+// The rope takes items 35, 8 and 10 in that order, each 300 ms after its waiting state is reached
+// (input off meanwhile); an item out of turn stays in the inventory. Used up, it shows its end at
+// once on every later visit.
+TEST_F(Level3Run, TheRopeTakesItsThreeItemsInOrder) {
+    const std::string rope = view(2) + ".rope";
+    saved(2, {}, {35, 8, 10}, {10, 8, 35});
+    std::string s = kToPanel + "expect SelectionMc.loadbtn frame 2\ntap SelectionMc.loadbtn\n";
+    // Continue shows view 2: the rope waits 300 ms with input off before it takes anything.
+    s += "frames 2\nexpect " + rope + " label a1\nexpect input off\nwait 250\nexpect input off\n" + kSettle;
+    s += drag(8, rope + ".hitMc") + drag(10, rope + ".hitMc") + expectInventory({10, 8, 35}) + "expect " + rope +
+         " label a1\n";
+    s += "drag " + INV + ".md35 " + rope + ".hitMc\n" + expectStep(22, true) + kSettle + "expect " + rope + " label a2\n";
+    s += drag(10, rope + ".hitMc1") + "expect " + rope + " label a2\n";
+    s += drag(8, rope + ".hitMc1") + expectStep(23, true) + "expect " + rope + " label a3\n";
+    s += drag(10, rope + ".hitMc2") + expectStep(31, true) + "expect " + rope + " label a5\n" + expectInventory({});
+    // Away and back: the rope rests on its end at once, its chest offered until taken.
+    s += tap(S + ".RightBtn") + "tap " + S + ".LeftBtn\nframes 2\nexpect " + rope + " label a5\nexpect input on\n" +
+         "expect " + rope + ".obj13_0 armed\n" + kSettle + tap(rope + ".obj13_0") + expectInventory({13});
+    play(s);
+}
