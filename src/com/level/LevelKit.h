@@ -13,6 +13,7 @@
 // step state sets its step and turns input off while the authored animation plays on to the next
 // label. Every clip argument may be null or off the stage: the pieces then do nothing harmful.
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/clip.h"
@@ -104,5 +105,15 @@ void armPieces(const ClipRef& c, const std::string& prefix, int count, plat::Han
 // Markers "<prefix>1" … of c: marker i to label "a2" (or frame 2) when flag(i) holds, else "a1"
 // (frame 1).
 void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
+
+// ---- the exit's thank-you clip (in the exit's room look), then the finish page
+// The look's part, once `step` is set: its child "Thankyoumc" becomes `ref`, with `first` attached at
+// the clip's "a1" and `last` at its "a2".
+void attachThankYou(std::weak_ptr<plat::Clip>& ref, const ClipRef& look, int step, Script first, Script last);
+// The clip's "a1": stops there; once `step` is set, input off and it plays on from frame 2.
+void thankYouPlays(const ClipRef& t, int step);
+// The clip's "a2": input on, stops there; the in-game bar to "empty", the finish page to "a<n>" for
+// the current level n, and the shell's FinLevelFun.
+void thankYouEnds(const ClipRef& t);
 
 }  // namespace lvl

@@ -402,27 +402,9 @@ void Level3::m21Look(const ClipRef& look) {
 // ---------------------------------------------------------------- the exit
 
 void Level3::thankYouLook(const ClipRef& look) {
-    if (!step(52)) return;
-    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
-    LEVEL3_THANKYOUMC = t;
-    attach(t, "a1", LEVEL3_THANKYOUMC_1);
-    attach(t, "a2", LEVEL3_THANKYOUMC_2);
+    attachThankYou(LEVEL3_THANKYOUMC, look, 52, LEVEL3_THANKYOUMC_1, LEVEL3_THANKYOUMC_2);
 }
 
-void Level3::LEVEL3_THANKYOUMC_1() {
-    ClipRef t = LEVEL3_THANKYOUMC.lock();
-    goTo(t, "a1");
-    if (!step(52) || !t) return;
-    inputOff();
-    t->gotoAndPlay(2);
-}
+void Level3::LEVEL3_THANKYOUMC_1() { thankYouPlays(LEVEL3_THANKYOUMC.lock(), 52); }
 
-void Level3::LEVEL3_THANKYOUMC_2() {
-    inputOn();
-    goTo(LEVEL3_THANKYOUMC.lock(), "a2");
-    if (ClipRef frame = MainClass::FrameClip) {
-        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
-    }
-    MainClass::FinLevelFun();
-}
+void Level3::LEVEL3_THANKYOUMC_2() { thankYouEnds(LEVEL3_THANKYOUMC.lock()); }
