@@ -64,7 +64,8 @@ struct Level3Run : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // Level 3 saved at view `v` with these steps, items taken and inventory: continue starts there.
-    void saved(int v, const std::vector<int>& steps, const std::vector<int>& takenItems, const std::vector<int>& inv) {
+    void saved(int v, const std::vector<int>& steps, const std::vector<int>& takenItems, const std::vector<int>& inv,
+               const json& more = json::object()) {
         json frameArr = json::array({""});
         for (int n = 1; n <= 5; ++n) frameArr.push_back(json::array({"", n == 3 ? v : 0, 0, 0, false}));
         std::ofstream(dir / "mainsharedshhh.json") << json{{"FrameArr", frameArr}}.dump();
@@ -72,7 +73,9 @@ struct Level3Run : ::testing::Test {
         for (int n = 1; n <= 52; ++n) hit.push_back(std::find(steps.begin(), steps.end(), n) != steps.end() ? 1 : 0);
         for (int n = 1; n <= 37; ++n)
             taken.push_back(std::find(takenItems.begin(), takenItems.end(), n) != takenItems.end() ? 1 : 0);
-        std::ofstream(dir / "level3shared.json") << json{{"HitProcessArr", hit}, {"ObjectTakeArr", taken}, {"array", inv}}.dump();
+        json state{{"HitProcessArr", hit}, {"ObjectTakeArr", taken}, {"array", inv}};
+        state.update(more);
+        std::ofstream(dir / "level3shared.json") << state.dump();
         std::ofstream(dir / "sublevel3shared.json")
             << json{{"timeCnt", 480}, {"score", 0}, {"gametimeStart", true}, {"gameStatus", false}}.dump();
     }
@@ -207,5 +210,26 @@ TEST_F(Level3Run, TheRopeTakesItsThreeItemsInOrder) {
     // Away and back: the rope rests on its end at once, its chest offered until taken.
     s += tap(S + ".RightBtn") + "tap " + S + ".LeftBtn\nframes 2\nexpect " + rope + " label a5\nexpect input on\n" +
          "expect " + rope + ".obj13_0 armed\n" + kSettle + tap(rope + ".obj13_0") + expectInventory({13});
+    play(s);
+}
+
+// ---------------------------------------------------------------- page 2's copies
+
+// Page 2 takes the two copies of item 4 one at a time, each time 300 ms after it is shown (input off
+// meanwhile); closed and opened again between the copies, it shows the placed one and takes the
+// other, then plays on to wait for item 25.
+TEST_F(Level3Run, PageTwoTakesTheCopiesOverTwoOpenings) {
+    saved(1, {}, {4, 9}, {4, 9}, json{{"OBJECT4COUNT", 2}, {"OBJECT4COUNT_1", 1}, {"OBJECT4COUNT_2", 1}});
+    const std::string page = pg(2);
+    std::string s = kContinue + "expect " + INV + ".md4.stxt text \"2\"\n";
+    s += "tap " + INV + ".md9\nframes 2\nexpect " + page + " label a1\nexpect input off\nwait 250\nexpect input off\n" +
+         kSettle + "expect input on\n";
+    s += drag(4, page + ".hitMc") + expectStep(43, true) + expectStep(44, false) + "expect " + page + ".same1 label a2\n" +
+         "expect " + INV + ".md4.stxt text \"1\"\nexpect " + page + " label a1\n" + expectInventory({4, 9});
+    s += closePage() + "tap " + INV + ".md9\nframes 2\nexpect input off\n" + kSettle + "expect " + page +
+         ".same1 label a2\nexpect " + page + ".same2 label a1\n";
+    s += drag(4, page + ".hitMc") + expectStep(44, true) + "expect " + page + " label a2\n" + expectInventory({9});
+    // The next stage waits for item 25 on its own overlap clip.
+    s += "expect input on\nexpect " + page + ".hitMc1 visible\n";
     play(s);
 }
