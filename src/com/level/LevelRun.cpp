@@ -202,7 +202,8 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             for (int done : a.steps) needed = needed || !step(done);
             if (!needed || step(a.b)) break;
             setStep(a.b);
-            tbl::pushFront(MainClass::ClassRef.array, a.a);
+            // An item is held once (a stored inventory holding an item twice does not load).
+            if (tbl::find0(MainClass::ClassRef.array, a.a) < 0) tbl::pushFront(MainClass::ClassRef.array, a.a);
             MainClass::funloop();
             break;
         }
