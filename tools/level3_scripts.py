@@ -244,7 +244,10 @@ def part_two():
 
     w("", "# ---- m27, the exit: items 31 and 32 (each after 300 ms); the thank-you clip; the finish page")
     openh(27); drag(31, 27); w("expect step 50 set", "expect %s label a2" % CU(27))
-    w("drag %s.md32 %s.hitMc1" % (INV, CU(27)), "expect step 51 set", "expect input off", "frames 10",
+    # input stays off on every frame from the drop to the thank-you clip's end: the close-up's end
+    # state leaves it off for the clip to take over
+    w("drag %s.md32 %s.hitMc1" % (INV, CU(27)), "expect step 51 set", "expect input off",
+      "repeat 10", "frames 1", "expect input off", "end",
       "expect %s absent" % CU(27), "expect step 52 set", "expect %s label a2" % LOOK(27),
       "expect %s.Thankyoumc visible" % LOOK(27), "expect input off", "expect FinPage label empty",
       "settle 5000", "expect FinPage label a3", "expect SelectionMc label empty", "expect input on",

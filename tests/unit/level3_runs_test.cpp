@@ -65,9 +65,11 @@ struct Level3Run : ::testing::Test {
 
     // Level 3 saved at view `v` with these steps, items taken and inventory: continue starts there.
     void saved(int v, const std::vector<int>& steps, const std::vector<int>& takenItems, const std::vector<int>& inv,
-               const json& more = json::object()) {
+               const json& more = json::object(), int openHotspot = 0) {
         json frameArr = json::array({""});
-        for (int n = 1; n <= 5; ++n) frameArr.push_back(json::array({"", n == 3 ? v : 0, 0, 0, false}));
+        for (int n = 1; n <= 5; ++n)
+            frameArr.push_back(n == 3 ? json::array({"", v, openHotspot ? 1 : 0, openHotspot, openHotspot != 0})
+                                      : json::array({"", 0, 0, 0, false}));
         std::ofstream(dir / "mainsharedshhh.json") << json{{"FrameArr", frameArr}}.dump();
         json hit = json::array({""}), taken = json::array({""});
         for (int n = 1; n <= 52; ++n) hit.push_back(std::find(steps.begin(), steps.end(), n) != steps.end() ? 1 : 0);
@@ -232,4 +234,26 @@ TEST_F(Level3Run, PageTwoTakesTheCopiesOverTwoOpenings) {
     // The next stage waits for item 25 on its own overlap clip.
     s += "expect input on\nexpect " + page + ".hitMc1 visible\n";
     play(s);
+}
+
+// ---------------------------------------------------------------- the exit
+
+// A level saved once item 32 has arrived at the exit (the app killed while the exit plays) ends as
+// soon as view 5 is shown again, that is when level 3 is chosen: with the exit's close-up open (it
+// closes itself) or closed. The thank-you clip plays behind the selection panel, and its end shows
+// the finish page "a3".
+TEST_F(Level3Run, AnExitSavedAfterItsLastItemEndsTheLevelWhenChosenAgain) {
+    for (int open : {27, 0}) {
+        SCOPED_TRACE(open ? "the exit's close-up open" : "closed");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        saved(5, {46, 50, 51}, {31, 32}, {}, json::object(), open);
+        std::string s =
+            "frames 2\nsettle 3000\ntap play_btn\ntap next_btns\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\n"
+            "tap LevelSelectMc.l3\nframes 3\n" +
+            expectStep(52, true) + "expect " + view(5) + ".m27.m27_1 absent\nexpect " + view(5) +
+            ".m27.m27_2.Thankyoumc visible\nexpect input off\nframes 28\nsettle 5000\nexpect FinPage label a3\n" +
+            "expect SelectionMc label empty\nexpect input on\nexpect FinPage.again_btn armed\n" + expectStep(52, false);
+        play(s);
+    }
 }

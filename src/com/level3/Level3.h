@@ -26,7 +26,10 @@ struct Level3 {
     static const lvl::LevelDef& def();
 
     // ---- what the level keeps, as the kit fills it
-    inline static lvl::LevelClips clips;  // the clips shown (BtnMcArray is clips.buttons)
+    // The clips shown: LevelMC3 and LEVEL3_FRAMEMC (the scene clip) are clips.scene,
+    // LEVEL3_INNERWINDOWMC (its InWind) clips.window, BtnMcArray clips.buttons; the references of
+    // views, hotspots, close-ups and pages are found by their game names (lvl::clipNamed).
+    inline static lvl::LevelClips clips;
     inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus ("sublevel3shared")
     // Row r for view r: right, left, up, down (1 shown). The level never changes it.
     static tbl::IntRows startBtnVisibleArray() {
