@@ -257,3 +257,91 @@ TEST_F(Level3Run, AnExitSavedAfterItsLastItemEndsTheLevelWhenChosenAgain) {
         play(s);
     }
 }
+
+// ---------------------------------------------------------------- the codes
+
+// Each code is solved by its answer only once its clue flag is set (m20 has none); the arrangement
+// is tested after each tap, so the right faces entered before the clue do nothing. m23's tap areas
+// step the faces of the same number, and its solution takes item 6 out of the inventory.
+TEST_F(Level3Run, TheCodesTakeTheirAnswerOnlyWithTheirClue) {
+    struct Code {
+        int k, v, clue, done;
+        std::vector<int> answer;
+        const char* face;  // the pieces whose frames show the faces
+    };
+    const Code codes[] = {
+        {13, 3, 30, 24, {6, 5, 4, 7}, "c"}, {18, 4, 47, 37, {2, 10, 9, 1}, "c"}, {20, 4, 0, 12, {2, 3, 1, 4}, "c"},
+        {23, 5, 5, 6, {5, 4, 3, 2}, "b"},   {24, 5, 38, 26, {3, 4, 2}, "c"},
+    };
+    for (const Code& c : codes) {
+        for (bool clue : {false, true}) {
+            if (!c.clue && !clue) continue;
+            SCOPED_TRACE("m" + std::to_string(c.k) + (clue ? " with its clue" : " without"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            saved(c.v, clue && c.clue ? std::vector<int>{c.clue} : std::vector<int>{}, {6}, {6});
+            const std::string cuPath = cu(c.v, c.k);
+            std::string s = kContinue + openHotspot(c.v, c.k) + tap(cuPath + ".clickmc");
+            for (std::size_t i = 0; i < c.answer.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                s += "expect " + cuPath + "." + c.face + n + " frame 1\n";
+                for (int t = 1; t < c.answer[i]; ++t) s += "tap " + cuPath + ".c" + n + "\n";
+            }
+            if (clue) {
+                s += kSettle + expectStep(c.done, true) + "expect " + cuPath + " label a4\n" +
+                     expectInventory(c.k == 23 ? std::vector<int>{} : std::vector<int>{6});
+            } else {
+                s += kSettle + expectStep(c.done, false) + "expect input on\nexpect " + cuPath + " label a2\n" +
+                     "expect " + cuPath + ".c1 armed\n";
+            }
+            play(s);
+        }
+    }
+    // m23: a tap area steps its own face only, through the faces 1 to 5 and back to 1.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    saved(5, {}, {}, {});
+    const std::string m23 = cu(5, 23);
+    std::string s = kContinue + openHotspot(5, 23) + tap(m23 + ".clickmc");
+    for (int f : {2, 3, 4, 5, 1}) s += "tap " + m23 + ".c2\nexpect " + m23 + ".b2 frame " + std::to_string(f) + "\n";
+    s += "expect " + m23 + ".b1 frame 1\nexpect " + m23 + ".c2 frame 1\n";
+    play(s);
+}
+
+// ---------------------------------------------------------------- the clue close-ups
+
+// m11 and m22 play their clue again on every opening, until the code they serve is solved; then they
+// no longer open. m22 opens only once the ladder has its rung.
+TEST_F(Level3Run, TheClueCloseUpsPlayOnEveryOpeningUntilTheirCodeIsSolved) {
+    struct Clue {
+        int k, v, clue, solved;
+        std::vector<int> before;  // what the level holds when the case starts
+    };
+    const Clue clues[] = {{11, 2, 38, 26, {}}, {22, 5, 47, 37, {46}}};
+    for (const Clue& c : clues) {
+        SCOPED_TRACE("m" + std::to_string(c.k));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        saved(c.v, c.before, {}, {});
+        const std::string cuPath = cu(c.v, c.k);
+        std::string s = kContinue;
+        for (int i = 0; i < 2; ++i)
+            s += openHotspot(c.v, c.k) + "expect " + cuPath + " label a1\nexpect " + cuPath + ".clickmc armed\n" +
+                 "tap " + cuPath + ".clickmc\nexpect input off\n" + kSettle + expectStep(c.clue, true) + "expect " +
+                 cuPath + " label a3\n" + down() + "expect " + view(c.v) + ".m" + std::to_string(c.k) + " armed\n";
+        play(s);
+
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<int> done = c.before;
+        done.push_back(c.clue);
+        done.push_back(c.solved);
+        saved(c.v, done, {}, {});
+        play(kContinue + "expect " + view(c.v) + ".m" + std::to_string(c.k) + " unarmed\n");
+    }
+    // Before the ladder has its rung, m22 does not open.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    saved(5, {}, {}, {});
+    play(kContinue + "expect " + view(5) + ".m22 unarmed\nexpect " + view(5) + ".m23 armed\n");
+}
