@@ -195,7 +195,9 @@ std::vector<Page> pages() {
         // in_2, opened by item 9: both copies of item 4, then item 25, then item 2 (each registered
         // after 300 ms); item 2 comes back while m7 has not had it (guard step 19); gives item 27
         {2, "LEVEL3_INNERWINDOWMC_FUN2", "LEVEL3_INNERWINDOWMC_IN2",
-         {S("LEVEL3_INNERWINDOWMC_IN2_1").then({counted(4, {43, 44}).later()}),
+         {S("LEVEL3_INNERWINDOWMC_IN2_1")
+              .then({counted(4, {L::LEVEL3_INNERWINDOWMC_IN2_ARR.begin() + 1, L::LEVEL3_INNERWINDOWMC_IN2_ARR.end()})
+                         .later()}),
           S("LEVEL3_INNERWINDOWMC_IN2_2").jump(45, "a3").then({dropLater(25, "hitMc1")}),
           S("LEVEL3_INNERWINDOWMC_IN2_3").sets(45).jump(15, "a5").then({dropLater(2, "hitMc2")}),
           stepState("LEVEL3_INNERWINDOWMC_IN2_4", 15),
