@@ -123,3 +123,24 @@ TEST_F(Level3RowsTest, CodePiecesHaveTheirFacesAndAnswers) {
     EXPECT_GT(sw->frameOf("a3"), 2);
     EXPECT_LT(sw->frameOf("a3"), 2 + 18);
 }
+
+// An item accepted by a target is never lost: the kit records the step of the state after the one
+// that waits for the item at the drop itself, so every waiting state of the level (close-ups, pages
+// and in-room clips) has a recording state after it. Page 2's copies are the exception: the shell
+// records one step per copy as it places it.
+TEST_F(Level3RowsTest, EveryDropHasARecordingStateAfterIt) {
+    const lvl::LevelDef& d = Level3::def();
+    auto check = [](const std::string& where, const std::vector<lvl::State>& states) {
+        for (std::size_t i = 0; i < states.size(); ++i)
+            for (const lvl::Action& a : states[i].acts) {
+                const bool drop = a.kind == lvl::Action::Kind::Drop || a.kind == lvl::Action::Kind::DropLater;
+                if (!drop) continue;
+                ASSERT_LT(i + 1, states.size()) << where << " a" << i + 1;
+                EXPECT_GT(states[i + 1].record, 0) << where << " a" << i + 1 << ": the next state records no step";
+            }
+    };
+    for (const lvl::Hotspot& h : d.hotspots) check("m" + std::to_string(h.k), h.states);
+    for (const lvl::Page& pg : d.pages) check("in_" + std::to_string(pg.i), pg.states);
+    check("rope", Level3::ropeStates());
+    check("ladder", Level3::ladderStates());
+}

@@ -241,9 +241,11 @@ std::vector<Page> pages() {
 
 // ---- the in-room clips: the states at their labels "a1", "a2", …
 
+}  // namespace
+
 // view 2's rope, a staged target in the arrival shape: items 35, 8 and 10 (steps 22, 23, 31),
 // each registered after 300 ms and only while no close-up is open; gives item 13
-const std::vector<State>& ropeStates() {
+const std::vector<State>& Level3::ropeStates() {
     static const std::vector<State> s{
         S("LEVEL3_FRAMEMC2_ROPE_1").jump(22, "a2").then({dropLater(35).inRoom()}),
         S("LEVEL3_FRAMEMC2_ROPE_2").sets(22).jump(23, "a3").then({dropLater(8, "hitMc1").inRoom()}),
@@ -255,13 +257,15 @@ const std::vector<State>& ropeStates() {
 }
 
 // view 5's ladder, the short drop form: item 27 (step 46) unlocks m22
-const std::vector<State>& ladderStates() {
+const std::vector<State>& Level3::ladderStates() {
     static const std::vector<State> s{
         S("LEVEL3_FRAMEMC5_LADDER_1").jump(46, "a2").then({drop(27).inRoom()}),
         S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({custom(L::ladderUnlocks)}),
     };
     return s;
 }
+
+namespace {
 
 // ---- the puzzles, as instances of their kinds with level 3's options: the pieces numbered and
 // on face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3"

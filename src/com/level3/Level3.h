@@ -65,7 +65,10 @@ struct Level3 {
     // The check of m15's switches, 600 ms after each tap.
     static void news();
 
-    // ---- the in-room clips, set up by the view scripts of views 2 and 5
+    // ---- the in-room clips, set up by the view scripts of views 2 and 5: their states at the
+    // labels "a1", "a2", …
+    static const std::vector<lvl::State>& ropeStates();
+    static const std::vector<lvl::State>& ladderStates();
     static void ropeSetUp(const plat::ClipRef& view);
     static void ladderSetUp(const plat::ClipRef& view);
     // The ladder's "a2": m22 unlocked and view 5's hotspots armed again.
