@@ -396,20 +396,25 @@ class Art:
     def room_look(self, k):
         look = self.L.hotspots[k]["look"]
         after = look["after"]
-        frame = {"a1": 1, "a2": 2}
+        third = look.get("third")  # a look of two stages: its caption on a3
+        frame = {"a1": 1, "a2": 2, "a3": 3}
+        last = 3 if third else 2 if after else 1
         art = [layer([rect(0, 0, LOOK_W, LOOK_H, "#ffffff", "#333333", width=2)],
                      [cap(look["before"], 0, 40, LOOK_W, 24, 14)], 1)]
         if after:
             art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#eeeeee", "#38761d", width=3)],
                              [cap(after, 0, 40, LOOK_W, 24, 13, "#274e13")], 2))
+        if third:
+            art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#d9ead3", "#38761d", width=3)],
+                             [cap(third, 0, 40, LOOK_W, 24, 13, "#274e13")], 3))
         kids = []
         for i, p in enumerate(look["prizes"]):
             kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, 85,
-                              frames=2 if after else None, scale=0.5))
+                              frames=last if after else None, scale=0.5))
         for c in look.get("children", ()):
             kids.append(child(c["name"], self.part(c["part"]), *c["at"], frames=frame[c["span"]] if "span" in c else None))
-        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=2 if after else 1,
-                        labels=["a1", "a2"] if after else ["a1"], art=art, children=kids)
+        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=last,
+                        labels=["a1", "a2", "a3"][:last], art=art, children=kids)
 
     def views(self):
         """Every view with its hotspots (each with its room look and close-up) and loose pickups."""
@@ -417,8 +422,9 @@ class Art:
         for v in self.L.views:
             kids = []
             spots = self.L.hotspots_of(v["id"])
-            self.L.check(len(spots) <= len(HOTSPOT_SLOTS), "view %d has more hotspots than places" % v["id"])
-            for (x, y), k in zip(HOTSPOT_SLOTS, spots):
+            places = [tuple(p) for p in v.get("places", HOTSPOT_SLOTS)]  # a view may place its hotspots itself
+            self.L.check(len(spots) <= len(places), "view %d has more hotspots than places" % v["id"])
+            for (x, y), k in zip(places, spots):
                 look = self.room_look(k)
                 hs = self.sym("hotspots.json", "%sm%d" % (p, k), frames=2, labels=["a1", "a2"],
                               children=[child("m%d_2" % k, look, 0, 0, frames=1),
@@ -426,6 +432,8 @@ class Art:
                 kids.append(child("m%d" % k, hs, x, y))
             for lp in v.get("loose", ()):
                 kids.append(child(pickup_name(lp), "%sobj%d" % (p, lp["item"]), *lp["at"]))
+            for c in v.get("clips", ()):  # in-room clips, made by the level's generator
+                kids.append(child(c["name"], self.part(c["part"]), *c["at"]))
             view = self.sym("scene.json", "%sClip%d" % (p, v["id"]),
                             art=[layer([rect(0, 0, STAGE_W, STAGE_H, v["colour"], "#000000")],
                                        [cap("View %d: %s" % (v["id"], v["name"]), 0, 44, 700, 34, 24)])],

@@ -26,6 +26,8 @@
 // - A multi-item or counted-item target whose slots are all filled goes on to its recording
 //   state when it is shown again, instead of waiting for items no longer held.
 // - A delayed registration registers only while its clip still waits where it did.
+// - An in-room clip's drop target (`inRoom()`) registers only while no close-up is open, so it
+//   never takes the place of the open close-up's own target (after continue, for instance).
 #include <array>
 #include <string>
 #include <initializer_list>
@@ -75,6 +77,7 @@ struct Action {
         Counted,      // counted-item target for item `a`: markers "same<c>" by the copy steps `steps`
         Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items
         CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0
+        Return,       // item-return guard of item `a`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
         Call,         // a departure: `call(clip, a)`
     };
@@ -86,6 +89,13 @@ struct Action {
     void (*arm)(const ClipRef&) = nullptr;
     void (*call)(const ClipRef&, int) = nullptr;
     std::vector<int> steps;
+    bool roomOnly = false;  // Drop, DropLater: registers only while no close-up is open
+    bool delayed = false;   // Counted: registers like DropLater (input off, 300 ms, then the target)
+
+    // A drop target of an in-room clip: left alone while a close-up is open.
+    Action& inRoom() { roomOnly = true; return *this; }
+    // A counted-item target whose registration waits 300 ms with input off.
+    Action& later() { delayed = true; return *this; }
 };
 
 Action give(int item);
@@ -97,6 +107,11 @@ Action arm(void (*armFn)(const ClipRef&));
 Action counted(int item, std::vector<int> copySteps);
 Action slots(int count);
 Action closesSelf(int followUpStep);
+// The item-return guard of an item that several drop targets use, run at one user's end state:
+// while any user's done step (`usersDone`) is 0 and this user's guard step is 0, the guard step is
+// set and the item goes back to the front of the inventory (laid out again). So the item comes back
+// once from each user but the last, and never twice from the same one.
+Action returns(int item, std::vector<int> usersDone, int guardStep);
 Action endsNested();
 Action custom(void (*fn)(const ClipRef&, int), int arg = 0);
 
@@ -132,6 +147,8 @@ inline State stepState(const char* name, int n) { return S(name).sets(n).plays()
 struct Look {
     const char* name = nullptr;  // "LEVEL1_FRAMEMC1_SUB3FUN_1"
     int done = 0;                // the look shows "a2" once this step is set ("a1" before); 0: no change
+    int doneItem = 0;            // the look shows "a2" once this item is taken ("a1" before)
+    int second = 0;              // a look of two stages: "a3" once this step is set too
     int followUp = 0;            // a self-closing close-up: the look sets this step once `done` is set
     std::vector<int> prizes;     // prize pictures "obj<n>_0" hidden once taken
     int copyItem = 0;            // prize pictures of copies "obj<copyItem>_<c>" hidden once picked up
@@ -139,6 +156,8 @@ struct Look {
     void (*custom)(const ClipRef& look) = nullptr;  // a look of its own (after the above)
 
     Look& shows(int step) { done = step; return *this; }
+    Look& showsTaken(int item) { doneItem = item; return *this; }
+    Look& thenShows(int step) { second = step; return *this; }
     Look& follow(int step) { followUp = step; return *this; }
     Look& hides(std::initializer_list<int> items) { prizes = items; return *this; }
     Look& hidesCopies(int item, std::initializer_list<int> cs) { copyItem = item; copies = cs; return *this; }
@@ -174,6 +193,9 @@ struct View {
         int step, button;  // once `step` is set, button (1 right, 2 left, 3 up, 4 down) shows here
     };
     std::vector<Arrow> arrows;
+    // The view's own clips (in-room clips), set up after its pickups: usually their states
+    // attached with `attachStates`.
+    void (*setUp)(const ClipRef& view) = nullptr;
 };
 
 // ---------------------------------------------------------------- the level's clips

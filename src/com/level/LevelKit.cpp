@@ -153,4 +153,31 @@ void closeSelf(int followUpStep) {
     if (!step(followUpStep)) MainClass::ZoomResetFun();
 }
 
+// ---------------------------------------------------------------- the thank-you clip
+
+void attachThankYou(std::weak_ptr<plat::Clip>& ref, const ClipRef& look, int doneStep, Script first, Script last) {
+    if (!step(doneStep)) return;
+    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
+    ref = t;
+    attach(t, "a1", first);
+    attach(t, "a2", last);
+}
+
+void thankYouPlays(const ClipRef& t, int doneStep) {
+    goTo(t, "a1");
+    if (!step(doneStep) || !t) return;
+    inputOff();
+    t->gotoAndPlay(2);
+}
+
+void thankYouEnds(const ClipRef& t) {
+    inputOn();
+    goTo(t, "a2");
+    if (ClipRef frame = MainClass::FrameClip) {
+        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
+        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
+    }
+    MainClass::FinLevelFun();
+}
+
 }  // namespace lvl

@@ -6,6 +6,7 @@
 // Conventions: "go to" a state moves the clip to the state's label and stops it there, which runs
 // that state's script before the move returns. Every clip argument may be null or off the stage: the pieces then do nothing harmful.
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/clip.h"
@@ -72,5 +73,15 @@ void openNested(const ClipRef& nested);
 void clearNested();
 // A self-closing close-up's last state: closes the close-up while the follow-up step is 0.
 void closeSelf(int followUpStep);
+
+// ---- the exit's thank-you clip (in the exit's room look), then the finish page
+// The look's part, once `step` is set: its child "Thankyoumc" becomes `ref`, with `first` attached at
+// the clip's "a1" and `last` at its "a2".
+void attachThankYou(std::weak_ptr<plat::Clip>& ref, const ClipRef& look, int step, Script first, Script last);
+// The clip's "a1": stops there; once `step` is set, input off and it plays on from frame 2.
+void thankYouPlays(const ClipRef& t, int step);
+// The clip's "a2": input on, stops there; the in-game bar to "empty", the finish page to "a<n>" for
+// the current level n, and the shell's FinLevelFun.
+void thankYouEnds(const ClipRef& t);
 
 }  // namespace lvl

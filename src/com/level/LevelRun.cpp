@@ -41,6 +41,11 @@ Action counted(int item, std::vector<int> copySteps) {
 }
 Action slots(int count) { return Action(Action::Kind::Slots, count); }
 Action closesSelf(int followUpStep) { return Action(Action::Kind::CloseSelf, followUpStep); }
+Action returns(int item, std::vector<int> usersDone, int guardStep) {
+    Action a{Action::Kind::Return, item, guardStep};
+    a.steps = std::move(usersDone);
+    return a;
+}
 Action endsNested() { return Action(Action::Kind::ClearNested); }
 Action custom(void (*fn)(const ClipRef&, int), int arg) {
     Action a{Action::Kind::Call, arg};
@@ -125,6 +130,26 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
     }
 }
 
+// A delayed registration: input off; 300 ms later input on and the drop target, if the clip still
+// waits where it did (and, for an in-room clip, no close-up has been opened meanwhile).
+void registerLater(const ClipRef& c, int item, const std::string& hit, bool roomOnly, const std::vector<State>& states,
+                   std::size_t idx) {
+    inputOff();
+    WeakClip w = c;
+    const std::string own = tbl::label(static_cast<int>(idx) + 1);
+    const int record = nextRecord(states, idx);
+    plat::P().clock.setTimeout(300, [w, own, hit, item, record, roomOnly] {
+        inputOn();
+        // Register only for the clip that still waits here: an earlier end of the input
+        // lock (the ad break's) may have let the player close it meanwhile.
+        ClipRef clip = w.lock();
+        if (!clip || !clip->onStage() || clip->currentLabel() != own) return;
+        if (roomOnly && MainClass::DOWNPRESSED) return;
+        dropTarget(clip, item, hit);
+        g_registered = {clip, record};
+    });
+}
+
 bool allFilled(const std::vector<int>* fills, int count) { return fills && tbl::allOnes(*fills, 1, count); }
 
 // Does one action of state `idx`; false when the clip has moved on to another state, so that the
@@ -135,27 +160,11 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
         case Action::Kind::Give: lvl::give(c, a.a); break;
         case Action::Kind::GiveCopy: lvl::giveCopy(c, a.a, a.b); break;
         case Action::Kind::Drop:
+            if (a.roomOnly && MainClass::DOWNPRESSED) break;
             dropTarget(c, a.a, a.text ? a.text : "hitMc");
             noteRegistration(c, states, idx);
             break;
-        case Action::Kind::DropLater: {
-            inputOff();
-            WeakClip w = c;
-            const std::string own = tbl::label(static_cast<int>(idx) + 1);
-            const std::string hit = a.text ? a.text : "hitMc";
-            const int item = a.a;
-            const int record = nextRecord(states, idx);
-            plat::P().clock.setTimeout(300, [w, own, hit, item, record] {
-                inputOn();
-                // Register only for the clip that still waits here: an earlier end of the input
-                // lock (the ad break's) may have let the player close it meanwhile.
-                ClipRef clip = w.lock();
-                if (!clip || !clip->onStage() || clip->currentLabel() != own) return;
-                dropTarget(clip, item, hit);
-                g_registered = {clip, record};
-            });
-            break;
-        }
+        case Action::Kind::DropLater: registerLater(c, a.a, a.text ? a.text : "hitMc", a.roomOnly, states, idx); break;
         case Action::Kind::Open:
             if (a.opener) armOpener(c, a.opener->child, plat::Handler(openerTap, a.opener));
             break;
@@ -174,6 +183,10 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 goTo(c, next);
                 return false;
             }
+            if (a.delayed) {
+                registerLater(c, a.a, "hitMc", false, states, idx);
+                break;
+            }
             dropTarget(c, a.a);
             noteRegistration(c, states, idx);
             break;
@@ -191,6 +204,16 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         }
         case Action::Kind::CloseSelf: lvl::closeSelf(a.a); break;
+        case Action::Kind::Return: {
+            bool needed = false;
+            for (int done : a.steps) needed = needed || !step(done);
+            if (!needed || step(a.b)) break;
+            setStep(a.b);
+            // An item is held once (a stored inventory holding an item twice does not load).
+            if (tbl::find0(MainClass::ClassRef.array, a.a) < 0) tbl::pushFront(MainClass::ClassRef.array, a.a);
+            MainClass::funloop();
+            break;
+        }
         case Action::Kind::ClearNested: lvl::clearNested(); break;
         case Action::Kind::Call:
             if (a.call) a.call(c, a.a);
@@ -288,6 +311,8 @@ void runLook(const LevelDef& def, const Hotspot& h) {
     const Look& l = h.roomLook;
     if (l.followUp && l.done && step(l.done)) setStep(l.followUp);
     if (l.done) showLook(lk, step(l.done));
+    if (l.doneItem) showLook(lk, taken(l.doneItem));
+    if (l.second && step(l.second)) goTo(lk, "a3");
     for (int item : l.prizes)
         if (taken(item))
             if (ClipRef p = kid(lk, "obj" + std::to_string(item) + "_0")) p->setVisible(false);
@@ -357,6 +382,7 @@ void viewScript(const LevelDef& def, const View& v) {
     ClipRef viewClip = sceneChild(def, ("Clip" + std::to_string(v.v)).c_str());
     keep(def.clips->views, v.v, viewClip);
     for (int item : v.pickups) lvl::give(viewClip, item);
+    if (v.setUp) v.setUp(viewClip);
     MainClass::ZoomMC = viewClip;
     for (const View::Arrow& a : v.arrows)
         if (step(a.step)) tbl::set(def.buttons, v.v, a.button, 1);

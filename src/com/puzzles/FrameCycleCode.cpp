@@ -6,6 +6,13 @@
 
 namespace puzzles {
 
+namespace {
+// The face that part k shows its state on: the part itself, or its face apart from it.
+plat::ClipRef faceOf(const FrameCycleCode::Config& cfg, const plat::Clip* closeUp, int k) {
+    return numbered(closeUp, cfg.facePrefix ? cfg.facePrefix : cfg.prefix, k);
+}
+}  // namespace
+
 void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
     if (!closeUp) return;
     for (int k = 1; k <= cfg.parts; ++k) {
@@ -13,16 +20,19 @@ void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
         if (!p) continue;
         if (cfg.faceOneOnArm) {
             p->setField("num", k);
-            p->gotoAndStop(1);
+            if (plat::ClipRef f = faceOf(cfg, closeUp.get(), k)) f->gotoAndStop(1);
         }
-        MainClass::arm(p, cfg.handler);
+        if (cfg.handCursor)
+            MainClass::arm(p, cfg.handler);
+        else
+            p->addListener(plat::EventType::Tap, cfg.handler);
     }
 }
 
 bool FrameCycleCode::matches(const Config& cfg, const plat::Clip& closeUp) {
     int right = 0;
     for (int k = 1; k <= cfg.parts; ++k) {
-        plat::ClipRef p = numbered(&closeUp, cfg.prefix, k);
+        plat::ClipRef p = faceOf(cfg, &closeUp, k);
         if (p && p->currentFrame() == tbl::at(cfg.answer, k, -1)) ++right;
     }
     return cfg.parts > 0 && right == cfg.parts;
@@ -31,10 +41,13 @@ bool FrameCycleCode::matches(const Config& cfg, const plat::Clip& closeUp) {
 void FrameCycleCode::tap(const Config& cfg, plat::Event& e) {
     plat::Clip* p = e.currentTarget;
     if (!p) return;
-    p->gotoAndStop(p->currentFrame() + 1);
-    if (p->currentFrame() == cfg.turnFrame) p->gotoAndStop(1);
-
     plat::Clip* closeUp = p->parent();
+    plat::ClipRef face = cfg.facePrefix ? faceOf(cfg, closeUp, numOf(*p)) : p->ref();
+    if (face) {
+        face->gotoAndStop(face->currentFrame() + 1);
+        if (face->currentFrame() == cfg.turnFrame) face->gotoAndStop(1);
+    }
+
     if (!closeUp || !matches(cfg, *closeUp) || !allSet(cfg.clueSteps)) return;
 
     if (cfg.doneStepAtSolve) setStep(cfg.doneStep);

@@ -30,10 +30,15 @@ struct FrameCycleCode {
         const char* solvedLabel = "a3";  // the close-up plays on from here
         plat::Handler handler = nullptr; // the instance's tap handler
         void (*takeOutFn)(int) = nullptr;  // how an item leaves the inventory (null: the shell's)
+        // Faces apart from the parts: a tap on part k (numbered `num` = k at arming) steps the face
+        // facePrefix + k instead of the part itself, and the faces are what must match; the
+        // parts are then tap areas that keep their frames. Null: each part is its own face.
+        const char* facePrefix = nullptr;
+        bool handCursor = true;  // the parts show the hand cursor while armed
     };
 
     // The puzzle state: every part armed (hand cursor, the instance's handler); with
-    // faceOneOnArm each part also gets `num` = k and goes to frame 1.
+    // faceOneOnArm each part also gets `num` = k and its face goes to frame 1.
     static void arm(const Config& cfg, const plat::ClipRef& closeUp);
     // A tap on a part (the event's current target).
     static void tap(const Config& cfg, plat::Event& e);

@@ -1,0 +1,87 @@
+#pragma once
+// Level3: the controller of level 3. A house of five views in a line (the scene clip LevelMClip3,
+// labels "a1" to "a5", view clips Clip1 to Clip5) with 27 hotspots m1 to m27 (m22 locked until
+// the ladder of view 5 takes its item), loose pickups in views 1 to 4, the rope of view 2 and the
+// ladder of view 5, an inspection window InWind with ten pages in_1 to in_10 (page 2 takes both
+// copies of the counted item 4), and the exit m27 through the thank-you clip to the finish page.
+//
+// The level is its description (`def()`, in Level3.cpp: views, hotspots, pages and the two
+// in-room clips as rows of the kit's step forms, see com/level/LevelDef.h), run by the kit; what
+// stays here is what departs from the forms: the puzzles (five frame-cycle codes and the switches
+// of m15), the ladder's unlocking of m22 and the thank-you clip.
+#include <vector>
+
+#include "com/LevelApi.h"
+#include "com/level/LevelDef.h"
+#include "platform/clip.h"
+#include "platform/tables.h"
+
+struct Level3 {
+    static constexpr int kViews = 5;
+    static constexpr int kPages = 10;
+
+    // Fills level 3's slot of the level table.
+    static void install(LevelHooks& h);
+    // The description the kit runs.
+    static const lvl::LevelDef& def();
+
+    // ---- what the level keeps, as the kit fills it
+    // The clips shown: LevelMC3 and LEVEL3_FRAMEMC (the scene clip) are clips.scene,
+    // LEVEL3_INNERWINDOWMC (its InWind) clips.window, BtnMcArray clips.buttons; the references of
+    // views, hotspots, close-ups and pages are found by their game names (lvl::clipNamed).
+    inline static lvl::LevelClips clips;
+    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus ("sublevel3shared")
+    // Row r for view r: right, left, up, down (1 shown). The level never changes it.
+    static tbl::IntRows startBtnVisibleArray() {
+        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
+    }
+    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+    inline static double LEVEL3_Label = 0;  // the view shown, from the scene clip's label
+
+    // ---- page 2's counted-item target: the steps that tell copies 1 and 2 lie there
+    inline static const tbl::Ints LEVEL3_INNERWINDOWMC_IN2_ARR = tbl::one({43, 44});
+
+    // ---- the code answers (constants: never changed, saved or reset)
+    inline static const tbl::Ints LEVEL3_FRAMEMC3_SUB13_M13_FinArray = tbl::one({6, 5, 4, 7});
+    inline static const tbl::Ints LEVEL3_FRAMEMC4_SUB18_M18_FinArray = tbl::one({2, 10, 9, 1});
+    inline static const tbl::Ints LEVEL3_FRAMEMC4_SUB20_M20_FinArray = tbl::one({2, 3, 1, 4});
+    inline static const tbl::Ints LEVEL3_FRAMEMC5_SUB23_M23_FinArray = tbl::one({5, 4, 3, 2});
+    inline static const tbl::Ints LEVEL3_FRAMEMC5_SUB24_M24_FinArray = tbl::one({3, 4, 2});
+
+    // ---- the puzzles: the "a2" state of each puzzle close-up arms its pieces
+    static void arm13(const plat::ClipRef& closeUp);
+    static void arm15(const plat::ClipRef& closeUp);
+    static void arm18(const plat::ClipRef& closeUp);
+    static void arm20(const plat::ClipRef& closeUp);
+    static void arm23(const plat::ClipRef& closeUp);
+    static void arm24(const plat::ClipRef& closeUp);
+    // Taps on a piece, a switch or a tap area.
+    static void LEVEL3_FRAMEMC3_SUB13_M13_changefun(plat::Event& e);
+    static void LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e);
+    static void LEVEL3_FRAMEMC4_SUB18_M18_changefun(plat::Event& e);
+    static void LEVEL3_FRAMEMC4_SUB20_M20_changefun(plat::Event& e);
+    static void LEVEL3_FRAMEMC5_SUB23_M23_changefun(plat::Event& e);
+    static void LEVEL3_FRAMEMC5_SUB24_M24_changefun(plat::Event& e);
+    // The check of m15's switches, 600 ms after each tap.
+    static void news();
+
+    // ---- the in-room clips, set up by the view scripts of views 2 and 5: their states at the
+    // labels "a1", "a2", …
+    static const std::vector<lvl::State>& ropeStates();
+    static const std::vector<lvl::State>& ladderStates();
+    static void ropeSetUp(const plat::ClipRef& view);
+    static void ladderSetUp(const plat::ClipRef& view);
+    // The ladder's "a2": m22 unlocked and view 5's hotspots armed again.
+    static void ladderUnlocks(const plat::ClipRef& ladder, int);
+    inline static lvl::WeakClip LEVEL3_FRAMEMC2_ROPE;    // view 2's rope
+    inline static lvl::WeakClip LEVEL3_FRAMEMC5_LADDER;  // view 5's ladder
+
+    // ---- m21's look: its pickup (item 25) lies in the room look once the close-up has closed
+    static void m21Look(const plat::ClipRef& look);
+
+    // ---- the exit: the thank-you clip in m27's room look, then the finish page
+    inline static lvl::WeakClip LEVEL3_THANKYOUMC;
+    static void thankYouLook(const plat::ClipRef& look);
+    static void LEVEL3_THANKYOUMC_1();
+    static void LEVEL3_THANKYOUMC_2();
+};

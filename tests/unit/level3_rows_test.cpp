@@ -1,0 +1,146 @@
+// Level 3's rows against their names and its authored clips: every row carries the game's name of
+// what it runs, in the pattern of its place; every state row has its label in the clip it runs on;
+// the code pieces have the frames their wrap frame needs and the answers lie on their faces.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/start.h"
+#include "com/level3/Level3.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct Level3RowsTest : ::testing::Test {
+    std::unique_ptr<plat::Platform> p;
+    void SetUp() override {
+        plat::Platform::Options o;
+        o.assetsDir = ESCAPE_ASSET_DIR;
+        o.memoryStores = true;
+        std::string err;
+        p = assets::createPlatform(o, &err);
+        ASSERT_TRUE(p) << err;
+    }
+    const plat::Symbol* sym(const std::string& name) { return p->library.find(name).get(); }
+    // The symbol of a named child of a symbol (null when it has none).
+    const plat::Symbol* childSym(const plat::Symbol* s, const std::string& name) {
+        if (!s) return nullptr;
+        for (const auto& c : s->children)
+            if (c.name == name) return c.symbol.get();
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(Level3RowsTest, EveryRowIsNamedAfterItsPlace) {
+    const lvl::LevelDef& d = Level3::def();
+    EXPECT_STREQ(d.goName, "LEVEL3_GOFUN");
+    EXPECT_STREQ(d.initName, "LevelMC3InitCallFun");
+    EXPECT_STREQ(d.inWindName, "LevelMC3InitInWindCallFun");
+    std::vector<int> seen(28, 0);
+    for (const lvl::View& v : d.views) {
+        EXPECT_EQ(std::string(v.name), "LEVEL3_FRAMEMC_FUN" + std::to_string(v.v));
+        EXPECT_EQ(std::string(v.ref), "LEVEL3_FRAMEMC" + std::to_string(v.v));
+        for (int k = v.first; k <= v.last; ++k) {
+            const lvl::Hotspot* h = d.hotspot(k);
+            ASSERT_TRUE(h) << "m" << k;
+            ++seen[static_cast<std::size_t>(k)];
+            const std::string ref = "LEVEL3_FRAMEMC" + std::to_string(v.v) + "_SUB" + std::to_string(k);
+            EXPECT_EQ(std::string(h->name), "LEVEL3_M" + std::to_string(k) + "Fun");
+            EXPECT_EQ(std::string(h->ref), ref);
+            EXPECT_EQ(std::string(h->openName), ref + "FUN_2");
+            EXPECT_EQ(std::string(h->roomLook.name), ref + "FUN_1");
+            for (std::size_t i = 0; i < h->states.size(); ++i)
+                EXPECT_EQ(std::string(h->states[i].name), ref + "FUN_2_" + std::to_string(i + 1));
+        }
+    }
+    for (int k = 1; k <= 27; ++k) EXPECT_EQ(seen[static_cast<std::size_t>(k)], 1) << "m" << k << " in exactly one view";
+    ASSERT_EQ(d.pages.size(), 10u);
+    for (const lvl::Page& pg : d.pages) {
+        const std::string ref = "LEVEL3_INNERWINDOWMC_IN" + std::to_string(pg.i);
+        EXPECT_EQ(std::string(pg.name), "LEVEL3_INNERWINDOWMC_FUN" + std::to_string(pg.i));
+        EXPECT_EQ(std::string(pg.ref), ref);
+        for (std::size_t i = 0; i < pg.states.size(); ++i)
+            EXPECT_EQ(std::string(pg.states[i].name), ref + "_" + std::to_string(i + 1));
+    }
+}
+
+// Each state row runs at a label of its clip, and the clip has no label without a row.
+TEST_F(Level3RowsTest, EveryStateHasItsLabel) {
+    const lvl::LevelDef& d = Level3::def();
+    auto labels = [](const plat::Symbol* s) { return s ? s->labels.size() : 0u; };
+    for (const lvl::Hotspot& h : d.hotspots) {
+        const plat::Symbol* s = sym("Level3_m" + std::to_string(h.k) + "_1");
+        ASSERT_TRUE(s) << "m" << h.k;
+        EXPECT_EQ(labels(s), h.states.size()) << "m" << h.k;
+        for (std::size_t i = 0; i < h.states.size(); ++i) EXPECT_GT(s->frameOf("a" + std::to_string(i + 1)), 0);
+    }
+    for (const lvl::Page& pg : d.pages) {
+        const plat::Symbol* s = sym("Level3_in_" + std::to_string(pg.i));
+        ASSERT_TRUE(s) << "in_" << pg.i;
+        EXPECT_EQ(labels(s), pg.states.size()) << "in_" << pg.i;
+    }
+    EXPECT_EQ(labels(childSym(sym("Level3_Clip2"), "rope")), 5u);
+    EXPECT_EQ(labels(childSym(sym("Level3_Clip5"), "ladder")), 2u);
+}
+
+// A piece of a code with wrap frame W has at least W frames (else it would stop on its last frame
+// and never wrap), and every answer is one of its faces 1 to W - 1.
+TEST_F(Level3RowsTest, CodePiecesHaveTheirFacesAndAnswers) {
+    struct Code {
+        int k;
+        const char* piece;
+        int pieces, wrap;
+        const tbl::Ints& answer;
+    };
+    const Code codes[] = {
+        {13, "c", 4, 10, Level3::LEVEL3_FRAMEMC3_SUB13_M13_FinArray},
+        {18, "c", 4, 11, Level3::LEVEL3_FRAMEMC4_SUB18_M18_FinArray},
+        {20, "c", 4, 5, Level3::LEVEL3_FRAMEMC4_SUB20_M20_FinArray},
+        {23, "b", 4, 6, Level3::LEVEL3_FRAMEMC5_SUB23_M23_FinArray},
+        {24, "c", 3, 7, Level3::LEVEL3_FRAMEMC5_SUB24_M24_FinArray},
+    };
+    for (const Code& c : codes) {
+        SCOPED_TRACE("m" + std::to_string(c.k));
+        const plat::Symbol* cu = sym("Level3_m" + std::to_string(c.k) + "_1");
+        ASSERT_EQ(c.answer.size(), static_cast<std::size_t>(c.pieces) + 1);
+        for (int i = 1; i <= c.pieces; ++i) {
+            const plat::Symbol* piece = childSym(cu, c.piece + std::to_string(i));
+            ASSERT_TRUE(piece) << i;
+            EXPECT_GE(piece->frames, c.wrap);
+            EXPECT_GE(c.answer[static_cast<std::size_t>(i)], 1);
+            EXPECT_LE(c.answer[static_cast<std::size_t>(i)], c.wrap - 1);
+        }
+    }
+    // m15's switches: a rest frame, then an animation from frame 2 that reaches "a3" well within the
+    // 600 ms before the check.
+    const plat::Symbol* sw = childSym(sym("Level3_m15_1"), "c1");
+    ASSERT_TRUE(sw);
+    EXPECT_EQ(sw->frameOf("a1"), 1);
+    EXPECT_GT(sw->frameOf("a3"), 2);
+    EXPECT_LT(sw->frameOf("a3"), 2 + 18);
+}
+
+// An item accepted by a target is never lost: the kit records the step of the state after the one
+// that waits for the item at the drop itself, so every waiting state of the level (close-ups, pages
+// and in-room clips) has a recording state after it. Page 2's copies are the exception: the shell
+// records one step per copy as it places it.
+TEST_F(Level3RowsTest, EveryDropHasARecordingStateAfterIt) {
+    const lvl::LevelDef& d = Level3::def();
+    auto check = [](const std::string& where, const std::vector<lvl::State>& states) {
+        for (std::size_t i = 0; i < states.size(); ++i)
+            for (const lvl::Action& a : states[i].acts) {
+                const bool drop = a.kind == lvl::Action::Kind::Drop || a.kind == lvl::Action::Kind::DropLater;
+                if (!drop) continue;
+                ASSERT_LT(i + 1, states.size()) << where << " a" << i + 1;
+                EXPECT_GT(states[i + 1].record, 0) << where << " a" << i + 1 << ": the next state records no step";
+            }
+    };
+    for (const lvl::Hotspot& h : d.hotspots) check("m" + std::to_string(h.k), h.states);
+    for (const lvl::Page& pg : d.pages) check("in_" + std::to_string(pg.i), pg.states);
+    check("rope", Level3::ropeStates());
+    check("ladder", Level3::ladderStates());
+}
