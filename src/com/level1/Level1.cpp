@@ -355,27 +355,9 @@ void Level1::LEVEL1_INNERWINDOWMC_IN1_2(const ClipRef& page, int step) { goTo(pa
 // ---------------------------------------------------------------- the exit
 
 void Level1::thankYouLook(const ClipRef& look) {
-    if (!step(53)) return;
-    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
-    LEVEL1_THANKYOUMC = t;
-    attach(t, "a1", LEVEL1_THANKYOUMC_1);
-    attach(t, "a2", LEVEL1_THANKYOUMC_2);
+    attachThankYou(LEVEL1_THANKYOUMC, look, 53, LEVEL1_THANKYOUMC_1, LEVEL1_THANKYOUMC_2);
 }
 
-void Level1::LEVEL1_THANKYOUMC_1() {
-    ClipRef t = LEVEL1_THANKYOUMC.lock();
-    goTo(t, "a1");
-    if (!step(53) || !t) return;
-    inputOff();
-    t->gotoAndPlay(2);
-}
+void Level1::LEVEL1_THANKYOUMC_1() { thankYouPlays(LEVEL1_THANKYOUMC.lock(), 53); }
 
-void Level1::LEVEL1_THANKYOUMC_2() {
-    inputOn();
-    goTo(LEVEL1_THANKYOUMC.lock(), "a2");
-    if (ClipRef frame = MainClass::FrameClip) {
-        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
-    }
-    MainClass::FinLevelFun();
-}
+void Level1::LEVEL1_THANKYOUMC_2() { thankYouEnds(LEVEL1_THANKYOUMC.lock()); }
