@@ -7,7 +7,7 @@
 #include "Globe/Record.h"
 #include "platform/tables.h"
 
-struct Globe1 {
+struct Globe1 : rec::Ops<Globe1> {
     static constexpr int kHotspots = 30;
     static constexpr int kSteps = 53;
     static constexpr int kItems = 32;
@@ -36,13 +36,5 @@ struct Globe1 {
     // The table of the fields above and of the completion rows; its store "level1shared"
     // (LEVELS1_SO) is taken from the platform's stores at each use.
     static const rec::Record& record();
-
-    // ---- operations, all from the table
-    static void UpdateFun() { record().update(); }  // ZoomCheckArray rebuilt; complete rows marked
-    static void SAVEFUN() { record().save(); }      // every field into "level1shared", written out
-    static void LOADFUN() { record().load(); }      // every field back (missing or ill-formed: start value)
-    static void CLEARFUN() { record().clear(); }    // "level1shared" emptied
-    static void reset_fun() { record().reset(); }   // every field back to its start value
-    static void resetAllState() { reset_fun(); }    // in-process restart
-    static tbl::Ints completionValues(int k) { return record().completionValues(k); }
+    // Its operations (UpdateFun, SAVEFUN, LOADFUN, CLEARFUN, reset_fun) come from rec::Ops.
 };

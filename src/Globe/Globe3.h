@@ -6,7 +6,7 @@
 #include "Globe/Record.h"
 #include "platform/tables.h"
 
-struct Globe3 {
+struct Globe3 : rec::Ops<Globe3> {
     static constexpr int kHotspots = 27;
     static constexpr int kSteps = 52;
     static constexpr int kItems = 37;
@@ -35,13 +35,5 @@ struct Globe3 {
 
     // The table of the fields above and of the completion rows.
     static const rec::Record& record();
-
-    // ---- operations, all from the table
-    static void UpdateFun() { record().update(); }  // ZoomCheckArray rebuilt; complete rows marked
-    static void SAVEFUN() { record().save(); }      // every field into "level3shared", written out
-    static void LOADFUN() { record().load(); }      // every field back (missing or ill-formed: start value)
-    static void CLEARFUN() { record().clear(); }    // "level3shared" emptied
-    static void reset_fun() { record().reset(); }   // every field back to its start value
-    static void resetAllState() { reset_fun(); }    // in-process restart
-    static tbl::Ints completionValues(int k) { return record().completionValues(k); }
+    // Its operations (UpdateFun, SAVEFUN, LOADFUN, CLEARFUN, reset_fun) come from rec::Ops.
 };

@@ -97,4 +97,17 @@ private:
     int need(const Resolved& r, const Need& n) const;
 };
 
+// The operations every state record has, under the game's names, from the record's table: a record
+// `G` with `static const Record& record()` derives from `Ops<G>` (`struct Globe1 : rec::Ops<Globe1>`).
+template <class G>
+struct Ops {
+    static void UpdateFun() { G::record().update(); }  // ZoomCheckArray rebuilt; complete rows marked
+    static void SAVEFUN() { G::record().save(); }      // every field into "level<n>shared", written out
+    static void LOADFUN() { G::record().load(); }      // every field back (missing or ill-formed: start value)
+    static void CLEARFUN() { G::record().clear(); }    // "level<n>shared" emptied
+    static void reset_fun() { G::record().reset(); }   // every field back to its start value
+    static void resetAllState() { reset_fun(); }       // in-process restart
+    static tbl::Ints completionValues(int k) { return G::record().completionValues(k); }
+};
+
 }  // namespace rec

@@ -34,7 +34,7 @@
 #include "com/Tables.h"
 #include "com/level/LevelDef.h"
 
-struct TestGlobe {
+struct TestGlobe : rec::Ops<TestGlobe> {
     static constexpr int kHotspots = 11;
     static constexpr int kSteps = 53;
     static constexpr int kTotal = 32;
@@ -57,11 +57,6 @@ struct TestGlobe {
     inline static std::vector<std::vector<int>> ZoomCheckArray = tbl::IntRows(kHotspots + 1);
 
     static const rec::Record& record();
-    static void UpdateFun() { record().update(); }
-    static void SAVEFUN() { record().save(); }  // "level1shared"
-    static void LOADFUN() { record().load(); }  // a missing or ill-shaped key: the field's start value
-    static void CLEARFUN() { record().clear(); }
-    static void reset_fun() { record().reset(); }
 };
 
 struct TestLevel {
