@@ -49,7 +49,7 @@ void openerTap(plat::Event& e, const void* opener);
 // A child armed for one tap. Its tap disarms it, then:
 struct Opener {
     enum class Kind {
-        Nested,      // opens a nested close-up: the down button first sends the clip back to "a1"; moves to "a2"
+        Nested,      // opens a nested close-up: the down button first sends the clip back to "a1"; moves to `label`
         RecordShow,  // sets `step`, moves the clip to `label`
         RecordPlay,  // sets `step`, plays the clip on from `label`
         Play,        // plays the clip on from `label` (whose state records the step)
@@ -73,7 +73,9 @@ struct Action {
         Open,         // arms the tap opener `opener`
         Arm,          // arms the clip's puzzle: `arm(clip)`
         Counted,      // counted-item target for item `a`: markers "same<c>" by the copy steps `steps`
-        Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items
+        Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items;
+                      // with `text`, the markers are "<text><k>" beside one overlap clip "hitMc", and `b` 1
+                      // reads the record's second pair of slot tables (MHitArr1)
         CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
         Call,         // a departure: `call(clip, a)`
@@ -86,6 +88,7 @@ struct Action {
     void (*arm)(const ClipRef&) = nullptr;
     void (*call)(const ClipRef&, int) = nullptr;
     std::vector<int> steps;
+    bool roomOnly = false;  // Drop: registers only while no close-up is open (an in-room clip)
 };
 
 Action give(int item);
@@ -96,6 +99,12 @@ Action open(const Opener& o);
 Action arm(void (*armFn)(const ClipRef&));
 Action counted(int item, std::vector<int> copySteps);
 Action slots(int count);
+// A multi-item target with markers "<marker>1" … and the overlap clip "hitMc"; `second`: the slot
+// tables MHitArr1/MHitObjArr1.
+Action slotsMarked(int count, const char* marker, bool second = false);
+// An in-room clip's drop target: registered only while no close-up is open, so that a close-up's
+// own registration (one restored by continue among them) is never replaced by it.
+Action dropInRoom(int item, const char* hit = "hitMc");
 Action closesSelf(int followUpStep);
 Action endsNested();
 Action custom(void (*fn)(const ClipRef&, int), int arg = 0);
@@ -174,6 +183,9 @@ struct View {
         int step, button;  // once `step` is set, button (1 right, 2 left, 3 up, 4 down) shows here
     };
     std::vector<Arrow> arrows;
+    // The view's in-room clips: their states attached each time the view's script runs, before the
+    // buttons and hotspots are armed.
+    void (*inRoom)(const ClipRef& view) = nullptr;
 };
 
 // ---------------------------------------------------------------- the level's clips

@@ -40,6 +40,16 @@ Action counted(int item, std::vector<int> copySteps) {
     return a;
 }
 Action slots(int count) { return Action(Action::Kind::Slots, count); }
+Action slotsMarked(int count, const char* marker, bool second) {
+    Action a{Action::Kind::Slots, count, second ? 1 : 0};
+    a.text = marker;
+    return a;
+}
+Action dropInRoom(int item, const char* hit) {
+    Action a = drop(item, hit);
+    a.roomOnly = true;
+    return a;
+}
 Action closesSelf(int followUpStep) { return Action(Action::Kind::CloseSelf, followUpStep); }
 Action endsNested() { return Action(Action::Kind::ClearNested); }
 Action custom(void (*fn)(const ClipRef&, int), int arg) {
@@ -128,6 +138,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
         case Action::Kind::Give: lvl::give(c, a.a); break;
         case Action::Kind::GiveCopy: lvl::giveCopy(c, a.a, a.b); break;
         case Action::Kind::Drop:
+            if (a.roomOnly && MainClass::TopCount != 0) break;
             dropTarget(c, a.a, a.text ? a.text : "hitMc");
             noteRegistration(c, states, idx);
             break;
@@ -172,14 +183,16 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         }
         case Action::Kind::Slots: {
-            const std::vector<int>* fills = MainClass::ClassRef.MHitArr;
+            const std::vector<int>* fills = a.b == 1 ? MainClass::ClassRef.MHitArr1 : MainClass::ClassRef.MHitArr;
+            const std::string marker = a.text ? a.text : "hitMc";
             for (int k = 1; k <= a.a; ++k)
-                if (ClipRef m = kid(c, "hitMc" + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
+                if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
             if (allFilled(fills, a.a)) {
                 goTo(c, next);
                 return;
             }
             waitForAny(c);
+            if (a.text) MainClass::HIT_MOVE_CLIP = kid(c, "hitMc");
             noteRegistration(c, states, idx);
             break;
         }
@@ -226,7 +239,7 @@ void openerTap(plat::Event& e, const void* context) {
     switch (o->kind) {
         case Opener::Kind::Nested:
             openNested(c);
-            goTo(c, "a2");
+            goTo(c, o->label);
             break;
         case Opener::Kind::RecordShow:
             setStep(o->step);
@@ -350,6 +363,7 @@ void viewScript(const LevelDef& def, const View& v) {
     keep(def.clips->views, v.v, viewClip);
     for (int item : v.pickups) lvl::give(viewClip, item);
     MainClass::ZoomMC = viewClip;
+    if (v.inRoom) v.inRoom(viewClip);
     for (const View::Arrow& a : v.arrows)
         if (step(a.step)) tbl::set(def.buttons, v.v, a.button, 1);
     buttonsShown(def);
