@@ -53,6 +53,8 @@ class Level:
         self.check(sorted(self.items) == list(range(1, len(self.items) + 1)),
                    "items are numbered 1 to N (frame k of the flying picture shows item k)")
         self.counted = f.get("counted")
+        # The size of a hotspot's room look (a view with many hotspots has smaller ones).
+        self.look_size = tuple(f.get("look_size", (LOOK_W, LOOK_H)))
         self.views = f["views"]
         self.check([v["id"] for v in self.views] == list(range(1, len(self.views) + 1)), "views are numbered 1 to N")
         self.hotspots = {h["id"]: h for h in f["hotspots"]}
@@ -397,19 +399,26 @@ class Art:
         look = self.L.hotspots[k]["look"]
         after = look["after"]
         frame = {"a1": 1, "a2": 2}
-        art = [layer([rect(0, 0, LOOK_W, LOOK_H, "#ffffff", "#333333", width=2)],
-                     [cap(look["before"], 0, 40, LOOK_W, 24, 14)], 1)]
+        w, h = self.L.look_size
+        ty, py = round(h * 40 / LOOK_H), round(h * 85 / LOOK_H)  # caption and prize rows, by the look's height
+        art = [layer([rect(0, 0, w, h, "#ffffff", "#333333", width=2)],
+                     [cap(look["before"], 0, ty, w, 24, 14)], 1)]
         if after:
-            art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#eeeeee", "#38761d", width=3)],
-                             [cap(after, 0, 40, LOOK_W, 24, 13, "#274e13")], 2))
+            art.append(layer([rect(0, 0, w, h, "#eeeeee", "#38761d", width=3)],
+                             [cap(after, 0, ty, w, 24, 13, "#274e13")], 2))
+        # Looks of more than two states: `more` gives the captions of a3, a4, …; prizes show on the last.
+        more = look.get("more", [])
+        for i, text in enumerate(more, 3):
+            art.append(layer([rect(0, 0, w, h, "#d9ead3", "#38761d", width=3)], [cap(text, 0, ty, w, 24, 13, "#274e13")], i))
+        last = 2 + len(more)
         kids = []
         for i, p in enumerate(look["prizes"]):
-            kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, 85,
-                              frames=2 if after else None, scale=0.5))
+            kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, py,
+                              frames=(last if more else 2) if after else None, scale=0.5))
         for c in look.get("children", ()):
             kids.append(child(c["name"], self.part(c["part"]), *c["at"], frames=frame[c["span"]] if "span" in c else None))
-        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=2 if after else 1,
-                        labels=["a1", "a2"] if after else ["a1"], art=art, children=kids)
+        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=last if after else 1,
+                        labels=["a%d" % i for i in range(1, last + 1)] if after else ["a1"], art=art, children=kids)
 
     def views(self):
         """Every view with its hotspots (each with its room look and close-up) and loose pickups."""
@@ -417,8 +426,9 @@ class Art:
         for v in self.L.views:
             kids = []
             spots = self.L.hotspots_of(v["id"])
-            self.L.check(len(spots) <= len(HOTSPOT_SLOTS), "view %d has more hotspots than places" % v["id"])
-            for (x, y), k in zip(HOTSPOT_SLOTS, spots):
+            places = [tuple(at) for at in v.get("places", HOTSPOT_SLOTS)]
+            self.L.check(len(spots) <= len(places), "view %d has more hotspots than places" % v["id"])
+            for (x, y), k in zip(places, spots):
                 look = self.room_look(k)
                 hs = self.sym("hotspots.json", "%sm%d" % (p, k), frames=2, labels=["a1", "a2"],
                               children=[child("m%d_2" % k, look, 0, 0, frames=1),
@@ -426,6 +436,9 @@ class Art:
                 kids.append(child("m%d" % k, hs, x, y))
             for lp in v.get("loose", ()):
                 kids.append(child(pickup_name(lp), "%sobj%d" % (p, lp["item"]), *lp["at"]))
+            # Clips of the view's own (an in-room clip, a decoration), each a part.
+            for c in v.get("clips", ()):
+                kids.append(child(c["name"], self.part(c["part"]), *c["at"]))
             view = self.sym("scene.json", "%sClip%d" % (p, v["id"]),
                             art=[layer([rect(0, 0, STAGE_W, STAGE_H, v["colour"], "#000000")],
                                        [cap("View %d: %s" % (v["id"], v["name"]), 0, 44, 700, 34, 24)])],
