@@ -357,6 +357,12 @@ class Art:
                          [cap("...", 0, 25, 70, 40, 24)], faces + 1))
         return self.part_sym(part, frames=faces + 1, art=art)
 
+    def thank_you(self):
+        """The exit's thank-you clip (in exit.json): labels a1 (still) and a2 (its end), 24 frames."""
+        self.sym("exit.json", self.L.prefix + "Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
+                 art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
+                            [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+
     # ---------------------------------------------------------- close-ups and pages
 
     def closeup(self, file, name, cu, extra_art=None, size=(STAGE_W, STAGE_H)):

@@ -74,9 +74,7 @@ art.part_sym("keyhead", art=[layer([rect(0, 0, 100, 24, "#38761d", "#274e13")], 
 art.closeups()
 
 # The exit m37's room look plays the thank-you clip.
-art.sym("exit.json", "Level2_Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
-        art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
-                   [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+art.thank_you()
 
 art.views()
 art.pages()

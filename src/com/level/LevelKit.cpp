@@ -220,4 +220,31 @@ void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*f
     }
 }
 
+// ---------------------------------------------------------------- the exit's thank-you clip
+
+void attachThankYou(const ClipRef& look, int followUpStep, std::weak_ptr<plat::Clip>& field, Script atA1, Script atA2) {
+    if (!step(followUpStep)) return;
+    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
+    field = t;
+    attach(t, "a1", atA1);
+    attach(t, "a2", atA2);
+}
+
+void thankYouPlays(const ClipRef& t, int followUpStep) {
+    goTo(t, "a1");
+    if (!step(followUpStep) || !t) return;
+    inputOff();
+    t->gotoAndPlay(2);
+}
+
+void thankYouEnds(const ClipRef& t) {
+    inputOn();
+    goTo(t, "a2");
+    if (ClipRef frame = MainClass::FrameClip) {
+        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
+        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
+    }
+    MainClass::FinLevelFun();
+}
+
 }  // namespace lvl

@@ -13,6 +13,7 @@
 // step state sets its step and turns input off while the authored animation plays on to the next
 // label. Every clip argument may be null or off the stage: the pieces then do nothing harmful.
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/clip.h"
@@ -104,5 +105,15 @@ void armPieces(const ClipRef& c, const std::string& prefix, int count, plat::Han
 // Markers "<prefix>1" … of c: marker i to label "a2" (or frame 2) when flag(i) holds, else "a1"
 // (frame 1).
 void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
+
+// ---- the exit's thank-you clip (a child "Thankyoumc" of the exit's room look, labels "a1", "a2")
+// The room look's part: once the follow-up step is set, `field` becomes the thank-you clip and gets
+// the level's scripts at its "a1" and "a2" (which call the two below).
+void attachThankYou(const ClipRef& look, int followUpStep, std::weak_ptr<plat::Clip>& field, Script atA1, Script atA2);
+// Its "a1": stops there; once the follow-up step is set, input off and the animation plays on.
+void thankYouPlays(const ClipRef& t, int followUpStep);
+// Its "a2": input on, it stops there, the in-game bar goes, the finish page shows the level's
+// label ("a" + the level number) and the shell ends the level.
+void thankYouEnds(const ClipRef& t);
 
 }  // namespace lvl

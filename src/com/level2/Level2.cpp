@@ -437,27 +437,7 @@ void Level2::LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const ClipRef& page, int) {
 // ---------------------------------------------------------------- the exit
 
 void Level2::thankYouLook(const ClipRef& look) {
-    if (!step(74)) return;
-    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
-    LEVEL2_THANKYOUMC = t;
-    attach(t, "a1", LEVEL2_THANKYOUMC_1);
-    attach(t, "a2", LEVEL2_THANKYOUMC_2);
+    attachThankYou(look, 74, LEVEL2_THANKYOUMC, LEVEL2_THANKYOUMC_1, LEVEL2_THANKYOUMC_2);
 }
-
-void Level2::LEVEL2_THANKYOUMC_1() {
-    ClipRef t = LEVEL2_THANKYOUMC.lock();
-    goTo(t, "a1");
-    if (!step(74) || !t) return;
-    inputOff();
-    t->gotoAndPlay(2);
-}
-
-void Level2::LEVEL2_THANKYOUMC_2() {
-    inputOn();
-    goTo(LEVEL2_THANKYOUMC.lock(), "a2");
-    if (ClipRef frame = MainClass::FrameClip) {
-        if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
-    }
-    MainClass::FinLevelFun();
-}
+void Level2::LEVEL2_THANKYOUMC_1() { thankYouPlays(LEVEL2_THANKYOUMC.lock(), 74); }
+void Level2::LEVEL2_THANKYOUMC_2() { thankYouEnds(LEVEL2_THANKYOUMC.lock()); }
