@@ -439,3 +439,67 @@ TEST_F(Level2LinkSwap, ElevenSwapsSolveItAndAStaleSelectionIsDroppedOnArming) {
 }
 
 }  // namespace
+
+namespace {
+
+// ============================================================================ frame-cycle codes
+
+struct CodeCase {
+    const char* symbol;
+    void (*arm)(const ClipRef&);
+    int pieces, faces;             // faces: the frame after the last face turns back to 1
+    std::vector<int> clues;
+    int done;
+    int takenOut;                  // 0: none
+    std::vector<int> answer;
+};
+
+}  // namespace
+
+// Level 2's frame-cycle codes keep the faces the pieces show when armed, wrap after their last face,
+// count only with every clue step set, and take their clue's item out at the solving tap.
+TEST_F(Level2PuzzleStage, FrameCycleCodesOfTheLevel) {
+    const CodeCase cases[] = {
+        {"Level2_m16_1", P::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN, 21, 2, {53}, 54, 0,
+         {1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2}},
+        {"Level2_m17_1", P::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN, 4, 4, {11}, 12, 33, {4, 2, 3, 1}},
+        {"Level2_m18_1", P::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN, 3, 3, {67, 69}, 68, 7, {3, 2, 1}},
+        {"Level2_m26_1", P::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN, 4, 5, {38}, 39, 0, {2, 5, 4, 3}},
+        {"Level2_m30_1", P::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN, 6, 6, {22}, 23, 0, {2, 1, 6, 5, 3, 4}},
+        {"Level2_m31_1", P::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN, 4, 8, {25}, 26, 0, {5, 6, 2, 7}},
+        {"Level2_m32_1", P::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN, 3, 6, {48}, 49, 11, {6, 2, 4}},
+    };
+    for (const CodeCase& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        steps = tbl::zeros(74);
+        inventory = {c.takenOut ? c.takenOut : 9, 1};
+        ClipRef cu = show(c.symbol, "a2");
+        auto piece = [&cu](int k) { return cu->child("d" + std::to_string(k)); };
+        // set to the answer before the clues: nothing; all clues but the last: still nothing
+        for (std::size_t i = 0; i + 1 < c.clues.size(); ++i) set(c.clues[i]);
+        c.arm(cu);
+        for (int k = 1; k <= c.pieces; ++k)
+            for (int t = 1; t < c.answer[static_cast<std::size_t>(k - 1)]; ++t) tap(piece(k));
+        EXPECT_FALSE(step(c.done));
+        EXPECT_TRUE(piece(1)->armed());
+        // the faces stay when armed again; once the clue is there, a full turn of one piece solves it
+        set(c.clues.back());
+        c.arm(cu);
+        EXPECT_EQ(piece(1)->currentFrame(), c.answer[0]);
+        for (int t = 0; t < c.faces; ++t) {
+            EXPECT_FALSE(step(c.done));
+            tap(piece(1));
+            if (t + 1 < c.faces) {
+                EXPECT_NE(piece(1)->currentFrame(), c.answer[0]);
+            }
+        }
+        EXPECT_TRUE(step(c.done));
+        EXPECT_EQ(inventory, c.takenOut ? tbl::Ints{1} : (tbl::Ints{9, 1}));
+        EXPECT_FALSE(inputOn());
+        EXPECT_FALSE(piece(1)->armed());
+        wait(300);
+        EXPECT_EQ(cu->currentLabel(), "a3");
+        main->setTakesInput(true);
+        cu->removeFromParent();
+    }
+}
