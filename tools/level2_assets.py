@@ -71,7 +71,19 @@ art.part_sym("key", art=[layer([rect(0, 0, 60, 80, "#ffd966", "#7f6000", width=2
              children=[child("dd", socket, 15, 25)])
 art.part_sym("keyhead", art=[layer([rect(0, 0, 100, 24, "#38761d", "#274e13")], [cap("key head fitted", 0, 4, 100, 16, 12, "#ffffff")])])
 
-art.closeups()
+
+
+def token_links(t):
+    """m20's links between its tokens as faint lines, and each token's number beside it."""
+    at = L.children(20)
+    pos = {k: at["m%d" % k]["at"] for k in range(1, 9)}
+    links = [(1, 5), (1, 7), (2, 5), (2, 6), (3, 6), (3, 8), (4, 7), (4, 8)]  # the level's link table
+    return [layer([g.thin_line(*pos[a], *pos[b]) for a, b in links],
+                  [cap("tile %d" % k, x - 40, y + 42, 80, 16, 13, "#ffffff") for k, (x, y) in sorted(pos.items())],
+                  frames=t.span("a3"))]
+
+
+art.closeups(extra_art={20: token_links})
 
 # The exit m37's room look plays the thank-you clip.
 art.thank_you()
