@@ -181,8 +181,9 @@ def swaps_after(swaps):
 L.check(swaps_after(SWAPS) == [5, 5, 5, 5, 4, 1, 3, 2], "m20's swaps do not lead to its answer")
 
 
-def first_part():
-    """From a new game to m32's prize (item 36), ending in view 4."""
+def first_part(m28_cut=False):
+    """From a new game to m32's prize (item 36), ending in view 4. With m28_cut, the app is killed while
+    m28's last fill plays, and continued."""
     w("expect %s label a1" % S, "expect %s.RightBtn visible" % S, "expect %s.LeftBtn hidden" % S,
       "expect %s.DownBtn hidden" % S, "expect inventory", "expect %s unarmed" % H(9),
       "expect %s.ropemc label a1" % run.V(1), "expect %s.n1 label a1" % run.V(1))
@@ -259,10 +260,19 @@ def first_part():
     P.open(28)
     P.drop(13, 28); w("expect %s.s2 frame 2" % CU(28), "expect %s.s1 frame 1" % CU(28), "expect step 21 unset")
     P.drop(12, 28); w("expect %s.s1 frame 2" % CU(28))
-    w("# the last item: the step counts as recorded at once; a down press while it plays loses nothing")
     P.drop(37, 28, settle=False)
-    w("expect step 21 set", "expect input off", "tap %s.DownBtn" % S, "frames 1", "expect %s visible" % CU(28), "settle",
-      "expect %s label a3" % CU(28), "expect inventory" + "".join(" %d" % n for n in P.inv))
+    w("expect step 21 set", "expect input off")
+    if m28_cut:
+        w("# the last item: the step counts as recorded at once; the app killed while it plays, continued,",
+          "# reopens m28 on its prize")
+        w("app deactivate", "app restart", *run.PROLOGUE)
+        run.cont()
+        P.scroll = 0
+    else:
+        w("# the last item: the step counts as recorded at once; a down press while it plays loses nothing",
+          "tap %s.DownBtn" % S, "frames 1")
+    w("expect %s visible" % CU(28), "settle", "expect %s label a3" % CU(28),
+      "expect inventory" + "".join(" %d" % n for n in P.inv))
     P.scroll_home()
     P.take(28, 31); P.down(); w("expect %s frame 2" % LOOK(28))
 
@@ -412,10 +422,11 @@ P = Player()
 P.taken = set()
 w("# run: escape",
   "# Level 2 stopped midway with m11's close-up open (home dialog, app restart), continued from there:",
-  "# the close-up is open again, its first drop target waiting; later the app is killed while the rope",
-  "# plays (its step counts as recorded at the drop), and continued; the level goes on to the finish.", *SHELL)
+  "# the close-up is open again, its first drop target waiting. Before, the app is killed while m28's last",
+  "# fill plays, and later while the rope plays (each step counts as recorded at the drop); continued,",
+  "# m28 shows its prize and the rope hangs. The level goes on to the finish.", *SHELL)
 run.new_game()
-first_part()
+first_part(m28_cut=True)
 w("", "# ---- stop with m11's close-up open: home, the app killed and started again, continue")
 P.open(11)
 inv = list(P.inv)

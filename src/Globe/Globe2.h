@@ -13,7 +13,7 @@ struct Globe2 {
     static constexpr int kSteps = 74;
     static constexpr int kItems = 48;
     static constexpr int kLocked = 9;  // the locked hotspot: its entry starts at 1, the rope opens it
-    static constexpr const char* kStoreName = "level2shared";
+    static constexpr const char* kStoreName = "level2shared";  // LEVELS2_SO
 
     static tbl::Ints startCompleteArr() {
         tbl::Ints c = tbl::zeros(kHotspots);

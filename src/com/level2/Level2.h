@@ -27,8 +27,10 @@ struct Level2 : Level2Puzzles {
     static const lvl::LevelDef& def();
 
     // ---- what the level keeps, as the kit fills it
-    inline static lvl::LevelClips clips;  // the clips shown (BtnMcArray is clips.buttons)
-    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus ("sublevel2shared")
+    // The clips shown: the scene LevelMC2 (LEVEL2_FRAMEMC) is clips.scene, the window LEVEL2_INNERWINDOWMC
+    // clips.window, BtnMcArray clips.buttons; the views, hotspots, close-ups and pages by their numbers.
+    inline static lvl::LevelClips clips;
+    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus (SUBLEVEL_SO, "sublevel2shared")
     // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
     static tbl::IntRows startBtnVisibleArray() { return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}); }
     inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
@@ -45,6 +47,8 @@ struct Level2 : Level2Puzzles {
     inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1;
     inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2;
     inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3;
+    // Points each field at its bottle and attaches its two states (the game's
+    // LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1_fun … _N3_fun, in this order).
     static void LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const plat::ClipRef& page, int);
 
     // ---- the exit: the thank-you clip in m37's room look, then the finish page

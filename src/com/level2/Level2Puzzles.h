@@ -20,7 +20,9 @@ struct Level2Puzzles {
     // ---- m5: the prefix-form tap sequence (clue step 35; solved: step 38, "a6")
     inline static std::string LEVEL2_FRAMEMC1_SUB5_M5_str;
     inline static std::string LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
-    static void LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& closeUp);  // also the wrong tap's checkfun
+    // Arms d1 … d3 with an empty entry; the wrong tap's checkfun (LEVEL2_FRAMEMC1_SUB5_M5_checkfun: input
+    // on, buttons to frame 1, armed again) is the pause the puzzle kind runs after it.
+    static void LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& closeUp);
     static void LEVEL2_FRAMEMC1_SUB5_M5_Numberfun(plat::Event& e);
 
     // ---- m29: the exact-form tap sequence of 30 buttons (clue step 9; solved: step 10, item 4 out)
@@ -28,7 +30,8 @@ struct Level2Puzzles {
     inline static std::string LEVEL2_FRAMEMC4_SUB29_M29_str;
     inline static std::string LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
     static void LEVEL2_FRAMEMC4_SUB29_M29_startfun(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e);  // the 300 ms after it is its checkfun
+    // A tap; the 300 ms after it end in LEVEL2_FRAMEMC4_SUB29_M29_checkfun's work (input on, the glow off).
+    static void LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e);
 
     // ---- the frame-cycle codes: pieces d1 … keep the faces they show when armed
     inline static tbl::Ints LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY =
@@ -55,7 +58,8 @@ struct Level2Puzzles {
     static void LEVEL2_FRAMEMC4_SUB32_M32_Numberfun(plat::Event& e);
 
     // ---- m20: the neighbour swap over a table of links (no clue; solved: step 45, plays from "a4").
-    // The end of a swap is the end of both slides (their count is the Run's, the game's
+    // The check after each swap (LEVEL2_FRAMEMC2_SUB20_M20_checkFun) is the puzzle kind's end of a swap,
+    // which is the end of both slides (their count is the Run's, the game's
     // LEVEL2_FRAMEMC2_SUB20_M20_correctCount, reported by LEVEL2_FRAMEMC2_SUB20_M20_endFun); the
     // game's tap counts LEVEL2_FRAMEMC2_SUB20_M20_selectCount and _GlowCount are read by no rule
     // and not kept.
@@ -74,7 +78,7 @@ struct Level2Puzzles {
     static void LEVEL2_INNERWINDOWMC_IN10_Fun(const plat::ClipRef& page);
     static void LEVEL2_INNERWINDOWMC_IN10_down_fun(plat::Event& e);
     static void LEVEL2_INNERWINDOWMC_IN10_enter_fun(plat::Event& e);
-    static void LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event& e);
+    static void LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event& e);  // a fit runs LEVEL2_INNERWINDOWMC_IN10_checkfun's work
 
     // The shell's puzzle reset (every down press in level 2): every field above to its start value.
     static void ResetVariableFun();
