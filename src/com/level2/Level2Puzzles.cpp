@@ -143,9 +143,12 @@ const KeyPieceDrag::Config& keyIn10() {
     }();
     return c;
 }
-KeyPieceDrag::Fields keyFields() { return {&P::LEVEL2_INNERWINDOWMC_IN10_dragged, &P::LEVEL2_INNERWINDOWMC_IN10_Clip}; }
 
 }  // namespace
+
+puzzles::KeyPieceDrag::Fields P::keyFields() {
+    return {&LEVEL2_INNERWINDOWMC_IN10_dragged, &LEVEL2_INNERWINDOWMC_IN10_Clip, &keyTested_};
+}
 
 // ---- m5, m29
 void P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM5(), seqFieldsM5(), c); }
@@ -206,4 +209,5 @@ void P::ResetVariableFun() {
 void P::resetAllState() {
     ResetVariableFun();
     swapRun_.reset();
+    keyTested_ = {};
 }

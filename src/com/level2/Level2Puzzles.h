@@ -86,5 +86,7 @@ struct Level2Puzzles {
     static void resetAllState();
 
 private:
+    static puzzles::KeyPieceDrag::Fields keyFields();
     inline static puzzles::NeighbourSwap::Run swapRun_;
+    inline static plat::Rect keyTested_;  // page 10: where the dragged piece was last tested
 };

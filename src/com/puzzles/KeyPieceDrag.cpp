@@ -12,9 +12,6 @@ namespace puzzles {
 
 namespace {
 
-// Where the dragged piece was last tested, in stage units.
-plat::Rect g_lastTested;
-
 plat::Stage& stage() { return plat::P().stage; }
 
 plat::ClipRef wall(const KeyPieceDrag::Config& cfg, const plat::Clip& page, int k) {
@@ -23,10 +20,10 @@ plat::ClipRef wall(const KeyPieceDrag::Config& cfg, const plat::Clip& page, int 
 }
 
 // Whether the piece's path since the last test touches a wall; the piece's place is tested from now.
-bool pathHitsWall(const KeyPieceDrag::Config& cfg, const plat::Clip& piece) {
+bool pathHitsWall(const KeyPieceDrag::Config& cfg, const KeyPieceDrag::Fields& f, const plat::Clip& piece) {
     const plat::Rect now = piece.stageBounds();
-    const plat::Rect from = g_lastTested.empty() ? now : g_lastTested;
-    g_lastTested = now;
+    const plat::Rect from = f.tested->empty() ? now : *f.tested;
+    *f.tested = now;
     const plat::Clip* page = piece.parent();
     if (!page || now.empty()) return false;
     for (int k = 1; k <= cfg.wallCount; ++k) {
@@ -48,7 +45,7 @@ void sendHome(const plat::ClipRef& piece) {
 void endDrag(const KeyPieceDrag::Fields& f) {
     stage().stopDrag();
     *f.dragged = false;
-    g_lastTested = {};
+    *f.tested = {};
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ bool KeyPieceDrag::sweptHits(const plat::Rect& from, const plat::Rect& to, const
 void KeyPieceDrag::arm(const Config& cfg, const Fields& f, const plat::ClipRef& page) {
     *f.dragged = false;
     *f.clip = nullptr;
-    g_lastTested = {};
+    *f.tested = {};
     if (!page) return;
     for (int k = 1; k <= cfg.pieces; ++k) {
         plat::ClipRef p = numbered(page, cfg.piecePrefix, k);
@@ -96,7 +93,7 @@ void KeyPieceDrag::press(const Config& cfg, const Fields& f, plat::Event& e) {
     page->raiseToTop(*piece);
     *f.dragged = true;
     stage().startDrag(piece);
-    g_lastTested = piece->stageBounds();
+    *f.tested = piece->stageBounds();
     stage().addListener(plat::EventType::Release, cfg.up);
     stage().addListener(plat::EventType::EnterFrame, cfg.enter);
 }
@@ -109,7 +106,7 @@ void KeyPieceDrag::frame(const Config& cfg, const Fields& f) {
         stage().removeListener(plat::EventType::EnterFrame, cfg.enter);
         return;
     }
-    if (!pathHitsWall(cfg, *piece)) return;
+    if (!pathHitsWall(cfg, f, *piece)) return;
     endDrag(f);
     sendHome(piece);
     stage().removeListener(plat::EventType::EnterFrame, cfg.enter);
@@ -125,7 +122,7 @@ void KeyPieceDrag::release(const Config& cfg, const Fields& f) {
         return;
     }
     // The last stretch since the last frame counts too: a release beyond a wall is a wall hit.
-    const bool wallOnPath = pathHitsWall(cfg, *piece);
+    const bool wallOnPath = pathHitsWall(cfg, f, *piece);
     plat::ClipRef key = page->child(cfg.key);
     plat::ClipRef socket = key ? key->child(cfg.socket) : nullptr;
     const bool fits = !wallOnPath && socket && piece->hitTestPixels(*socket) && numOf(*piece) == cfg.fits;

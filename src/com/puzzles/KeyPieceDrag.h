@@ -40,6 +40,7 @@ struct KeyPieceDrag {
     struct Fields {
         bool* dragged = nullptr;          // a piece is being dragged
         plat::ClipRef* clip = nullptr;    // the piece being dragged, or dragged last
+        plat::Rect* tested = nullptr;     // where the dragged piece was last tested, in stage units
     };
 
     // Whether a box moved in a straight line from `from` to `to` (same size) overlaps `wall` on the
