@@ -44,7 +44,11 @@ void TapSequence::arm(const Config& cfg, const Fields& f, const plat::ClipRef& c
         *f.last = nullptr;
     }
     if (!closeUp || (cfg.form == Form::Prefix && !allSet(cfg.clueSteps))) return;
-    for (int k = 1; k <= cfg.buttons; ++k) MainClass::arm(numbered(closeUp, cfg.prefix, k), cfg.handler);
+    for (int k = 1; k <= cfg.buttons; ++k) {
+        plat::ClipRef b = numbered(closeUp, cfg.prefix, k);
+        if (b) b->setField("num", k);
+        MainClass::arm(b, cfg.handler);
+    }
 }
 
 void TapSequence::tap(const Config& cfg, const Fields& f, plat::Event& e) {

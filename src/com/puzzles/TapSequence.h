@@ -48,7 +48,8 @@ struct TapSequence {
     // Whether the entry is the code or a beginning of it.
     static bool isPrefix(const std::string& entry, const std::string& code);
 
-    // Arms the buttons (Prefix: only while the clue steps are set) and empties the entry.
+    // Arms the buttons, each with its number as `num` (Prefix: only while the clue steps are set), and
+    // empties the entry.
     static void arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
     // A tap on a button (the event's current target).
     static void tap(const Config& cfg, const Fields& f, plat::Event& e);
