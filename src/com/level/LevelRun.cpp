@@ -132,6 +132,16 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
 
 bool allFilled(const std::vector<int>* fills, int count) { return fills && tbl::allOnes(*fills, 1, count); }
 
+// A filled target shown again goes on to its next state as a drop would take it there: stopped on
+// a state that stops, playing through one that plays on (a step state's animation).
+void goOn(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
+    const std::string next = tbl::label(static_cast<int>(idx) + 2);
+    if (idx + 1 < states.size() && !states[idx + 1].stop)
+        playFrom(c, next);
+    else
+        goTo(c, next);
+}
+
 void doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
     const std::string next = tbl::label(static_cast<int>(idx) + 2);
     switch (a.kind) {
@@ -175,7 +185,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 goTo(kid(c, "same" + std::to_string(i + 1)), placed ? "a2" : "a1");
             }
             if (all) {
-                goTo(c, next);
+                goOn(c, states, idx);
                 return;
             }
             dropTarget(c, a.a);
@@ -188,7 +198,7 @@ void doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             for (int k = 1; k <= a.a; ++k)
                 if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
             if (allFilled(fills, a.a)) {
-                goTo(c, next);
+                goOn(c, states, idx);
                 return;
             }
             waitForAny(c);
