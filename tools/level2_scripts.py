@@ -329,7 +329,7 @@ def first_part(m28_cut=False):
     P.expect_inv()
 
 
-def second_part(m11_open=False, rope_cut=False):
+def second_part(m11_open=False, rope_cut=False, exit_cut=False):
     """From m32's prize to the finish page; with m11_open, m11's close-up is open already; with rope_cut,
     the app is killed while the rope plays, and continued."""
     w("", "# ---- m11 (items 36, then 3): item 8; m2 (item 8, a lid: the clue of m16)")
@@ -395,6 +395,15 @@ def second_part(m11_open=False, rope_cut=False):
     w("", "# ---- m37, the exit: item 48, the thank-you clip and the finish page")
     P.open(37)
     P.drop(48, 37, settle=False)
+    if exit_cut:
+        w("expect step 73 set", "expect input off",
+          "# the app goes to the background and is killed while the exit plays; level 2 chosen again, the",
+          "# saved position reopens m37, which finds step 73 set and closes itself: the thank-you clip plays",
+          "# behind the selection panel and the level ends",
+          "app deactivate", "app restart", *run.TO_CHOOSER, "tap LevelSelectMc.l2", "frames 31", "settle 5000",
+          "expect FinPage label a2", "expect SelectionMc label empty", "expect input on",
+          "expect FinPage.again_btn armed", "expect step 73 unset", "expect inventory")
+        return
     w("expect step 73 set", "expect input off", "frames 12", "expect %s absent" % CU(37), "expect step 74 set",
       "expect %s label a2" % LOOK(37), "expect %s.Thankyoumc visible" % LOOK(37), "expect input off",
       "settle 5000", "expect FinPage label a2", "expect SelectionMc label empty", "expect input on",
@@ -424,7 +433,8 @@ w("# run: escape",
   "# Level 2 stopped midway with m11's close-up open (home dialog, app restart), continued from there:",
   "# the close-up is open again, its first drop target waiting. Before, the app is killed while m28's last",
   "# fill plays, and later while the rope plays (each step counts as recorded at the drop); continued,",
-  "# m28 shows its prize and the rope hangs. The level goes on to the finish.", *SHELL)
+  "# m28 shows its prize and the rope hangs. Last, the app is killed while the exit plays: chosen again,",
+  "# the level ends on its finish page.", *SHELL)
 run.new_game()
 first_part(m28_cut=True)
 w("", "# ---- stop with m11's close-up open: home, the app killed and started again, continue")
@@ -435,5 +445,5 @@ P.scroll = 0
 w("expect %s label a1" % S, "expect %s visible" % CU(11), "expect %s label a1" % CU(11), "expect %s.DownBtn visible" % S,
   "expect step 49 set", "expect step 50 unset")
 P.expect_inv()
-second_part(m11_open=True, rope_cut=True)
+second_part(m11_open=True, rope_cut=True, exit_cut=True)
 run.save("level2_continue.script")
