@@ -420,10 +420,16 @@ w("# run: escape",
   "# locked hotspot m9 and the rope, both multi-item targets, both tap-sequence forms (a wrong tap in",
   "# the prefix form), the frame-cycle codes, the link swap, the key-piece drag (a fast jump across the",
   "# walls, a wall hit, the wrong piece, the route), and the kit's rule: a down press while m28's last",
-  "# fill plays, and the right arrow while the rope plays, lose nothing.", *SHELL)
+  "# fill plays, and the right arrow while the rope plays, lose nothing. Play again then offers no",
+  "# continue, and a new game starts afresh.", *SHELL)
 run.new_game()
 first_part()
 second_part()
+w("", "# ---- play again: the selection panel of level 2, no continue; a new game starts afresh")
+w("tap FinPage.again_btn", "settle", "expect FinPage label empty", "expect SelectionMc label a1",
+  "expect SelectionMc.loadbtn frame 1", "expect SelectionMc.loadbtn unarmed", "tap SelectionMc.play_btn", "settle",
+  "expect %s label a1" % S, "expect inventory", "expect step 61 unset", "expect %s unarmed" % H(9),
+  "expect %s.ropemc label a1" % run.V(1), "expect %s.n1 label a1" % run.V(1), "expect %s.RightBtn visible" % S)
 run.save("level2_playthrough.script")
 
 # ------------------------------------------------------------------ stopped midway and continued

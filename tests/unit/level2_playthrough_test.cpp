@@ -44,7 +44,11 @@ TEST(Level2PlayThrough, TheFinishLeavesTheStoresAtTheirStartValuesAndTheRowZero)
     o.assetsDir = ESCAPE_ASSET_DIR;
     o.saveDir = dir.string();
     std::ostringstream out;
-    const std::string run = readFile(fs::path(ESCAPE_TEST_DIR) / "level2" / "level2_playthrough.script");
+    // The play-through up to its finish page (before play again).
+    const std::string whole = readFile(fs::path(ESCAPE_TEST_DIR) / "level2" / "level2_playthrough.script");
+    const std::size_t end = whole.find("# ---- play again");
+    ASSERT_NE(end, std::string::npos);
+    const std::string run = whole.substr(0, end) + "expect FinPage label a2\n";
     const int rc = escape::runScriptText(run, "level2 play-through", o, [] { return escape::createGame(); }, out);
     LevelTable::clearAll();
     ASSERT_EQ(rc, 0) << out.str();
