@@ -143,7 +143,6 @@ void goOn(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
 }
 
 void doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
-    const std::string next = tbl::label(static_cast<int>(idx) + 2);
     switch (a.kind) {
         case Action::Kind::Give: lvl::give(c, a.a); break;
         case Action::Kind::GiveCopy: lvl::giveCopy(c, a.a, a.b); break;
