@@ -1,6 +1,7 @@
-// Level 2 continued from stores written by hand, for states that a play of the level no longer
-// makes (kept by a store written before) or cannot reach: the two multi-item targets found full with
-// their step not recorded, and the rope taking its item under an open close-up.
+// Level 2's stores: continued from stores written by hand, for states that a play of the level no
+// longer makes (kept by a store written before) or cannot reach (the two multi-item targets found
+// full with their step not recorded, the rope taking its item under an open close-up); and the
+// stores after the scripted play-through's finish.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,11 +30,29 @@ const std::string kContinue = "frames 2\nsettle 3000\ntap play_btn\ntap next_btn
                               "expect SelectionMc.loadbtn frame 2\ntap SelectionMc.loadbtn\nframes 2\nsettle\nframes 1\n";
 const std::string kSettle = "frames 2\nsettle\nframes 1\n";
 
-// Level 2 continued on view `view` from a state store holding `record`; then the script runs.
-void continueFrom(int view, const json& record, const std::string& script) {
-    const fs::path dir = fs::temp_directory_path() / ("escape-level2-stored-" + std::to_string(::getpid()));
+fs::path freshDir() {
+    const fs::path dir = fs::temp_directory_path() / ("escape-level2-stores-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    return dir;
+}
+
+// The game with level 2 in its slot runs the script on the save folder.
+void runGame(const fs::path& dir, const std::string& script) {
+    LevelTable::clearAll();
+    Level2::install(LevelTable::levels[2]);
+    escape::DriverOptions o;
+    o.assetsDir = ESCAPE_ASSET_DIR;
+    o.saveDir = dir.string();
+    std::ostringstream out;
+    const int rc = escape::runScriptText(script, "level2 stores", o, [] { return escape::createGame(); }, out);
+    LevelTable::clearAll();
+    EXPECT_EQ(rc, 0) << out.str();
+}
+
+// Level 2 continued on view `view` from a state store holding `record`; then the script runs.
+void continueFrom(int view, const json& record, const std::string& script) {
+    const fs::path dir = freshDir();
     json rows = json::parse(R"(["", ["", 0, 0, 0, false], ["", 1, 0, 0, false], ["", 0, 0, 0, false],
                                 ["", 0, 0, 0, false], ["", 0, 0, 0, false]])");
     rows[2][1] = view;
@@ -41,16 +60,15 @@ void continueFrom(int view, const json& record, const std::string& script) {
     std::ofstream(dir / "level2shared.json") << record.dump();
     std::ofstream(dir / "sublevel2shared.json")
         << json{{"timeCnt", 400}, {"score", 70}, {"gametimeStart", true}, {"gameStatus", false}}.dump();
-    LevelTable::clearAll();
-    Level2::install(LevelTable::levels[2]);
-    escape::DriverOptions o;
-    o.assetsDir = ESCAPE_ASSET_DIR;
-    o.saveDir = dir.string();
-    std::ostringstream out;
-    const int rc = escape::runScriptText(kContinue + script, "level2 stored state", o, [] { return escape::createGame(); }, out);
-    LevelTable::clearAll();
-    EXPECT_EQ(rc, 0) << out.str();
+    runGame(dir, kContinue + script);
     fs::remove_all(dir);
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 json flags(int size, std::initializer_list<int> ones) {
@@ -92,4 +110,44 @@ TEST(Level2StoredStates, TheRopeUnderAnOpenCloseUpLosesNothingToADownPress) {
                  "settle\nexpect " + v1 + ".ropemc label a2\nexpect " + v1 + ".m7.m7_1 visible\nexpect " + v1 + ".m9 unarmed\n"
                  "tap " + S + ".DownBtn\n" + kSettle + "expect " + v1 + ".m9 armed\n"
                  "tap " + v1 + ".m9\n" + kSettle + "tap " + v1 + ".m9.m9_1.obj7_0\n" + kSettle + "expect inventory 7\n");
+}
+
+// The stores after the scripted play-through has reached the finish page: the state store holds the
+// record's start values (hotspot 9 locked again), the level's row of the progress table is zero and
+// the other levels' rows are still stored.
+TEST(Level2StoredStates, TheFinishLeavesTheStoresAtTheirStartValuesAndTheRowZero) {
+    const json other = json::parse(R"(["", ["", 3, 1, 4, true], ["", 0, 0, 0, false], ["", 2, 0, 0, false],
+                                       ["", 0, 0, 0, false], ["", 5, 2, 9, true]])");
+    const fs::path dir = freshDir();
+    std::ofstream(dir / "mainsharedshhh.json") << json{{"FrameArr", other}}.dump();
+
+    // The play-through up to its finish page (before play again).
+    const std::string whole = readFile(fs::path(ESCAPE_TEST_DIR) / "level2" / "level2_playthrough.script");
+    const std::size_t end = whole.find("# ---- play again");
+    ASSERT_NE(end, std::string::npos);
+    runGame(dir, whole.substr(0, end) + "expect FinPage label a2\n");
+    if (::testing::Test::HasFailure()) return;
+
+    json main = json::parse(readFile(dir / "mainsharedshhh.json"));
+    EXPECT_EQ(main.at("FrameArr").at(2), json::parse(R"(["", 0, 0, 0, false])"));
+    for (std::size_t n : {1u, 3u, 4u, 5u}) EXPECT_EQ(main["FrameArr"][n], other[n]) << "row " << n;
+
+    json s = json::parse(readFile(dir / "level2shared.json"));
+    EXPECT_EQ(s.size(), 10u);
+    json locked = json::array({""});
+    for (int k = 1; k <= 37; ++k) locked.push_back(k == 9 ? 1 : 0);
+    EXPECT_EQ(s.at("CompleteArr"), locked);
+    for (const auto& [key, size] : {std::pair<const char*, int>{"HitProcessArr", 74}, {"ObjectTakeArr", 48},
+                                    {"MHitArr", 3}, {"MHitArr1", 2}}) {
+        json zeros = json::array({""});
+        for (int i = 0; i < size; ++i) zeros.push_back(0);
+        EXPECT_EQ(s.at(key), zeros) << key;
+    }
+    EXPECT_EQ(s.at("MHitObjArr"), json::parse(R"(["", 12, 13, 37])"));
+    EXPECT_EQ(s.at("MHitObjArr1"), json::parse(R"(["", 14, 28])"));
+    EXPECT_EQ(s.at("array"), json::array());
+    EXPECT_EQ(s.at("total"), 48);
+    json t = json::parse(readFile(dir / "sublevel2shared.json"));
+    EXPECT_GT(t.at("score").get<int>(), 0);
+    fs::remove_all(dir);
 }
