@@ -53,6 +53,8 @@ class Level:
         self.check(sorted(self.items) == list(range(1, len(self.items) + 1)),
                    "items are numbered 1 to N (frame k of the flying picture shows item k)")
         self.counted = f.get("counted")
+        # The size of a hotspot's room look (a view with many hotspots has smaller ones).
+        self.look_size = tuple(f.get("look_size", (LOOK_W, LOOK_H)))
         self.views = f["views"]
         self.check([v["id"] for v in self.views] == list(range(1, len(self.views) + 1)), "views are numbered 1 to N")
         self.hotspots = {h["id"]: h for h in f["hotspots"]}
@@ -355,6 +357,12 @@ class Art:
                          [cap("...", 0, 25, 70, 40, 24)], faces + 1))
         return self.part_sym(part, frames=faces + 1, art=art)
 
+    def thank_you(self):
+        """The exit's thank-you clip (in exit.json): labels a1 (still) and a2 (its end), 24 frames."""
+        self.sym("exit.json", self.L.prefix + "Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
+                 art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
+                            [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+
     # ---------------------------------------------------------- close-ups and pages
 
     def closeup(self, file, name, cu, extra_art=None, size=(STAGE_W, STAGE_H)):
@@ -396,25 +404,27 @@ class Art:
     def room_look(self, k):
         look = self.L.hotspots[k]["look"]
         after = look["after"]
-        third = look.get("third")  # a look of two stages: its caption on a3
-        frame = {"a1": 1, "a2": 2, "a3": 3}
-        last = 3 if third else 2 if after else 1
-        art = [layer([rect(0, 0, LOOK_W, LOOK_H, "#ffffff", "#333333", width=2)],
-                     [cap(look["before"], 0, 40, LOOK_W, 24, 14)], 1)]
+        w, h = self.L.look_size
+        ty, py = round(h * 40 / LOOK_H), round(h * 85 / LOOK_H)  # caption and prize rows, by the look's height
+        art = [layer([rect(0, 0, w, h, "#ffffff", "#333333", width=2)],
+                     [cap(look["before"], 0, ty, w, 24, 14)], 1)]
         if after:
-            art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#eeeeee", "#38761d", width=3)],
-                             [cap(after, 0, 40, LOOK_W, 24, 13, "#274e13")], 2))
-        if third:
-            art.append(layer([rect(0, 0, LOOK_W, LOOK_H, "#d9ead3", "#38761d", width=3)],
-                             [cap(third, 0, 40, LOOK_W, 24, 13, "#274e13")], 3))
+            art.append(layer([rect(0, 0, w, h, "#eeeeee", "#38761d", width=3)],
+                             [cap(after, 0, ty, w, 24, 13, "#274e13")], 2))
+        # Looks of more than two states: `more` gives the captions of a3, a4, …; prizes show on the last.
+        more = look.get("more", [])
+        for i, text in enumerate(more, 3):
+            art.append(layer([rect(0, 0, w, h, "#d9ead3", "#38761d", width=3)], [cap(text, 0, ty, w, 24, 13, "#274e13")], i))
+        last = 2 + len(more)
+        frame = {"a%d" % i: i for i in range(1, last + 1)}
         kids = []
         for i, p in enumerate(look["prizes"]):
-            kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, 85,
-                              frames=last if after else None, scale=0.5))
+            kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, py,
+                              frames=(last if more else 2) if after else None, scale=0.5))
         for c in look.get("children", ()):
             kids.append(child(c["name"], self.part(c["part"]), *c["at"], frames=frame[c["span"]] if "span" in c else None))
-        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=last,
-                        labels=["a1", "a2", "a3"][:last], art=art, children=kids)
+        return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=last if after else 1,
+                        labels=["a%d" % i for i in range(1, last + 1)] if after else ["a1"], art=art, children=kids)
 
     def views(self):
         """Every view with its hotspots (each with its room look and close-up) and loose pickups."""
@@ -422,7 +432,7 @@ class Art:
         for v in self.L.views:
             kids = []
             spots = self.L.hotspots_of(v["id"])
-            places = [tuple(p) for p in v.get("places", HOTSPOT_SLOTS)]  # a view may place its hotspots itself
+            places = [tuple(at) for at in v.get("places", HOTSPOT_SLOTS)]
             self.L.check(len(spots) <= len(places), "view %d has more hotspots than places" % v["id"])
             for (x, y), k in zip(places, spots):
                 look = self.room_look(k)
@@ -432,7 +442,8 @@ class Art:
                 kids.append(child("m%d" % k, hs, x, y))
             for lp in v.get("loose", ()):
                 kids.append(child(pickup_name(lp), "%sobj%d" % (p, lp["item"]), *lp["at"]))
-            for c in v.get("clips", ()):  # in-room clips, made by the level's generator
+            # Clips of the view's own (an in-room clip, a decoration), each a part.
+            for c in v.get("clips", ()):
                 kids.append(child(c["name"], self.part(c["part"]), *c["at"]))
             view = self.sym("scene.json", "%sClip%d" % (p, v["id"]),
                             art=[layer([rect(0, 0, STAGE_W, STAGE_H, v["colour"], "#000000")],

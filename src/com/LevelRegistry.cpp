@@ -1,9 +1,11 @@
 // The levels that are built, one line each. A slot filled earlier (a test level) is left alone.
 #include "com/LevelApi.h"
 #include "com/level1/Level1.h"
+#include "com/level2/Level2.h"
 #include "com/level3/Level3.h"
 
 void LevelTable::installAll() {
     if (!levels[1].filled()) Level1::install(levels[1]);
+    if (!levels[2].filled()) Level2::install(levels[2]);
     if (!levels[3].filled()) Level3::install(levels[3]);
 }

@@ -51,7 +51,7 @@ void openerTap(plat::Event& e, const void* opener);
 // A child armed for one tap. Its tap disarms it, then:
 struct Opener {
     enum class Kind {
-        Nested,      // opens a nested close-up: the down button first sends the clip back to "a1"; moves to "a2"
+        Nested,      // opens a nested close-up: the down button first sends the clip back to "a1"; moves to `label`
         RecordShow,  // sets `step`, moves the clip to `label`
         RecordPlay,  // sets `step`, plays the clip on from `label`
         Play,        // plays the clip on from `label` (whose state records the step)
@@ -75,7 +75,9 @@ struct Action {
         Open,         // arms the tap opener `opener`
         Arm,          // arms the clip's puzzle: `arm(clip)`
         Counted,      // counted-item target for item `a`: markers "same<c>" by the copy steps `steps`
-        Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items
+        Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items;
+                      // with `text`, the markers are "<text><k>" beside one overlap clip "hitMc", and `b` 1
+                      // reads the record's second pair of slot tables (MHitArr1)
         CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0
         Return,       // item-return guard of item `a`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
@@ -106,6 +108,11 @@ Action open(const Opener& o);
 Action arm(void (*armFn)(const ClipRef&));
 Action counted(int item, std::vector<int> copySteps);
 Action slots(int count);
+// A multi-item target with markers "<marker>1" … and the overlap clip "hitMc"; `second`: the slot
+// tables MHitArr1/MHitObjArr1.
+Action slotsMarked(int count, const char* marker, bool second = false);
+// An in-room clip's drop target: registered only while no close-up is open, so that a close-up's
+// own registration (one restored by continue among them) is never replaced by it.
 Action closesSelf(int followUpStep);
 // The item-return guard of an item that several drop targets use, run at one user's end state:
 // while any user's done step (`usersDone`) is 0 and this user's guard step is 0, the guard step is

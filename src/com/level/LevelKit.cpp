@@ -180,4 +180,19 @@ void thankYouEnds(const ClipRef& t) {
     MainClass::FinLevelFun();
 }
 
+// ---------------------------------------------------------------- markers
+
+void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame) {
+    if (!c || !flag) return;
+    for (int i = 1; i <= count; ++i) {
+        ClipRef m = c->child(prefix + std::to_string(i));
+        if (!m) continue;
+        bool on = flag(i);
+        if (byFrame)
+            m->gotoAndStop(on ? 2 : 1);
+        else
+            goTo(m, on ? "a2" : "a1");
+    }
+}
+
 }  // namespace lvl

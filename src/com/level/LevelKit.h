@@ -84,4 +84,9 @@ void thankYouPlays(const ClipRef& t, int step);
 // the current level n, and the shell's FinLevelFun.
 void thankYouEnds(const ClipRef& t);
 
+// ---- markers
+// Markers "<prefix>1" … of c: marker i to label "a2" (or frame 2) when flag(i) holds, else "a1"
+// (frame 1).
+void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
+
 }  // namespace lvl

@@ -40,6 +40,11 @@ Action counted(int item, std::vector<int> copySteps) {
     return a;
 }
 Action slots(int count) { return Action(Action::Kind::Slots, count); }
+Action slotsMarked(int count, const char* marker, bool second) {
+    Action a{Action::Kind::Slots, count, second ? 1 : 0};
+    a.text = marker;
+    return a;
+}
 Action closesSelf(int followUpStep) { return Action(Action::Kind::CloseSelf, followUpStep); }
 Action returns(int item, std::vector<int> usersDone, int guardStep) {
     Action a{Action::Kind::Return, item, guardStep};
@@ -132,6 +137,9 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
 
 // A delayed registration: input off; 300 ms later input on and the drop target, if the clip still
 // waits where it did (and, for an in-room clip, no close-up has been opened meanwhile).
+// A close-up is open: the open-hotspot number is not 0 (or the shell's flag says so).
+bool closeUpOpen() { return MainClass::TopCount != 0 || MainClass::DOWNPRESSED; }
+
 void registerLater(const ClipRef& c, int item, const std::string& hit, bool roomOnly, const std::vector<State>& states,
                    std::size_t idx) {
     inputOff();
@@ -144,7 +152,7 @@ void registerLater(const ClipRef& c, int item, const std::string& hit, bool room
         // lock (the ad break's) may have let the player close it meanwhile.
         ClipRef clip = w.lock();
         if (!clip || !clip->onStage() || clip->currentLabel() != own) return;
-        if (roomOnly && MainClass::DOWNPRESSED) return;
+        if (roomOnly && closeUpOpen()) return;
         dropTarget(clip, item, hit);
         g_registered = {clip, record};
     });
@@ -152,15 +160,24 @@ void registerLater(const ClipRef& c, int item, const std::string& hit, bool room
 
 bool allFilled(const std::vector<int>* fills, int count) { return fills && tbl::allOnes(*fills, 1, count); }
 
+// A filled target shown again goes on to its next state as a drop would take it there: stopped on
+// a state that stops, playing through one that plays on (a step state's animation).
+void goOn(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
+    const std::string next = tbl::label(static_cast<int>(idx) + 2);
+    if (idx + 1 < states.size() && !states[idx + 1].stop)
+        playFrom(c, next);
+    else
+        goTo(c, next);
+}
+
 // Does one action of state `idx`; false when the clip has moved on to another state, so that the
 // rest of this state's actions no longer apply.
 bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
-    const std::string next = tbl::label(static_cast<int>(idx) + 2);
     switch (a.kind) {
         case Action::Kind::Give: lvl::give(c, a.a); break;
         case Action::Kind::GiveCopy: lvl::giveCopy(c, a.a, a.b); break;
         case Action::Kind::Drop:
-            if (a.roomOnly && MainClass::DOWNPRESSED) break;
+            if (a.roomOnly && closeUpOpen()) break;
             dropTarget(c, a.a, a.text ? a.text : "hitMc");
             noteRegistration(c, states, idx);
             break;
@@ -180,7 +197,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 goTo(kid(c, "same" + std::to_string(i + 1)), placed ? "a2" : "a1");
             }
             if (all) {
-                goTo(c, next);
+                goOn(c, states, idx);
                 return false;
             }
             if (a.delayed) {
@@ -192,14 +209,16 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         }
         case Action::Kind::Slots: {
-            const std::vector<int>* fills = MainClass::ClassRef.MHitArr;
+            const std::vector<int>* fills = a.b == 1 ? MainClass::ClassRef.MHitArr1 : MainClass::ClassRef.MHitArr;
+            const std::string marker = a.text ? a.text : "hitMc";
             for (int k = 1; k <= a.a; ++k)
-                if (ClipRef m = kid(c, "hitMc" + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
+                if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
             if (allFilled(fills, a.a)) {
-                goTo(c, next);
+                goOn(c, states, idx);
                 return false;
             }
             waitForAny(c);
+            if (a.text) MainClass::HIT_MOVE_CLIP = kid(c, "hitMc");
             noteRegistration(c, states, idx);
             break;
         }
@@ -255,7 +274,7 @@ void openerTap(plat::Event& e, const void* context) {
     switch (o->kind) {
         case Opener::Kind::Nested:
             openNested(c);
-            goTo(c, "a2");
+            goTo(c, o->label);
             break;
         case Opener::Kind::RecordShow:
             setStep(o->step);

@@ -1,0 +1,59 @@
+#pragma once
+// Level2: the controller of level 2. A house of four views in a row (the scene clip LevelMClip2,
+// labels "a1" to "a4", view clips Clip1 to Clip4) with 37 hotspots m1 to m37, loose pickups in
+// views 1, 2 and 3, the in-room rope `ropemc` and the decoration `n1` in view 1, the locked hotspot
+// m9 (the rope opens it), an inspection window InWind with ten pages in_1 to in_10, and the exit
+// through the thank-you clip to the finish page.
+//
+// The level is its description (`def()`, in Level2.cpp: views, hotspots and pages as rows of the
+// kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here is what departs
+// from the forms: the rope, the three-state room looks, page 2's bottles, the thank-you clip and
+// the puzzles (Level2Puzzles).
+#include <vector>
+
+#include "com/LevelApi.h"
+#include "com/level/LevelDef.h"
+#include "com/level2/Level2Puzzles.h"
+#include "platform/clip.h"
+#include "platform/tables.h"
+
+struct Level2 : Level2Puzzles {
+    static constexpr int kViews = 4;
+    static constexpr int kPages = 10;
+
+    // Fills level 2's slot of the level table.
+    static void install(LevelHooks& h);
+    // The description the kit runs.
+    static const lvl::LevelDef& def();
+
+    // ---- what the level keeps, as the kit fills it
+    // The clips shown: the scene LevelMC2 (LEVEL2_FRAMEMC) is clips.scene, the window LEVEL2_INNERWINDOWMC
+    // clips.window, BtnMcArray clips.buttons; the views, hotspots, close-ups and pages by their numbers.
+    inline static lvl::LevelClips clips;
+    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus (SUBLEVEL_SO, "sublevel2shared")
+    // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
+    static tbl::IntRows startBtnVisibleArray() { return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}); }
+    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+    inline static double LEVEL2_Label = 0;  // the view shown, from the scene clip's label
+
+    // ---- view 1's clips of its own: the rope (item 47 unlocks m9) and the decoration n1
+    inline static lvl::WeakClip LEVEL2_FRAMEMC1_SUB_N1;
+    static void ropemcFun(const plat::ClipRef& view);  // also attaches n1 (LEVEL2_N1Fun)
+    static void LEVEL2_N1Fun(const plat::ClipRef& view);
+    // The rope's last state: hotspot 9 unlocked, view 1's hotspots armed again.
+    static void ropeUnlocks(const plat::ClipRef& rope, int);
+
+    // ---- page 2's three bottles, each a clip with its own two states
+    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1;
+    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2;
+    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3;
+    // Points each field at its bottle and attaches its two states (the game's
+    // LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1_fun … _N3_fun, in this order).
+    static void LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const plat::ClipRef& page, int);
+
+    // ---- the exit: the thank-you clip in m37's room look, then the finish page
+    inline static lvl::WeakClip LEVEL2_THANKYOUMC;
+    static void thankYouLook(const plat::ClipRef& look);
+    static void LEVEL2_THANKYOUMC_1();
+    static void LEVEL2_THANKYOUMC_2();
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The tap-sequence code: numbered buttons of a close-up ("d1", "d2", …). Each tap appends the
+// tapped button's name to an entry text, compared with a code text made of the names of the right
+// sequence joined together (every name begins with the prefix, so a joined text stands for one
+// sequence of taps). When the entry matches and every clue step is set, the code is solved.
+//
+// Two forms:
+// - Prefix: after every tap the entry is compared with the beginning of the code; the first wrong
+//   tap empties it, input goes off, and after a pause the buttons go back to frame 1 and are armed
+//   again. The buttons are armed only while the clue steps are set.
+// - Exact: every tap glows its button and turns input off for a pause; only the whole entry equal
+//   to the code solves it, and a wrong tap is never taken back.
+//
+// The entry is emptied whenever the buttons are armed, so an entry left from an earlier visit (a
+// continued game, a down press) can neither complete the code nor block it.
+//
+// An instance is a Config and Fields (the level's own entry text and last-tapped button).
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+
+namespace puzzles {
+
+struct TapSequence {
+    enum class Form { Prefix, Exact };
+
+    struct Config {
+        const char* prefix = "d";    // buttons prefix1 … prefixN, children of the close-up
+        int buttons = 0;             // N
+        const std::string* code = nullptr;  // the right sequence of names, joined (the level's field)
+        Form form = Form::Prefix;
+        std::vector<int> clueSteps;  // all must be set for a match to count
+        int doneStep = 0;            // set by the tap that solves
+        std::vector<int> takeOut;    // items taken out of the inventory on the solution
+        double pauseMs = 300;        // Prefix: after a wrong tap; Exact: after every tap
+        const char* solvedLabel = "a6";
+        bool solvedPlays = false;    // plays on from solvedLabel after pauseMs (else goes there at once)
+        plat::Glow glow;             // Exact: the look of the button tapped last
+        plat::Handler handler = nullptr;  // the instance's tap handler
+    };
+
+    struct Fields {
+        std::string* entry = nullptr;         // the entry text
+        plat::ClipRef* last = nullptr;        // Exact: the button tapped last (may be null)
+    };
+
+    // Whether the entry is the code or a beginning of it.
+    static bool isPrefix(const std::string& entry, const std::string& code);
+
+    // Arms the buttons, each with its number as `num` (Prefix: only while the clue steps are set), and
+    // empties the entry.
+    static void arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    // A tap on a button (the event's current target).
+    static void tap(const Config& cfg, const Fields& f, plat::Event& e);
+};
+
+}  // namespace puzzles
