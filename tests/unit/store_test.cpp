@@ -524,7 +524,9 @@ TEST_F(StoreFiles, KilledMidFlushLeavesOldOrNewContents) {
 
     // Temp files a kill left behind go with the next write of that store.
     Stores stores(backend());
-    ASSERT_TRUE(stores.open("big")->flush());
+    auto s = stores.open("big");
+    s->set("after", 1);
+    ASSERT_TRUE(s->flush());
     EXPECT_EQ(listDir(dir_), (std::vector<std::string>{"big.json"}));
 }
 
