@@ -56,6 +56,43 @@ Rect shapeBox(const ShapeArt& sh) {
     return r;
 }
 
+// Where a caption's text may show. It is centred in its box and may spill out of it: a word longer
+// than the box is, lines wrapped at the spaces stack up. No glyph of the fonts is wider than 1.2
+// times the size, nor a line taller than 1.3 times it.
+Rect captionBox(const CaptionArt& c) {
+    if (c.text.empty() || !(c.size > 0)) return {};
+    std::size_t chars = 0, word = 0, longest = 0, newlines = 0, breaks = 0;
+    for (unsigned char ch : c.text) {
+        if ((ch & 0xc0) == 0x80) continue;  // the rest of a character
+        ++chars;
+        if (ch == ' ' || ch == '\n') {
+            ++breaks;
+            newlines += ch == '\n';
+            word = 0;
+        } else {
+            longest = std::max(longest, ++word);
+        }
+    }
+    const double em = c.size;
+    double w = static_cast<double>(chars) * 1.2 * em, h = static_cast<double>(newlines + 1) * 1.3 * em;
+    if (w > c.box.w && breaks > 0) {
+        w = std::max(c.box.w, static_cast<double>(longest) * 1.2 * em);
+        h = static_cast<double>(breaks + 1) * 1.3 * em;
+    }
+    return c.box.united({c.box.cx() - w / 2, c.box.cy() - h / 2, w, h});
+}
+
+// The rectangle grown by the reach of the outer glows.
+Rect spread(const Rect& r, const std::vector<Glow>& glows) {
+    if (r.empty()) return r;
+    double gx = 0, gy = 0;
+    for (const Glow& g : glows) {
+        gx = std::max(gx, g.reachX());
+        gy = std::max(gy, g.reachY());
+    }
+    return {r.x - gx, r.y - gy, r.w + 2 * gx, r.h + 2 * gy};
+}
+
 bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
     bool paints = sh.filled && (!visibleOnly || sh.fillAlpha > 0);
     auto inside = [&](const Rect& b) {
@@ -198,9 +235,10 @@ void Clip::addChildAt(const ClipRef& c, int index) {
             // Moved within the stage: it never leaves it, so its pending script, a drag or a
             // press on it carry on.
             int i = from->childIndex(*c);
+            c->markPicture();
             from->children_.erase(from->children_.begin() + i);
             c->parent_ = nullptr;
-            from->touch();
+            stage_->noteMoved();
         } else {
             from->removeChild(*c);
         }
@@ -212,9 +250,9 @@ void Clip::insertChild(const ClipRef& c, int index) {
     if (index < 0 || index > numChildren()) index = numChildren();
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
-    touch();
+    if (stage_) c->attachStage(stage_);
+    if (!quiet_) c->markPicture();
     if (stage_) {
-        c->attachStage(stage_);
         // Added-to-stage goes to the added clip (the main clip waits for it).
         if (c->hasListener(EventType::AddedToStage)) {
             Event e;
@@ -227,9 +265,9 @@ void Clip::insertChild(const ClipRef& c, int index) {
 
 void Clip::detachChild(std::size_t index) {
     ClipRef c = children_[index];
+    if (!quiet_) c->markPicture();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     c->parent_ = nullptr;
-    touch();
     if (c->stage_) {
         Stage* s = c->stage_;
         c->attachStage(nullptr);
@@ -254,7 +292,7 @@ void Clip::setChildIndex(const Clip& c, int index) {
     ClipRef keep = children_[static_cast<std::size_t>(i)];
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, keep);
-    touch();
+    keep->markPicture();
 }
 
 void Clip::attachStage(Stage* s) {
@@ -266,7 +304,7 @@ void Clip::attachStage(Stage* s) {
     stage_ = s;
     if (s) {
         wasRemoved_ = false;
-        if (playing_) s->notePlaying(this);
+        if (playing_) s->notePlaying(this, true);
         if (hasListener(EventType::EnterFrame)) s->noteEnterFrame(this, true);
         if (pendingScript_) s->noteAttachedScript(this);
     }
@@ -327,20 +365,27 @@ void Clip::goTo(int frame, bool play) {
     }
     if (frame == frame_) return;
     int old = frame_;
+    showFrame(frame, old);
+    runScript(frame_);
+}
+
+void Clip::showFrame(int frame, int old) {
+    // The whole clip is marked before and after: the children that come and go with the frame
+    // lie inside it.
+    markPicture();
     frame_ = frame;
     ++epoch_;
+    bool wasQuiet = quiet_;
+    quiet_ = true;
     syncChildren(old);
-    touch();
-    runScript(frame_);
+    quiet_ = wasQuiet;
+    markPicture();
 }
 
 void Clip::advance() {
     if (!playing_ || totalFrames() <= 1) return;
     int old = frame_;
-    frame_ = frame_ < totalFrames() ? frame_ + 1 : 1;
-    ++epoch_;
-    syncChildren(old);
-    touch();
+    showFrame(frame_ < totalFrames() ? frame_ + 1 : 1, old);
     runScript(frame_);
 }
 
@@ -419,33 +464,41 @@ void Clip::runPendingScript() {
 
 // ---------------------------------------------------------------- look
 
-void Clip::touch() {
-    if (stage_) stage_->touch();
+void Clip::markPicture() {
+    // Every picture that holds this clip's changes, shown or not: a glow kept from before has to
+    // be made again.
+    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
+    if (stage_) stage_->markChanged(paintArea());
 }
 
 void Clip::setVisible(bool v) {
-    if (v != visible_) { visible_ = v; touch(); }
+    if (v != visible_) change([&] { visible_ = v; });
 }
 void Clip::setX(double v) {
-    if (v != x_) { x_ = v; touch(); }
+    if (v != x_) change([&] { x_ = v; });
 }
 void Clip::setY(double v) {
-    if (v != y_) { y_ = v; touch(); }
+    if (v != y_) change([&] { y_ = v; });
 }
-void Clip::setPos(double x, double y) { setX(x); setY(y); }
+void Clip::setPos(double x, double y) {
+    if (x != x_ || y != y_) change([&] {
+        x_ = x;
+        y_ = y;
+    });
+}
 void Clip::setScaleX(double v) {
-    if (v != scaleX_) { scaleX_ = v; touch(); }
+    if (v != scaleX_) change([&] { scaleX_ = v; });
 }
 void Clip::setScaleY(double v) {
-    if (v != scaleY_) { scaleY_ = v; touch(); }
+    if (v != scaleY_) change([&] { scaleY_ = v; });
 }
 void Clip::setRotation(double deg) {
     double r = normaliseDegrees(deg);
-    if (r != rotation_) { rotation_ = r; touch(); }
+    if (r != rotation_) change([&] { rotation_ = r; });
 }
 void Clip::setAlpha(double a) {
     a = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 1.0;
-    if (a != alpha_) { alpha_ = a; touch(); }
+    if (a != alpha_) change([&] { alpha_ = a; });
 }
 
 Matrix Clip::localMatrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
@@ -457,13 +510,13 @@ Matrix Clip::stageMatrix() const {
 }
 
 void Clip::setClipRect(const Rect& r) {
-    hasClipRect_ = true;
-    clipRect_ = r;
-    touch();
+    change([&] {
+        hasClipRect_ = true;
+        clipRect_ = r;
+    });
 }
 void Clip::clearClipRect() {
-    hasClipRect_ = false;
-    touch();
+    if (hasClipRect_) change([&] { hasClipRect_ = false; });
 }
 
 double Clip::field(const std::string& key, double fallback) const {
@@ -484,29 +537,47 @@ void Clip::setField(const std::string& key, double v) {
 
 void Clip::setText(const std::string& t) {
     if (t == text_) return;
-    text_ = t;
-    ++textRev_;
-    touch();
+    change([&] {
+        text_ = t;
+        ++textRev_;
+    });
 }
 
 void Clip::clearLines() {
     if (lines_.empty()) return;
-    lines_.clear();
-    touch();
+    change([&] { lines_.clear(); });
 }
 void Clip::addLine(const LineSeg& seg) {
+    // Lines only add to the picture.
     lines_.push_back(seg);
-    touch();
+    markPicture();
 }
 
 void Clip::setFilters(std::vector<Glow> f) {
-    filters_ = std::move(f);
-    touch();
+    change([&] { filters_ = std::move(f); });
 }
 void Clip::clearFilters() {
     if (filters_.empty()) return;
-    filters_.clear();
-    touch();
+    change([&] { filters_.clear(); });
+}
+
+// ---------------------------------------------------------------- input
+
+// What takes input, or shows the hand, changes without any change to the picture.
+void Clip::setHandCursor(bool h) {
+    if (h == handCursor_) return;
+    handCursor_ = h;
+    if (stage_) stage_->noteInputChanged();
+}
+void Clip::setMouseEnabled(bool e) {
+    if (e == mouseEnabled_) return;
+    mouseEnabled_ = e;
+    if (stage_) stage_->noteInputChanged();
+}
+void Clip::setMouseChildren(bool e) {
+    if (e == mouseChildren_) return;
+    mouseChildren_ = e;
+    if (stage_) stage_->noteInputChanged();
 }
 
 // ---------------------------------------------------------------- listeners
@@ -554,11 +625,13 @@ void Clip::dispatchHere(Event& e) {
 
 // ---------------------------------------------------------------- geometry
 
-Rect Clip::boundsIn(const Matrix& m) const {
+Rect Clip::extentIn(const Matrix& m, bool painted) const {
     Rect r;
     forEachArtLayer([&](const ArtLayer& l) {
         for (const auto& sh : l.shapes) r = r.united(m.mapRect(shapeBox(sh)));
         if (!l.image.empty()) r = r.united(m.mapRect(l.imageBox));
+        if (painted)
+            for (const auto& cap : l.captions) r = r.united(m.mapRect(captionBox(cap)));
     });
     if (isText_) r = r.united(m.mapRect(textDef_.box));
     for (const auto& s : lines_) {
@@ -568,16 +641,28 @@ Rect Clip::boundsIn(const Matrix& m) const {
         r = r.united(m.mapRect(b));
     }
     for (const auto& c : children_)
-        if (c->visible_) r = r.united(c->boundsIn(m * c->localMatrix()));
+        if (c->visible_) r = r.united(c->extentIn(m * c->localMatrix(), painted));
+    if (painted) r = spread(r, filters_);
     if (hasClipRect_) r = r.intersection(m.mapRect(clipRect_));
     return r;
 }
 
-Rect Clip::localBounds() const { return boundsIn(Matrix{}); }
+Rect Clip::localBounds() const { return extentIn(Matrix{}, false); }
+
+Rect Clip::paintArea() const {
+    if (!visibleOnStage()) return {};
+    Rect r = extentIn(stageMatrix(), true);
+    for (const Clip* p = parent_; p && !r.empty(); p = p->parent_) {
+        // A glowing ancestor draws this clip again all around it.
+        r = spread(r, p->filters_);
+        if (p->hasClipRect_) r = r.intersection(p->stageMatrix().mapRect(p->clipRect_));
+    }
+    return r;
+}
 
 Rect Clip::stageBounds() const {
     if (!stage_) return {};
-    Rect r = boundsIn(stageMatrix());
+    Rect r = extentIn(stageMatrix(), false);
     // What an ancestor's clipping rectangle cuts away is not part of the visible bounds.
     for (const Clip* p = parent_; p && !r.empty(); p = p->parent_)
         if (p->hasClipRect_) r = r.intersection(p->stageMatrix().mapRect(p->clipRect_));
