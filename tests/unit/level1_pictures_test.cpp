@@ -23,9 +23,10 @@ using plat::sdl::SoftwareCanvas;
 
 namespace {
 
-// A pixel counts as the same when no channel is further off than this: enough for a rounding
-// step in a blend, far too little for a shape in another colour.
-constexpr int kTolerance = 6;
+// A pixel counts as the same when no channel is further off than this. A glow made once in a
+// texture and laid over the picture rounds a little otherwise than its copies drawn one by one
+// on the picture (7 steps at most in level 1); a shape in another colour is further off.
+constexpr int kTolerance = 8;
 
 std::string referencePath(const std::string& name) {
     return std::string(ESCAPE_TEST_DIR) + "/pictures/level1/" + name + ".png";
