@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "alloc_counter.h"
 #include "platform/sdl/render.h"
 #include "platform/stage.h"
 #include "tour/level1_tour.h"
@@ -219,6 +220,31 @@ TEST(Level1Pictures, AMissingMisplacedOrMiscolouredShapeFails) {
                 live.copyPixels(&kept);
                 EXPECT_TRUE(LooksLikeReference(kept, s.name)) << "put back";
             }
+            return false;
+        },
+        out);
+    EXPECT_EQ(rc, 0) << out.str();
+    EXPECT_TRUE(reached);
+}
+
+// Nothing changed: the frame paints nothing (so the window presents nothing) and allocates
+// nothing, also in a view with a glow and the banner over it.
+TEST(Level1Pictures, AnIdleFrameOfAViewPaintsAndAllocatesNothing) {
+    SoftwareCanvas canvas(800, 480, settings());
+    bool reached = false;
+    std::ostringstream out;
+    int rc = tour::run(
+        tour::plan(tour::playthroughText()),
+        [&](const tour::Stop& s, plat::Stage& stage, const plat::OverlayState& ov) {
+            if (s.name != "glow-m17") return true;
+            reached = true;
+            EXPECT_TRUE(canvas.render(stage, ov, false));
+            std::size_t before = testalloc::count();
+            int painted = 0;
+            for (int i = 0; i < 30; ++i) painted += canvas.render(stage, ov, false);
+            EXPECT_EQ(testalloc::count() - before, 0u);
+            EXPECT_EQ(painted, 0);
+            EXPECT_FALSE(canvas.renderer().needsDraw(stage, ov));
             return false;
         },
         out);

@@ -63,6 +63,9 @@ public:
     bool draw(Stage& stage, const OverlayState& overlays, bool force = false);
     // The next draw paints all of the output even if nothing changed (the window was exposed, say).
     void invalidate();
+    // The textures drawn into lost their pictures (SDL reset its render targets): all of it is
+    // drawn again, glows included.
+    void targetsReset();
     // Frees every texture (the renderer lost them, or is about to go).
     void releaseTextures();
 

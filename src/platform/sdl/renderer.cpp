@@ -216,10 +216,18 @@ struct Renderer::Impl {
         return true;
     }
 
-    // The output pixels SDL fills for a filled rectangle.
+    // Output pixels that a filled rectangle surely fills. The software renderer fills from the
+    // whole part of its corner as many pixels as the whole part of its size; a graphics card fills
+    // the pixels whose centres lie inside. Those both ways fill are sure.
     static SDL_Rect filledPixels(const SDL_FRect& f) {
-        auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e7f, 1.0e7f)); };
-        return SDL_Rect{whole(f.x), whole(f.y), std::max(whole(f.w), 1), std::max(whole(f.h), 1)};
+        auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1.0e7, 1.0e7)); };
+        auto centred = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -1.0e7, 1.0e7) - 0.5)); };
+        int sx0 = whole(f.x), sy0 = whole(f.y);
+        int sx1 = sx0 + std::max(whole(f.w), 1), sy1 = sy0 + std::max(whole(f.h), 1);
+        int x0 = std::max(sx0, centred(f.x)), y0 = std::max(sy0, centred(f.y));
+        int x1 = std::min(sx1, centred(static_cast<double>(f.x) + f.w));
+        int y1 = std::min(sy1, centred(static_cast<double>(f.y) + f.h));
+        return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
 
     // A rectangle whose image stays axis-aligned (m neither turns nor skews it) as one filled
@@ -447,31 +455,34 @@ struct Renderer::Impl {
         offX = offY = 0;
     }
 
+    // The texture of one outer glow (the index-th filter) of a clip.
     struct GlowCache {
         std::weak_ptr<const Clip> owner;
         const Clip* clip = nullptr;
+        int index = 0;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         GlowKey key;
         bool made = false;
+        std::uint64_t lastDraw = 0;
         std::int64_t lastMs = 0;
     };
 
-    GlowCache* glowCacheOf(const Clip& clip) {
+    GlowCache* glowCacheOf(const Clip& clip, int index) {
         for (auto& e : glows)
-            if (e.clip == &clip && !e.owner.expired()) return &e;
-        for (auto& e : glows)
-            if (e.owner.expired()) {
-                e.owner = clip.weak_from_this();
-                e.clip = &clip;
-                e.made = false;
-                return &e;
-            }
-        GlowCache e;
-        e.owner = clip.weak_from_this();
-        e.clip = &clip;
-        glows.push_back(e);
-        return &glows.back();
+            if (e.clip == &clip && e.index == index && !e.owner.expired()) return &e;
+        GlowCache* e = nullptr;
+        for (auto& old : glows)
+            if (old.owner.expired()) e = &old;
+        if (!e) {
+            glows.emplace_back();
+            e = &glows.back();
+        }
+        e->owner = clip.weak_from_this();
+        e->clip = &clip;
+        e->index = index;
+        e->made = false;
+        return e;
     }
 
     void dropGlows() {
@@ -483,7 +494,7 @@ struct Renderer::Impl {
     void sweepGlows(std::int64_t idleMs) {
         for (std::size_t i = 0; i < glows.size();) {
             GlowCache& e = glows[i];
-            if (e.owner.expired() || frameMs - e.lastMs >= idleMs) {
+            if (e.owner.expired() || (e.lastDraw != drawIndex && frameMs - e.lastMs >= idleMs)) {
                 if (e.texture) SDL_DestroyTexture(e.texture);
                 e = glows.back();
                 glows.pop_back();
@@ -529,17 +540,18 @@ struct Renderer::Impl {
     }
 
     void drawOuterGlow(const Clip& clip, const Matrix& parent, double alpha, const SDL_Rect& c, const Glow& g,
-                       int depth) {
+                       int index, int depth) {
         Spread sp;
         if (!spreadOf(g, &sp)) return;
         Matrix m = parent * clip.localMatrix();
         // Where the copies can reach, on the output.
         Rect b = clip.paintBoundsIn(m);
         if (b.empty()) return;
-        b = {b.x - sp.rx - 2, b.y - sp.ry - 2, b.w + 2 * sp.rx + 4, b.h + 2 * sp.ry + 4};
-        SDL_Rect reach{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)), 0, 0};
-        reach.w = static_cast<int>(std::ceil(b.right())) - reach.x;
-        reach.h = static_cast<int>(std::ceil(b.bottom())) - reach.y;
+        auto clampd = [](double v) { return std::clamp(v, -1.0e7, 1.0e7); };
+        SDL_Rect reach{static_cast<int>(std::floor(clampd(b.x - sp.rx - 2))),
+                       static_cast<int>(std::floor(clampd(b.y - sp.ry - 2))), 0, 0};
+        reach.w = static_cast<int>(std::ceil(clampd(b.right() + sp.rx + 2))) - reach.x;
+        reach.h = static_cast<int>(std::ceil(clampd(b.bottom() + sp.ry + 2))) - reach.y;
         SDL_Rect out{0, 0, outW, outH}, area, shown;
         SDL_Rect onTarget{c.x + shiftX, c.y + shiftY, c.w, c.h};
         if (!SDL_IntersectRect(&reach, &out, &area) || !SDL_IntersectRect(&area, &onTarget, &shown)) return;
@@ -551,7 +563,8 @@ struct Renderer::Impl {
         key.scaleX = scaleX;
         key.scaleY = scaleY;
         key.area = area;
-        GlowCache* e = glowCacheOf(clip);
+        GlowCache* e = glowCacheOf(clip, index);
+        e->lastDraw = drawIndex;
         e->lastMs = frameMs;
         if (!e->made || !(e->key == key)) {
             e->key = key;
@@ -631,10 +644,10 @@ struct Renderer::Impl {
             own.y -= shiftY;
             if (!SDL_IntersectRect(&parentClip, &own, &c)) return;
         }
-        bool glows = !silhouette && !skipping && !clip.filters().empty();
-        if (glows)
-            for (const Glow& g : clip.filters())
-                if (!g.inner) drawOuterGlow(clip, parent, parentAlpha, parentClip, g, depth);
+        if (!silhouette && !skipping)
+            for (std::size_t i = 0; i < clip.filters().size(); ++i)
+                if (!clip.filters()[i].inner)
+                    drawOuterGlow(clip, parent, parentAlpha, parentClip, clip.filters()[i], static_cast<int>(i), depth);
         useClip(c);
         drawOwn(clip, m, alpha, c);
         for (const auto& ch : clip.children()) drawTree(*ch, m, alpha, c, depth + 1);
@@ -941,10 +954,12 @@ bool Renderer::draw(Stage& stage, const OverlayState& overlays, bool force) {
     return impl_->draw(stage, overlays, force);
 }
 
-void Renderer::invalidate() {
+void Renderer::invalidate() { impl_->dirty = true; }
+
+void Renderer::targetsReset() {
+    // What was drawn into textures is gone: the frame kept between frames and the glows.
     impl_->dirty = true;
-    // Textures drawn into may have lost their pictures too (the window was exposed, the device
-    // reset its targets).
+    impl_->frameFresh = true;
     for (auto& e : impl_->glows) e.made = false;
 }
 

@@ -292,7 +292,7 @@ void Window::turn() {
                     default: break;
                 }
                 break;
-            case SDL_RENDER_TARGETS_RESET: renderer_->invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET: renderer_->targetsReset(); break;
             case SDL_RENDER_DEVICE_RESET: renderer_->releaseTextures(); break;
             // The mouse events SDL makes from touches are dropped: the finger events count.
             case SDL_MOUSEBUTTONDOWN:
