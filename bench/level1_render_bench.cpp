@@ -12,39 +12,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
-#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "counting_new.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/stage.h"
 #include "tour/level1_tour.h"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of memory from
-// this operator new for a mismatch; here both sides are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -168,10 +149,10 @@ void idle(benchmark::State& state, const std::string& view) {
     if (!reach(state, view, at)) return;
     gCanvas->render(*at.stage, at.overlays, false);
     std::uint64_t drawn = gCanvas->renderer().stats().framesDrawn;
-    long before = gAllocs.load();
+    long before = benchalloc::count.load();
     for (auto _ : state) benchmark::DoNotOptimize(gCanvas->render(*at.stage, at.overlays, false));
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(state.iterations());
     state.counters["painted"] = static_cast<double>(gCanvas->renderer().stats().framesDrawn - drawn);
 }
 

@@ -130,6 +130,110 @@ bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
 }
 }  // namespace
 
+// ---------------------------------------------------------------- marking changes
+
+// What lies between a clip and the stage: where its parent is drawn, and what the ancestors do to
+// the clip's picture (a glow spreads it, a clipping rectangle cuts it), from the parent up.
+struct Clip::Surroundings {
+    static constexpr int kMaxDepth = 32;
+    // Plain numbers, so that nothing is filled in before it is needed.
+    struct Step {
+        double gx, gy;            // spread by a glow
+        bool cuts;
+        double x, y, w, h;        // cut to this stage rectangle
+    };
+    bool shown = false;  // on the stage and every ancestor visible
+    Matrix parent;       // the parent's stage matrix
+    int n = 0;
+    Step steps[kMaxDepth];  // from the top down; applied from the parent up
+
+    Rect apply(Rect r) const {
+        for (int i = n - 1; i >= 0 && !r.empty(); --i) {
+            const Step& st = steps[i];
+            r = {r.x - st.gx, r.y - st.gy, r.w + 2 * st.gx, r.h + 2 * st.gy};
+            if (st.cuts) r = r.intersection({st.x, st.y, st.w, st.h});
+        }
+        return r;
+    }
+};
+
+void Clip::surroundings(Surroundings* s) const {
+    s->shown = false;
+    s->n = 0;
+    s->parent = Matrix{};
+    if (!stage_) return;
+    const Clip* up[Surroundings::kMaxDepth];
+    int depth = 0;
+    for (const Clip* p = parent_; p; p = p->parent_) {
+        if (!p->visible_) return;
+        if (depth == Surroundings::kMaxDepth) {
+            // Deeper than anything the game builds: the long way round, without the cuts.
+            s->parent = parent_->stageMatrix();
+            s->shown = true;
+            s->n = 0;
+            return;
+        }
+        up[depth++] = p;
+    }
+    s->shown = true;
+    Matrix m;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Clip* p = up[i];
+        m = m * p->localMatrix();
+        if (p->filters_.empty() && !p->hasClipRect_) continue;
+        Surroundings::Step& st = s->steps[s->n++];
+        st.gx = st.gy = 0;
+        for (const Glow& g : p->filters_) {
+            st.gx = std::max(st.gx, g.reachX());
+            st.gy = std::max(st.gy, g.reachY());
+        }
+        st.cuts = p->hasClipRect_;
+        if (st.cuts) {
+            Rect c = m.mapRect(p->clipRect_);
+            st.x = c.x;
+            st.y = c.y;
+            st.w = c.w;
+            st.h = c.h;
+        }
+    }
+    s->parent = m;
+}
+
+Rect Clip::areaIn(const Surroundings& s) const {
+    if (!s.shown || !visible_) return {};
+    return s.apply(extentIn(s.parent * localMatrix(), true));
+}
+
+void Clip::bumpPictures() {
+    // Every picture that holds this clip changes, shown or not: a glow kept from before has to be
+    // made again.
+    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
+}
+
+void Clip::markPicture() {
+    bumpPictures();
+    if (!stage_) return;
+    Surroundings s;
+    surroundings(&s);
+    stage_->markChanged(areaIn(s));
+}
+
+// For changes that run no code: the surroundings stay as they are meanwhile.
+template <class F>
+void Clip::change(F&& f) {
+    if (!stage_) {
+        f();
+        bumpPictures();
+        return;
+    }
+    Surroundings s;
+    surroundings(&s);
+    stage_->markChanged(areaIn(s));
+    f();
+    bumpPictures();
+    stage_->markChanged(areaIn(s));
+}
+
 // ---------------------------------------------------------------- creation
 
 Clip::Clip(Token, SymbolRef symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {}
@@ -369,17 +473,46 @@ void Clip::goTo(int frame, bool play) {
     runScript(frame_);
 }
 
+bool Clip::framesLookAlike(int a, int b) const {
+    if (!symbol_) return true;
+    auto in = [](int f, int first, int last) { return f >= first && f <= last; };
+    for (const auto& l : symbol_->art)
+        if (in(a, l.first, l.last) != in(b, l.first, l.last)) return false;
+    for (const auto& p : symbol_->children)
+        if (in(a, p.first, p.last) != in(b, p.first, p.last)) return false;
+    return true;
+}
+
 void Clip::showFrame(int frame, int old) {
+    if (framesLookAlike(old, frame)) {
+        // The same art and the same children: the picture does not change.
+        frame_ = frame;
+        ++epoch_;
+        return;
+    }
     // The whole clip is marked before and after: the children that come and go with the frame
     // lie inside it.
-    markPicture();
+    Surroundings s;
+    surroundings(&s);
+    Stage* stage = stage_;
+    const Clip* parent = parent_;
+    std::uint64_t rev = 0;
+    if (stage) {
+        stage->markChanged(areaIn(s));
+        rev = stage->revision();
+    }
     frame_ = frame;
     ++epoch_;
     bool wasQuiet = quiet_;
     quiet_ = true;
     syncChildren(old);
     quiet_ = wasQuiet;
-    markPicture();
+    bumpPictures();
+    if (!stage_) return;
+    // A child's added-to-stage handler may have changed the picture elsewhere meanwhile, even
+    // moved this clip: then the surroundings are looked at again.
+    if (stage_ != stage || parent_ != parent || stage_->revision() != rev) surroundings(&s);
+    stage_->markChanged(areaIn(s));
 }
 
 void Clip::advance() {
@@ -463,13 +596,6 @@ void Clip::runPendingScript() {
 }
 
 // ---------------------------------------------------------------- look
-
-void Clip::markPicture() {
-    // Every picture that holds this clip's changes, shown or not: a glow kept from before has to
-    // be made again.
-    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
-    if (stage_) stage_->markChanged(paintArea());
-}
 
 void Clip::setVisible(bool v) {
     if (v != visible_) change([&] { visible_ = v; });
@@ -650,14 +776,9 @@ Rect Clip::extentIn(const Matrix& m, bool painted) const {
 Rect Clip::localBounds() const { return extentIn(Matrix{}, false); }
 
 Rect Clip::paintArea() const {
-    if (!visibleOnStage()) return {};
-    Rect r = extentIn(stageMatrix(), true);
-    for (const Clip* p = parent_; p && !r.empty(); p = p->parent_) {
-        // A glowing ancestor draws this clip again all around it.
-        r = spread(r, p->filters_);
-        if (p->hasClipRect_) r = r.intersection(p->stageMatrix().mapRect(p->clipRect_));
-    }
-    return r;
+    Surroundings s;
+    surroundings(&s);
+    return areaIn(s);
 }
 
 Rect Clip::stageBounds() const {

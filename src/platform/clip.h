@@ -244,17 +244,20 @@ public:
 private:
     void goTo(int frame, bool play);
     void showFrame(int frame, int oldFrame);
+    // The two frames show the same art layers and hold the same children.
+    bool framesLookAlike(int a, int b) const;
     void syncChildren(int oldFrame);
     ClipRef instantiate(int placementIndex);
     void runScript(int frame);
-    // Tells the stage that the clip's area changes its picture; change marks it before and after.
+    // Tells the stage that the clip's area changes its picture; change(f) marks it before and
+    // after f. Surroundings: what lies between the clip and the stage, worked out once for both.
+    struct Surroundings;
+    void surroundings(Surroundings* s) const;
+    Rect areaIn(const Surroundings& s) const;
+    void bumpPictures();
     void markPicture();
     template <class F>
-    void change(F&& f) {
-        markPicture();
-        f();
-        markPicture();
-    }
+    void change(F&& f);
     void insertChild(const ClipRef& c, int index);
     void detachChild(std::size_t index);
     // Bounds of the art and the visible children under m; painted: also where captions and glows

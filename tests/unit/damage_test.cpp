@@ -43,6 +43,14 @@ bool touched(const Damage& d, const Rect& r) {
         if (d[i].intersects(r)) return true;
     return false;
 }
+// The 40x40 box the change cases work on, on the stage at (x, y).
+ClipRef addBox(Stage& stage, double x, double y) {
+    ClipRef a = Clip::create(box("a", {0, 0, 40, 40}));
+    a->setPos(x, y);
+    stage.root().addChildAt(a, 0);
+    return a;
+}
+
 double area(const Damage& d) {
     double a = 0;
     for (int i = 0; i < d.size(); ++i) a += d[i].w * d[i].h;
@@ -132,9 +140,7 @@ TEST(Damage, EachChangeMarksWhereThePictureWasAndIs) {
         ClipRef other = Clip::create(box("other", {0, 0, 10, 10}));
         other->setPos(10, 10);
         stage.root().addChild(other);
-        ClipRef a = Clip::create(box("a", {0, 0, 40, 40}));
-        a->setPos(at.x, at.y);
-        stage.root().addChildAt(a, 0);
+        ClipRef a = addBox(stage, at.x, at.y);
         stage.clearDamage();
         c.change(stage.root(), a);
         for (const Rect& r : c.covers) EXPECT_TRUE(covered(stage.damage(), r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
@@ -197,9 +203,7 @@ TEST(Damage, WhatShowsNowhereMarksNothing) {
         SCOPED_TRACE(c.what);
         Clock clock;
         Stage stage(clock);
-        ClipRef a = Clip::create(box("a", {0, 0, 40, 40}));
-        a->setPos(100, 100);
-        stage.root().addChild(a);
+        ClipRef a = addBox(stage, 100, 100);
         c.setup(stage.root(), a);
         stage.clearDamage();
         std::uint64_t rev = stage.revision();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -122,6 +123,23 @@ plat::ClipRef clipAt(plat::Stage& stage, const std::string& path) {
     return root.numChildren() > 0 ? root.childAt(0)->find(path) : nullptr;
 }
 
+// Plays the play-through up to the named stop, runs f there and ends.
+void atStop(const std::string& name, const std::function<void(plat::Stage&, const plat::OverlayState&)>& f) {
+    bool reached = false;
+    std::ostringstream out;
+    int rc = tour::run(
+        tour::plan(tour::playthroughText()),
+        [&](const tour::Stop& s, plat::Stage& stage, const plat::OverlayState& ov) {
+            if (s.name != name) return true;
+            reached = true;
+            f(stage, ov);
+            return false;
+        },
+        out);
+    EXPECT_EQ(rc, 0) << out.str();
+    EXPECT_TRUE(reached) << name;
+}
+
 }  // namespace
 
 TEST(Level1Pictures, EveryStateOfThePlayThroughLooksAsItsReference) {
@@ -190,64 +208,43 @@ TEST(Level1Pictures, AMissingMisplacedOrMiscolouredShapeFails) {
              return twin;
          }},
     };
-    bool reached = false;
-    std::ostringstream out;
-    int rc = tour::run(
-        tour::plan(tour::playthroughText()),
-        [&](const tour::Stop& s, plat::Stage& stage, const plat::OverlayState& ov) {
-            if (s.name != "room-a1") return true;
-            reached = true;
-            plat::ClipRef arrow = clipAt(stage, "MCClip.LevelMClip1.RightBtn");
-            EXPECT_TRUE(arrow && arrow->visibleOnStage());
-            if (!arrow) return false;
-            EXPECT_TRUE(LooksLikeReference(fresh(stage, ov), s.name)) << "as the game shows it";
-            SoftwareCanvas live(800, 480, settings());
-            live.render(stage, ov, true);
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.what);
-                const double x = arrow->x(), y = arrow->y();
-                plat::ClipRef added = c.perturb(*arrow);
-                EXPECT_FALSE(LooksLikeReference(fresh(stage, ov), s.name)) << "drawn afresh";
-                live.render(stage, ov, false);
-                Pixels kept;
-                live.copyPixels(&kept);
-                EXPECT_FALSE(LooksLikeReference(kept, s.name)) << "drawn over the picture before";
-                // Back as it was: the picture is the reference again.
-                if (added) added->removeFromParent();
-                arrow->setPos(x, y);
-                arrow->setVisible(true);
-                live.render(stage, ov, false);
-                live.copyPixels(&kept);
-                EXPECT_TRUE(LooksLikeReference(kept, s.name)) << "put back";
-            }
-            return false;
-        },
-        out);
-    EXPECT_EQ(rc, 0) << out.str();
-    EXPECT_TRUE(reached);
+    atStop("room-a1", [](plat::Stage& stage, const plat::OverlayState& ov) {
+        plat::ClipRef arrow = clipAt(stage, "MCClip.LevelMClip1.RightBtn");
+        ASSERT_TRUE(arrow && arrow->visibleOnStage());
+        EXPECT_TRUE(LooksLikeReference(fresh(stage, ov), "room-a1")) << "as the game shows it";
+        SoftwareCanvas live(800, 480, settings());
+        live.render(stage, ov, true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const double x = arrow->x(), y = arrow->y();
+            plat::ClipRef added = c.perturb(*arrow);
+            EXPECT_FALSE(LooksLikeReference(fresh(stage, ov), "room-a1")) << "drawn afresh";
+            live.render(stage, ov, false);
+            Pixels kept;
+            live.copyPixels(&kept);
+            EXPECT_FALSE(LooksLikeReference(kept, "room-a1")) << "drawn over the picture before";
+            // Back as it was: the picture is the reference again.
+            if (added) added->removeFromParent();
+            arrow->setPos(x, y);
+            arrow->setVisible(true);
+            live.render(stage, ov, false);
+            live.copyPixels(&kept);
+            EXPECT_TRUE(LooksLikeReference(kept, "room-a1")) << "put back";
+        }
+    });
 }
 
 // Nothing changed: the frame paints nothing (so the window presents nothing) and allocates
 // nothing, also in a view with a glow and the banner over it.
 TEST(Level1Pictures, AnIdleFrameOfAViewPaintsAndAllocatesNothing) {
-    SoftwareCanvas canvas(800, 480, settings());
-    bool reached = false;
-    std::ostringstream out;
-    int rc = tour::run(
-        tour::plan(tour::playthroughText()),
-        [&](const tour::Stop& s, plat::Stage& stage, const plat::OverlayState& ov) {
-            if (s.name != "glow-m17") return true;
-            reached = true;
-            EXPECT_TRUE(canvas.render(stage, ov, false));
-            std::size_t before = testalloc::count();
-            int painted = 0;
-            for (int i = 0; i < 30; ++i) painted += canvas.render(stage, ov, false);
-            EXPECT_EQ(testalloc::count() - before, 0u);
-            EXPECT_EQ(painted, 0);
-            EXPECT_FALSE(canvas.renderer().needsDraw(stage, ov));
-            return false;
-        },
-        out);
-    EXPECT_EQ(rc, 0) << out.str();
-    EXPECT_TRUE(reached);
+    atStop("glow-m17", [](plat::Stage& stage, const plat::OverlayState& ov) {
+        SoftwareCanvas canvas(800, 480, settings());
+        EXPECT_TRUE(canvas.render(stage, ov, false));
+        std::size_t before = testalloc::count();
+        int painted = 0;
+        for (int i = 0; i < 30; ++i) painted += canvas.render(stage, ov, false);
+        EXPECT_EQ(testalloc::count() - before, 0u);
+        EXPECT_EQ(painted, 0);
+        EXPECT_FALSE(canvas.renderer().needsDraw(stage, ov));
+    });
 }

@@ -185,19 +185,19 @@ struct Renderer::Impl {
                 static_cast<float>(q.y + offY) - static_cast<float>(shiftY)};
     }
 
+    // The colour a piece is drawn in: its own, or the glow's while drawing a glow.
+    SDL_Color paint(std::uint32_t rgb, double alpha) const {
+        SDL_Color col = silhouette ? glowColor : color(rgb, 255);
+        col.a = toByte(silhouette ? alpha * glowAlpha : alpha);
+        return col;
+    }
+
     // The mesh, mapped through m, in one colour.
     void emit(const Matrix& m, std::uint32_t rgb, double alpha) {
         if (mesh.indices.empty()) return;
-        SDL_Color col;
-        if (silhouette) {
-            col = glowColor;
-            alpha *= glowAlpha;
-        } else {
-            col = color(rgb, 255);
-        }
-        Uint8 a = toByte(alpha);
+        SDL_Color col = paint(rgb, alpha);
+        Uint8 a = col.a;
         if (a == 0) return;
-        col.a = a;
         // Opaque triangles skip blending on the software renderer, which is much faster there.
         batch(nullptr, a == 255 && software ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         int base = static_cast<int>(verts.size());
@@ -234,14 +234,8 @@ struct Renderer::Impl {
     // rectangle: far cheaper than triangles on the software renderer, opaque ones most of all.
     // SDL covers the same pixels with it as with the two triangles of the rectangle.
     void fillBox(const Rect& r, const Matrix& m, std::uint32_t rgb, double alpha) {
-        SDL_Color col;
-        if (silhouette) {
-            col = glowColor;
-            alpha *= glowAlpha;
-        } else {
-            col = color(rgb, 255);
-        }
-        Uint8 a = toByte(alpha);
+        SDL_Color col = paint(rgb, alpha);
+        Uint8 a = col.a;
         SDL_FRect f;
         if (a == 0 || !boxCorners(r, m, &f)) return;
         flush();
@@ -256,11 +250,8 @@ struct Renderer::Impl {
     // A textured quad: the local rectangle r shows the texture's part (u0,v0)-(u1,v1).
     void quad(SDL_Texture* tex, const Rect& r, double u0, double v0, double u1, double v1, const Matrix& m,
               std::uint32_t rgb, double alpha) {
-        SDL_Color col = silhouette ? glowColor : color(rgb, 255);
-        if (silhouette) alpha *= glowAlpha;
-        Uint8 a = toByte(alpha);
-        if (a == 0) return;
-        col.a = a;
+        SDL_Color col = paint(rgb, alpha);
+        if (col.a == 0) return;
         batch(tex, SDL_BLENDMODE_BLEND);
         int base = static_cast<int>(verts.size());
         auto put = [&](double x, double y, double u, double v) {
@@ -630,6 +621,17 @@ struct Renderer::Impl {
 
     // ------------------------------------------------------------ the tree
 
+    // Where a clip drawn under m may paint: its parent's clip, cut by its own clipping
+    // rectangle. False when nothing is left.
+    bool clipOf(const Clip& clip, const Matrix& m, const SDL_Rect& parentClip, SDL_Rect* c) const {
+        *c = parentClip;
+        if (!clip.hasClipRect()) return true;
+        SDL_Rect own = pixelRect(m.mapRect(clip.clipRect()));
+        own.x -= shiftX;
+        own.y -= shiftY;
+        return SDL_IntersectRect(&parentClip, &own, c);
+    }
+
     void drawTree(const Clip& clip, const Matrix& parent, double parentAlpha, const SDL_Rect& parentClip, int depth) {
         if (!clip.visible()) return;
         // Under the cover: only the way down to the cover itself is walked.
@@ -637,13 +639,8 @@ struct Renderer::Impl {
         double alpha = parentAlpha * clip.alpha();
         if (toByte(alpha) == 0) return;
         Matrix m = parent * clip.localMatrix();
-        SDL_Rect c = parentClip;
-        if (clip.hasClipRect()) {
-            SDL_Rect own = pixelRect(m.mapRect(clip.clipRect()));
-            own.x -= shiftX;
-            own.y -= shiftY;
-            if (!SDL_IntersectRect(&parentClip, &own, &c)) return;
-        }
+        SDL_Rect c;
+        if (!clipOf(clip, m, parentClip, &c)) return;
         if (!silhouette && !skipping)
             for (std::size_t i = 0; i < clip.filters().size(); ++i)
                 if (!clip.filters()[i].inner)
@@ -668,11 +665,8 @@ struct Renderer::Impl {
         double alpha = parentAlpha * clip.alpha();
         if (toByte(alpha) == 0) return;
         Matrix m = parent * clip.localMatrix();
-        SDL_Rect c = parentClip;
-        if (clip.hasClipRect()) {
-            SDL_Rect own = pixelRect(m.mapRect(clip.clipRect()));
-            if (!SDL_IntersectRect(&parentClip, &own, &c)) return;
-        }
+        SDL_Rect c;
+        if (!clipOf(clip, m, parentClip, &c)) return;
         // Whatever this clip draws is cut to c: if c leaves part of the region out, nothing in
         // here covers all of it.
         if (!holds(c, region)) return;
