@@ -260,3 +260,26 @@ TEST(Damage, AFrameChangeMarksTheOldAndTheNewArtAndACaptionsSpill) {
     // Five lines of 16-unit text centred on the box reach about 40 units above and below it.
     EXPECT_TRUE(covered(stage.damage(), {300, 130, 50, 80}));
 }
+
+TEST(Damage, AFrameThatShowsTheSameArtAndChildrenMarksNothing) {
+    Clock clock;
+    Stage stage(clock);
+    auto sym = box("spinner", {0, 0, 30, 30}, 4);  // one layer on all four frames
+    ArtLayer late;
+    late.first = 4;
+    late.shapes.push_back(ShapeArt{});
+    late.shapes.back().box = {40, 0, 10, 10};
+    sym->art.push_back(late);
+    ClipRef c = Clip::create(sym);
+    stage.root().addChild(c);
+    stage.clearDamage();
+    std::uint64_t rev = stage.revision(), pic = c->pictureRevision();
+    c->gotoAndStop(2);
+    c->gotoAndStop(3);
+    EXPECT_TRUE(stage.damage().empty());
+    EXPECT_EQ(stage.revision(), rev);
+    EXPECT_EQ(c->pictureRevision(), pic);
+    c->gotoAndStop(4);  // the late layer shows
+    EXPECT_TRUE(covered(stage.damage(), {0, 0, 50, 30}));
+    EXPECT_NE(c->pictureRevision(), pic);
+}
