@@ -2,33 +2,14 @@
 // (an idle frame, with nothing changed, must make none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "counting_new.h"
 #include "platform/sdl/render.h"
 #include "platform/stage.h"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of memory from
-// this operator new for a mismatch; here both sides are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -147,14 +128,14 @@ void BM_FrameWithChanges(benchmark::State& state) {
     BusyScene scene;
     sdl::SoftwareCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     canvas.render(scene.stage);
-    long before = gAllocs.load();
+    long before = benchalloc::count.load();
     int f = 0;
     for (auto _ : state) {
         scene.groups[static_cast<std::size_t>(f % 30)]->setRotation(f * 3.0);
         ++f;
         canvas.render(scene.stage, {}, false);
     }
-    report(state, gAllocs.load() - before, canvas.renderer().stats(), scene.clips());
+    report(state, benchalloc::count.load() - before, canvas.renderer().stats(), scene.clips());
 }
 BENCHMARK(BM_FrameWithChanges)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kMillisecond);
 
@@ -164,14 +145,14 @@ void BM_FrameWithNewText(benchmark::State& state) {
     sdl::SoftwareCanvas canvas(800, 480);
     canvas.render(scene.stage);
     int s = 0;
-    long before = gAllocs.load();
+    long before = benchalloc::count.load();
     for (auto _ : state) {
         ++s;
         scene.timer->setText((s / 60 < 10 ? "0" : "") + std::to_string(s / 60 % 100) + (s % 60 < 10 ? ":0" : ":") +
                              std::to_string(s % 60));
         canvas.render(scene.stage, {}, false);
     }
-    report(state, gAllocs.load() - before, canvas.renderer().stats(), scene.clips());
+    report(state, benchalloc::count.load() - before, canvas.renderer().stats(), scene.clips());
 }
 BENCHMARK(BM_FrameWithNewText)->Unit(benchmark::kMillisecond);
 
@@ -181,9 +162,9 @@ void BM_IdleFrame(benchmark::State& state) {
     sdl::SoftwareCanvas canvas(800, 480);
     canvas.render(scene.stage);
     sdl::OverlayState none;
-    long before = gAllocs.load();
+    long before = benchalloc::count.load();
     for (auto _ : state) benchmark::DoNotOptimize(canvas.render(scene.stage, none, false));
-    report(state, gAllocs.load() - before, canvas.renderer().stats(), scene.clips());
+    report(state, benchalloc::count.load() - before, canvas.renderer().stats(), scene.clips());
 }
 BENCHMARK(BM_IdleFrame);
 

@@ -56,6 +56,43 @@ Rect shapeBox(const ShapeArt& sh) {
     return r;
 }
 
+// Where a caption's text may show. It is centred in its box and may spill out of it: a word longer
+// than the box is, lines wrapped at the spaces stack up. No glyph of the fonts is wider than 1.2
+// times the size, nor a line taller than 1.3 times it.
+Rect captionBox(const CaptionArt& c) {
+    if (c.text.empty() || !(c.size > 0)) return {};
+    std::size_t chars = 0, word = 0, longest = 0, newlines = 0, breaks = 0;
+    for (unsigned char ch : c.text) {
+        if ((ch & 0xc0) == 0x80) continue;  // the rest of a character
+        ++chars;
+        if (ch == ' ' || ch == '\n') {
+            ++breaks;
+            newlines += ch == '\n';
+            word = 0;
+        } else {
+            longest = std::max(longest, ++word);
+        }
+    }
+    const double em = c.size;
+    double w = static_cast<double>(chars) * 1.2 * em, h = static_cast<double>(newlines + 1) * 1.3 * em;
+    if (w > c.box.w && breaks > 0) {
+        w = std::max(c.box.w, static_cast<double>(longest) * 1.2 * em);
+        h = static_cast<double>(breaks + 1) * 1.3 * em;
+    }
+    return c.box.united({c.box.cx() - w / 2, c.box.cy() - h / 2, w, h});
+}
+
+// The rectangle grown by the reach of the outer glows.
+Rect spread(const Rect& r, const std::vector<Glow>& glows) {
+    if (r.empty()) return r;
+    double gx = 0, gy = 0;
+    for (const Glow& g : glows) {
+        gx = std::max(gx, g.reachX());
+        gy = std::max(gy, g.reachY());
+    }
+    return {r.x - gx, r.y - gy, r.w + 2 * gx, r.h + 2 * gy};
+}
+
 bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
     bool paints = sh.filled && (!visibleOnly || sh.fillAlpha > 0);
     auto inside = [&](const Rect& b) {
@@ -92,6 +129,110 @@ bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
     return false;
 }
 }  // namespace
+
+// ---------------------------------------------------------------- marking changes
+
+// What lies between a clip and the stage: where its parent is drawn, and what the ancestors do to
+// the clip's picture (a glow spreads it, a clipping rectangle cuts it), from the parent up.
+struct Clip::Surroundings {
+    static constexpr int kMaxDepth = 32;
+    // Plain numbers, so that nothing is filled in before it is needed.
+    struct Step {
+        double gx, gy;            // spread by a glow
+        bool cuts;
+        double x, y, w, h;        // cut to this stage rectangle
+    };
+    bool shown = false;  // on the stage and every ancestor visible
+    Matrix parent;       // the parent's stage matrix
+    int n = 0;
+    Step steps[kMaxDepth];  // from the top down; applied from the parent up
+
+    Rect apply(Rect r) const {
+        for (int i = n - 1; i >= 0 && !r.empty(); --i) {
+            const Step& st = steps[i];
+            r = {r.x - st.gx, r.y - st.gy, r.w + 2 * st.gx, r.h + 2 * st.gy};
+            if (st.cuts) r = r.intersection({st.x, st.y, st.w, st.h});
+        }
+        return r;
+    }
+};
+
+void Clip::surroundings(Surroundings* s) const {
+    s->shown = false;
+    s->n = 0;
+    s->parent = Matrix{};
+    if (!stage_) return;
+    const Clip* up[Surroundings::kMaxDepth];
+    int depth = 0;
+    for (const Clip* p = parent_; p; p = p->parent_) {
+        if (!p->visible_) return;
+        if (depth == Surroundings::kMaxDepth) {
+            // Deeper than anything the game builds: the long way round, without the cuts.
+            s->parent = parent_->stageMatrix();
+            s->shown = true;
+            s->n = 0;
+            return;
+        }
+        up[depth++] = p;
+    }
+    s->shown = true;
+    Matrix m;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Clip* p = up[i];
+        m = m * p->localMatrix();
+        if (p->filters_.empty() && !p->hasClipRect_) continue;
+        Surroundings::Step& st = s->steps[s->n++];
+        st.gx = st.gy = 0;
+        for (const Glow& g : p->filters_) {
+            st.gx = std::max(st.gx, g.reachX());
+            st.gy = std::max(st.gy, g.reachY());
+        }
+        st.cuts = p->hasClipRect_;
+        if (st.cuts) {
+            Rect c = m.mapRect(p->clipRect_);
+            st.x = c.x;
+            st.y = c.y;
+            st.w = c.w;
+            st.h = c.h;
+        }
+    }
+    s->parent = m;
+}
+
+Rect Clip::areaIn(const Surroundings& s) const {
+    if (!s.shown || !visible_) return {};
+    return s.apply(extentIn(s.parent * localMatrix(), true));
+}
+
+void Clip::bumpPictures() {
+    // Every picture that holds this clip changes, shown or not: a glow kept from before has to be
+    // made again.
+    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
+}
+
+void Clip::markPicture() {
+    bumpPictures();
+    if (!stage_) return;
+    Surroundings s;
+    surroundings(&s);
+    stage_->markChanged(areaIn(s));
+}
+
+// For changes that run no code: the surroundings stay as they are meanwhile.
+template <class F>
+void Clip::change(F&& f) {
+    if (!stage_) {
+        f();
+        bumpPictures();
+        return;
+    }
+    Surroundings s;
+    surroundings(&s);
+    stage_->markChanged(areaIn(s));
+    f();
+    bumpPictures();
+    stage_->markChanged(areaIn(s));
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -198,9 +339,10 @@ void Clip::addChildAt(const ClipRef& c, int index) {
             // Moved within the stage: it never leaves it, so its pending script, a drag or a
             // press on it carry on.
             int i = from->childIndex(*c);
+            c->markPicture();
             from->children_.erase(from->children_.begin() + i);
             c->parent_ = nullptr;
-            from->touch();
+            stage_->noteMoved();
         } else {
             from->removeChild(*c);
         }
@@ -212,9 +354,9 @@ void Clip::insertChild(const ClipRef& c, int index) {
     if (index < 0 || index > numChildren()) index = numChildren();
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
-    touch();
+    if (stage_) c->attachStage(stage_);
+    if (!quiet_) c->markPicture();
     if (stage_) {
-        c->attachStage(stage_);
         // Added-to-stage goes to the added clip (the main clip waits for it).
         if (c->hasListener(EventType::AddedToStage)) {
             Event e;
@@ -227,9 +369,9 @@ void Clip::insertChild(const ClipRef& c, int index) {
 
 void Clip::detachChild(std::size_t index) {
     ClipRef c = children_[index];
+    if (!quiet_) c->markPicture();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     c->parent_ = nullptr;
-    touch();
     if (c->stage_) {
         Stage* s = c->stage_;
         c->attachStage(nullptr);
@@ -254,7 +396,7 @@ void Clip::setChildIndex(const Clip& c, int index) {
     ClipRef keep = children_[static_cast<std::size_t>(i)];
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, keep);
-    touch();
+    keep->markPicture();
 }
 
 void Clip::attachStage(Stage* s) {
@@ -266,7 +408,7 @@ void Clip::attachStage(Stage* s) {
     stage_ = s;
     if (s) {
         wasRemoved_ = false;
-        if (playing_) s->notePlaying(this);
+        if (playing_) s->notePlaying(this, true);
         if (hasListener(EventType::EnterFrame)) s->noteEnterFrame(this, true);
         if (pendingScript_) s->noteAttachedScript(this);
     }
@@ -327,20 +469,56 @@ void Clip::goTo(int frame, bool play) {
     }
     if (frame == frame_) return;
     int old = frame_;
+    showFrame(frame, old);
+    runScript(frame_);
+}
+
+bool Clip::framesLookAlike(int a, int b) const {
+    if (!symbol_) return true;
+    auto in = [](int f, int first, int last) { return f >= first && f <= last; };
+    for (const auto& l : symbol_->art)
+        if (in(a, l.first, l.last) != in(b, l.first, l.last)) return false;
+    for (const auto& p : symbol_->children)
+        if (in(a, p.first, p.last) != in(b, p.first, p.last)) return false;
+    return true;
+}
+
+void Clip::showFrame(int frame, int old) {
+    if (framesLookAlike(old, frame)) {
+        // The same art and the same children: the picture does not change.
+        frame_ = frame;
+        ++epoch_;
+        return;
+    }
+    // The whole clip is marked before and after: the children that come and go with the frame
+    // lie inside it.
+    Surroundings s;
+    surroundings(&s);
+    Stage* stage = stage_;
+    const Clip* parent = parent_;
+    std::uint64_t rev = 0;
+    if (stage) {
+        stage->markChanged(areaIn(s));
+        rev = stage->revision();
+    }
     frame_ = frame;
     ++epoch_;
+    bool wasQuiet = quiet_;
+    quiet_ = true;
     syncChildren(old);
-    touch();
-    runScript(frame_);
+    quiet_ = wasQuiet;
+    bumpPictures();
+    if (!stage_) return;
+    // A child's added-to-stage handler may have changed the picture elsewhere meanwhile, even
+    // moved this clip: then the surroundings are looked at again.
+    if (stage_ != stage || parent_ != parent || stage_->revision() != rev) surroundings(&s);
+    stage_->markChanged(areaIn(s));
 }
 
 void Clip::advance() {
     if (!playing_ || totalFrames() <= 1) return;
     int old = frame_;
-    frame_ = frame_ < totalFrames() ? frame_ + 1 : 1;
-    ++epoch_;
-    syncChildren(old);
-    touch();
+    showFrame(frame_ < totalFrames() ? frame_ + 1 : 1, old);
     runScript(frame_);
 }
 
@@ -419,33 +597,34 @@ void Clip::runPendingScript() {
 
 // ---------------------------------------------------------------- look
 
-void Clip::touch() {
-    if (stage_) stage_->touch();
-}
-
 void Clip::setVisible(bool v) {
-    if (v != visible_) { visible_ = v; touch(); }
+    if (v != visible_) change([&] { visible_ = v; });
 }
 void Clip::setX(double v) {
-    if (v != x_) { x_ = v; touch(); }
+    if (v != x_) change([&] { x_ = v; });
 }
 void Clip::setY(double v) {
-    if (v != y_) { y_ = v; touch(); }
+    if (v != y_) change([&] { y_ = v; });
 }
-void Clip::setPos(double x, double y) { setX(x); setY(y); }
+void Clip::setPos(double x, double y) {
+    if (x != x_ || y != y_) change([&] {
+        x_ = x;
+        y_ = y;
+    });
+}
 void Clip::setScaleX(double v) {
-    if (v != scaleX_) { scaleX_ = v; touch(); }
+    if (v != scaleX_) change([&] { scaleX_ = v; });
 }
 void Clip::setScaleY(double v) {
-    if (v != scaleY_) { scaleY_ = v; touch(); }
+    if (v != scaleY_) change([&] { scaleY_ = v; });
 }
 void Clip::setRotation(double deg) {
     double r = normaliseDegrees(deg);
-    if (r != rotation_) { rotation_ = r; touch(); }
+    if (r != rotation_) change([&] { rotation_ = r; });
 }
 void Clip::setAlpha(double a) {
     a = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 1.0;
-    if (a != alpha_) { alpha_ = a; touch(); }
+    if (a != alpha_) change([&] { alpha_ = a; });
 }
 
 Matrix Clip::localMatrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
@@ -457,13 +636,13 @@ Matrix Clip::stageMatrix() const {
 }
 
 void Clip::setClipRect(const Rect& r) {
-    hasClipRect_ = true;
-    clipRect_ = r;
-    touch();
+    change([&] {
+        hasClipRect_ = true;
+        clipRect_ = r;
+    });
 }
 void Clip::clearClipRect() {
-    hasClipRect_ = false;
-    touch();
+    if (hasClipRect_) change([&] { hasClipRect_ = false; });
 }
 
 double Clip::field(const std::string& key, double fallback) const {
@@ -484,29 +663,47 @@ void Clip::setField(const std::string& key, double v) {
 
 void Clip::setText(const std::string& t) {
     if (t == text_) return;
-    text_ = t;
-    ++textRev_;
-    touch();
+    change([&] {
+        text_ = t;
+        ++textRev_;
+    });
 }
 
 void Clip::clearLines() {
     if (lines_.empty()) return;
-    lines_.clear();
-    touch();
+    change([&] { lines_.clear(); });
 }
 void Clip::addLine(const LineSeg& seg) {
+    // Lines only add to the picture.
     lines_.push_back(seg);
-    touch();
+    markPicture();
 }
 
 void Clip::setFilters(std::vector<Glow> f) {
-    filters_ = std::move(f);
-    touch();
+    change([&] { filters_ = std::move(f); });
 }
 void Clip::clearFilters() {
     if (filters_.empty()) return;
-    filters_.clear();
-    touch();
+    change([&] { filters_.clear(); });
+}
+
+// ---------------------------------------------------------------- input
+
+// What takes input, or shows the hand, changes without any change to the picture.
+void Clip::setHandCursor(bool h) {
+    if (h == handCursor_) return;
+    handCursor_ = h;
+    if (stage_) stage_->noteInputChanged();
+}
+void Clip::setMouseEnabled(bool e) {
+    if (e == mouseEnabled_) return;
+    mouseEnabled_ = e;
+    if (stage_) stage_->noteInputChanged();
+}
+void Clip::setMouseChildren(bool e) {
+    if (e == mouseChildren_) return;
+    mouseChildren_ = e;
+    if (stage_) stage_->noteInputChanged();
 }
 
 // ---------------------------------------------------------------- listeners
@@ -554,11 +751,13 @@ void Clip::dispatchHere(Event& e) {
 
 // ---------------------------------------------------------------- geometry
 
-Rect Clip::boundsIn(const Matrix& m) const {
+Rect Clip::extentIn(const Matrix& m, bool painted) const {
     Rect r;
     forEachArtLayer([&](const ArtLayer& l) {
         for (const auto& sh : l.shapes) r = r.united(m.mapRect(shapeBox(sh)));
         if (!l.image.empty()) r = r.united(m.mapRect(l.imageBox));
+        if (painted)
+            for (const auto& cap : l.captions) r = r.united(m.mapRect(captionBox(cap)));
     });
     if (isText_) r = r.united(m.mapRect(textDef_.box));
     for (const auto& s : lines_) {
@@ -568,16 +767,23 @@ Rect Clip::boundsIn(const Matrix& m) const {
         r = r.united(m.mapRect(b));
     }
     for (const auto& c : children_)
-        if (c->visible_) r = r.united(c->boundsIn(m * c->localMatrix()));
+        if (c->visible_) r = r.united(c->extentIn(m * c->localMatrix(), painted));
+    if (painted) r = spread(r, filters_);
     if (hasClipRect_) r = r.intersection(m.mapRect(clipRect_));
     return r;
 }
 
-Rect Clip::localBounds() const { return boundsIn(Matrix{}); }
+Rect Clip::localBounds() const { return extentIn(Matrix{}, false); }
+
+Rect Clip::paintArea() const {
+    Surroundings s;
+    surroundings(&s);
+    return areaIn(s);
+}
 
 Rect Clip::stageBounds() const {
     if (!stage_) return {};
-    Rect r = boundsIn(stageMatrix());
+    Rect r = extentIn(stageMatrix(), false);
     // What an ancestor's clipping rectangle cuts away is not part of the visible bounds.
     for (const Clip* p = parent_; p && !r.empty(); p = p->parent_)
         if (p->hasClipRect_) r = r.intersection(p->stageMatrix().mapRect(p->clipRect_));

@@ -105,6 +105,10 @@ struct Glow {
     double alpha = 1, blurX = 6, blurY = 6, strength = 2;
     int quality = 1;
     bool inner = false, knockout = false;
+
+    // How far an outer glow spreads beyond the art, in stage units (an inner one stays inside).
+    double reachX() const { return inner || !(blurX > 0) ? 0 : blurX * 0.6; }
+    double reachY() const { return inner || !(blurY > 0) ? 0 : blurY * 0.6; }
 };
 
 struct LineSeg {
@@ -232,13 +236,16 @@ public:
 
     // --- input
     bool handCursor() const { return handCursor_; }
-    void setHandCursor(bool h) { handCursor_ = h; }
+    void setHandCursor(bool h);
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseEnabled(bool e) { mouseEnabled_ = e; }
-    void setMouseChildren(bool e) { mouseChildren_ = e; }
+    void setMouseEnabled(bool e);
+    void setMouseChildren(bool e);
     // Whether the clip and its children take input: both switches at once.
-    void setTakesInput(bool on) { mouseEnabled_ = mouseChildren_ = on; }
+    void setTakesInput(bool on) {
+        setMouseEnabled(on);
+        setMouseChildren(on);
+    }
     void addListener(EventType type, Handler h);
     void removeListener(EventType type, Handler h);
     bool hasListener(EventType type, Handler h) const;
@@ -271,6 +278,15 @@ public:
     bool hitTestPixels(const Clip& other) const;
     // Visible on stage: it and all its ancestors visible, and on stage.
     bool visibleOnStage() const;
+    // The stage area that the clip's picture may cover: its art with its captions' text, its
+    // children, the glows that spread it (its own and its ancestors'), cut to the clipping
+    // rectangles. Empty when it is not shown.
+    Rect paintArea() const;
+    // What the clip paints when drawn under m: its art with its captions' text, its visible
+    // children and its glows, cut to its clipping rectangle.
+    Rect paintBoundsIn(const Matrix& m) const { return extentIn(m, true); }
+    // Changes whenever the picture of the clip or of a child changes (whether shown or not).
+    std::uint64_t pictureRevision() const { return pictureRev_; }
 
     // Stage bookkeeping (called by Stage and by the tree operations).
     void attachStage(Stage* s);
@@ -287,13 +303,26 @@ public:
 
 private:
     void goTo(int frame, bool play);
+    void showFrame(int frame, int oldFrame);
+    // The two frames show the same art layers and hold the same children.
+    bool framesLookAlike(int a, int b) const;
     void syncChildren(int oldFrame);
     ClipRef instantiate(int placementIndex);
     void runScript(int frame);
-    void touch();
+    // Tells the stage that the clip's area changes its picture; change(f) marks it before and
+    // after f. Surroundings: what lies between the clip and the stage, worked out once for both.
+    struct Surroundings;
+    void surroundings(Surroundings* s) const;
+    Rect areaIn(const Surroundings& s) const;
+    void bumpPictures();
+    void markPicture();
+    template <class F>
+    void change(F&& f);
     void insertChild(const ClipRef& c, int index);
     void detachChild(std::size_t index);
-    Rect boundsIn(const Matrix& m) const;
+    // Bounds of the art and the visible children under m; painted: also where captions and glows
+    // may paint.
+    Rect extentIn(const Matrix& m, bool painted) const;
     bool artAtM(const Matrix& m, double sx, double sy, bool visibleOnly) const;
     friend class Stage;
     Clip* findTarget(const Matrix& m, double sx, double sy);
@@ -314,6 +343,8 @@ private:
     bool pendingScript_ = false;        // attached to the shown frame: runs on the next tick
     std::uint64_t pendingEpoch_ = 0;
     bool wasRemoved_ = false;           // taken off the stage: its frame scripts no longer run
+    bool quiet_ = false;                // following the timeline: the frame change marks the children
+    std::uint64_t pictureRev_ = 0;
 
     bool visible_ = true;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -66,6 +66,7 @@ struct Matrix {
     }
     // Translate, rotate (degrees, clockwise on a y-down screen), scale: the transform of a clip.
     static Matrix compose(double x, double y, double sx, double sy, double rotDeg) {
+        if (rotDeg == 0) return {sx, 0, 0, sy, x, y};  // most clips: no turn to work out
         double r = rotDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

@@ -12,10 +12,79 @@ int depthOf(const Clip* c) {
 }
 }  // namespace
 
+// ---------------------------------------------------------------- damage
+
+namespace {
+double area(const Rect& r) { return r.empty() ? 0 : r.w * r.h; }
+bool covers(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+}  // namespace
+
+bool Damage::absorbInto(int i) {
+    bool grew = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (int j = 0; j < n_; ++j) {
+            if (j == i) continue;
+            Rect u = rects_[i].united(rects_[j]);
+            if (area(u) > area(rects_[i]) + area(rects_[j]) + kMergeSlack) continue;
+            rects_[i] = u;
+            rects_[j] = rects_[--n_];
+            if (i == n_) i = j;  // the last one moved into j
+            again = grew = true;
+            break;
+        }
+    }
+    return grew;
+}
+
+void Damage::add(const Rect& r0) {
+    if (all_) return;
+    Rect r = r0.intersection({0, 0, Stage::kWidth, Stage::kHeight});
+    if (r.empty()) return;
+    for (int i = 0; i < n_; ++i)
+        if (covers(rects_[i], r)) return;
+    for (int i = 0; i < n_; ++i) {
+        Rect u = rects_[i].united(r);
+        if (area(u) <= area(rects_[i]) + area(r) + kMergeSlack) {
+            rects_[i] = u;
+            absorbInto(i);
+            return;
+        }
+    }
+    if (n_ < kMaxRects) {
+        rects_[n_++] = r;
+        return;
+    }
+    // Full: the rectangle joins the one it grows least.
+    int best = 0;
+    double growth = 0;
+    for (int i = 0; i < n_; ++i) {
+        double g = area(rects_[i].united(r)) - area(rects_[i]);
+        if (i == 0 || g < growth) {
+            best = i;
+            growth = g;
+        }
+    }
+    rects_[best] = rects_[best].united(r);
+    absorbInto(best);
+}
+
+void Stage::markChanged(const Rect& stageArea) {
+    // What lies off the stage shows nowhere.
+    if (stageArea.intersection({0, 0, kWidth, kHeight}).empty()) return;
+    ++revision_;
+    damage_.add(stageArea);
+}
+
+// ---------------------------------------------------------------- the stage
+
 Stage::Stage(Clock& clock) : clock_(clock), tweens_(clock) {
     root_ = Clip::createEmpty("stage");
     root_->attachStage(this);
     playing_.reserve(256);
+    retired_.reserve(256);
     pendingScripts_.reserve(64);
     pendingScratch_.reserve(64);
     enterFrame_.reserve(32);
@@ -37,6 +106,9 @@ void Stage::reset() {
     for (auto& c : playing_) c->inPlayList = false;
     for (auto& c : pendingScripts_) c->inPendingList = false;
     for (auto& c : enterFrame_) c->inEnterList = false;
+    // The tick walks the playing clips by plain pointer: those it may be advancing stay alive.
+    if (inTick_)
+        for (auto& c : playing_) retired_.push_back(std::move(c));
     playing_.clear();
     pendingScripts_.clear();
     enterFrame_.clear();
@@ -46,10 +118,14 @@ void Stage::reset() {
     touch();
 }
 
-void Stage::notePlaying(Clip* c) {
-    if (c->inPlayList) return;
+void Stage::notePlaying(Clip* c, bool attached) {
+    if (c->inPlayList) {
+        if (attached) playOrderStale_ = true;
+        return;
+    }
     c->inPlayList = true;
     playing_.push_back(c->ref());
+    playOrderStale_ = true;
 }
 
 void Stage::noteAttachedScript(Clip* c) {
@@ -101,18 +177,24 @@ void Stage::tick() {
                                           return !keep;
                                       }),
                        playing_.end());
-        // Insertion sort by depth: stable, allocation-free and linear on the nearly sorted list.
-        for (std::size_t i = 1; i < playing_.size(); ++i) {
-            int d = depthOf(playing_[i].get());
-            std::size_t j = i;
-            while (j > 0 && depthOf(playing_[j - 1].get()) > d) {
-                std::swap(playing_[j - 1], playing_[j]);
-                --j;
+        // Sorted again only when a clip joined or moved. Insertion sort by depth: stable,
+        // allocation-free and linear on the nearly sorted list.
+        if (playOrderStale_) {
+            playOrderStale_ = false;
+            for (std::size_t i = 1; i < playing_.size(); ++i) {
+                int d = depthOf(playing_[i].get());
+                std::size_t j = i;
+                while (j > 0 && depthOf(playing_[j - 1].get()) > d) {
+                    std::swap(playing_[j - 1], playing_[j]);
+                    --j;
+                }
             }
         }
+        // The list holds every clip in it until the next tick (or a reset's retired_ does), so
+        // plain pointers are safe; clips that start playing meanwhile join at the end and wait.
         std::size_t n = playing_.size();
         for (std::size_t i = 0; i < n && i < playing_.size(); ++i) {
-            ClipRef c = playing_[i];
+            Clip* c = playing_[i].get();
             if (c->onStage()) c->advance();
         }
     }
@@ -151,6 +233,7 @@ void Stage::tick() {
     // 4. Tweens.
     tweens_.update();
     inTick_ = false;
+    retired_.clear();
 }
 
 // ---------------------------------------------------------------- input

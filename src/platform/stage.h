@@ -10,6 +10,37 @@
 
 namespace plat {
 
+// The parts of the stage whose picture changed since the renderer last drew it, in stage units:
+// a few rectangles, merged as they come so that there are never many.
+class Damage {
+public:
+    static constexpr int kMaxRects = 8;
+    // Two rectangles become one when their union adds no more than this much area (in square stage
+    // units): redrawing a few more pixels is cheaper than walking the display list once more.
+    static constexpr double kMergeSlack = 4000;
+
+    void add(const Rect& r);
+    void addAll() {
+        all_ = true;
+        n_ = 0;
+    }
+    void clear() {
+        all_ = false;
+        n_ = 0;
+    }
+    // The whole stage changed.
+    bool all() const { return all_; }
+    bool empty() const { return !all_ && n_ == 0; }
+    int size() const { return n_; }
+    const Rect& operator[](int i) const { return rects_[i]; }
+
+private:
+    bool absorbInto(int i);  // merges whatever rectangles may join rects_[i] into it
+    Rect rects_[kMaxRects];
+    int n_ = 0;
+    bool all_ = false;
+};
+
 class Stage {
 public:
     static constexpr double kWidth = 800;
@@ -57,13 +88,35 @@ public:
     const ClipRef& dragged() const { return dragged_; }
 
     // --- bookkeeping used by clips
-    void notePlaying(Clip* c);
+    // A clip plays (attached: it came onto the stage playing, maybe at another depth).
+    void notePlaying(Clip* c, bool attached = false);
+    // A clip moved to another parent on the stage: the playing clips may need another order.
+    void noteMoved() { playOrderStale_ = true; }
+    // What takes input changed without a change of the picture.
+    void noteInputChanged() { ++inputRevision_; }
+    // Changes whenever a hit test may give another answer than before for the same point
+    // (together with revision(), which changes with the picture).
+    std::uint64_t inputRevision() const { return inputRevision_; }
     void noteAttachedScript(Clip* c);
     void noteEnterFrame(Clip* c, bool on);
     void noteRemoved(Clip* c);
-    void touch() { ++revision_; }
+    // Something changed the picture of this stage area; touch: of the whole stage.
+    void markChanged(const Rect& stageArea);
+    void touch() {
+        ++revision_;
+        damage_.addAll();
+    }
     // Changes whenever anything visible changes (the renderer redraws only then).
     std::uint64_t revision() const { return revision_; }
+    // Where the picture changed since the damage was last cleared. One renderer, the one that
+    // draws only what changed, clears it after each frame it draws; the epoch tells it whether
+    // someone else cleared it meanwhile (then it cannot know what changed and draws everything).
+    const Damage& damage() const { return damage_; }
+    void clearDamage() {
+        damage_.clear();
+        ++damageEpoch_;
+    }
+    std::uint64_t damageEpoch() const { return damageEpoch_; }
     bool inTick() const { return inTick_; }
 
 private:
@@ -74,9 +127,14 @@ private:
     Tweens tweens_;
     ClipRef root_;
     std::uint64_t revision_ = 1;
+    Damage damage_;
+    std::uint64_t damageEpoch_ = 0;
     bool inTick_ = false;
 
-    std::vector<ClipRef> playing_;
+    std::vector<ClipRef> playing_;  // parents before children when playOrderStale_ is false
+    bool playOrderStale_ = false;
+    std::uint64_t inputRevision_ = 0;
+    std::vector<ClipRef> retired_;   // lists emptied by a reset during a tick, kept to its end
     std::vector<ClipRef> pendingScripts_;
     std::vector<std::pair<ClipRef, std::uint64_t>> pendingScratch_;
     std::vector<ClipRef> enterFrame_;

@@ -340,14 +340,15 @@ void Store::load() {
     dropped_ = 0;
     dirty_ = false;
     asidePending_ = false;
+    saved_.reset();
     loadState_ = LoadState::Absent;
     if (!validStoreName(name_)) return;
-    std::optional<std::string> text = backend_->read(name_);
-    if (!text) return;
+    std::optional<std::string> raw = backend_->read(name_);
+    if (!raw) return;
 
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        j = nlohmann::json::parse(*raw, nullptr, /*allow_exceptions=*/false);
     } catch (...) {
         j = nlohmann::json(nlohmann::json::value_t::discarded);
     }
@@ -363,6 +364,11 @@ void Store::load() {
             data_.emplace(item.key(), std::move(*v));
         else
             ++dropped_;
+    }
+    // A file exactly as we would write it need not be written again until something changes.
+    try {
+        if (dropped_ == 0 && text() == *raw) saved_ = std::move(*raw);
+    } catch (...) {
     }
 }
 
@@ -420,16 +426,27 @@ std::vector<std::string> Store::keys() const {
     return out;
 }
 
+std::string Store::text() const {
+    nlohmann::json obj = nlohmann::json::object();
+    for (const auto& kv : data_) obj[kv.first] = kv.second.toJson();
+    // Strings that are not valid UTF-8 cannot go into JSON as they are: bad bytes become
+    // U+FFFD rather than losing the whole save.
+    std::string t = obj.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    t.push_back('\n');
+    return t;
+}
+
 bool Store::flush() {
     try {
         if (!validStoreName(name_) || !setAsideIfPending()) return false;
-        nlohmann::json obj = nlohmann::json::object();
-        for (const auto& kv : data_) obj[kv.first] = kv.second.toJson();
-        // Strings that are not valid UTF-8 cannot go into JSON as they are: bad bytes become
-        // U+FFFD rather than losing the whole save.
-        std::string text = obj.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        text.push_back('\n');
-        if (!backend_->write(name_, text)) return false;
+        std::string t = text();
+        // Unchanged content costs no write (and no wait for the disk).
+        if (saved_ && *saved_ == t) {
+            dirty_ = false;
+            return true;
+        }
+        if (!backend_->write(name_, t)) return false;
+        saved_ = std::move(t);
         dirty_ = false;
         return true;
     } catch (...) {
@@ -440,6 +457,7 @@ bool Store::flush() {
 void Store::clear() {
     data_.clear();
     dirty_ = false;
+    saved_.reset();
     if (!validStoreName(name_)) return;
     // An unreadable file we could not move aside stays where it is rather than be deleted.
     if (!setAsideIfPending()) return;

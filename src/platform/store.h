@@ -134,7 +134,8 @@ public:
     bool dirty() const { return dirty_; }
 
     // Write the whole store at once. False on failure (including an invalid name, or an
-    // unreadable file that could not be moved aside); never throws.
+    // unreadable file that could not be moved aside); never throws. When the backend already
+    // holds exactly this content (written or read by this store), nothing is written again.
     bool flush();
     // Empty the store in memory and remove its file.
     void clear();
@@ -146,6 +147,7 @@ private:
     Store(std::string name, std::shared_ptr<StoreBackend> backend);
     void load();
     bool setAsideIfPending();
+    std::string text() const;  // the contents as the backend keeps them; may throw
 
     std::string name_;
     std::shared_ptr<StoreBackend> backend_;
@@ -154,6 +156,7 @@ private:
     int dropped_ = 0;
     bool dirty_ = false;
     bool asidePending_ = false;  // an unreadable file is still under our name
+    std::optional<std::string> saved_;  // what the backend holds for this store, when known
 };
 
 // Opens stores by name; the same object for the same name until reset().

@@ -235,3 +235,30 @@ TEST_F(InputTest, RotatedArtIsHitWhereItIsDrawn) {
     tapAt(400, 280);
     EXPECT_EQ(g_log.size(), 1u);
 }
+
+// The window looks up the clip under a still pointer again only when a hit test may answer
+// otherwise: the picture changed, or what takes input did.
+TEST_F(InputTest, WhatTakesInputChangingIsNoticedWithoutAChangeOfThePicture) {
+    struct Case {
+        const char* what;
+        void (*change)(Clip& c);
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"the hand asked for", [](Clip& c) { c.setHandCursor(true); }, true},
+        {"input switched off", [](Clip& c) { c.setMouseEnabled(false); }, true},
+        {"its children's input switched off", [](Clip& c) { c.setMouseChildren(false); }, true},
+        {"both switched off", [](Clip& c) { c.setTakesInput(false); }, true},
+        {"input switched on as it was", [](Clip& c) { c.setTakesInput(true); }, false},
+        {"a field set", [](Clip& c) { c.setField("num", 3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint64_t input = stage.inputRevision(), picture = stage.revision();
+        c.change(*button);
+        EXPECT_EQ(stage.inputRevision() != input, c.noticed);
+        EXPECT_EQ(stage.revision(), picture);
+        button->setHandCursor(false);
+        button->setTakesInput(true);
+    }
+}

@@ -545,6 +545,229 @@ TEST(Render, DrawsOnlyWhenSomethingChanged) {
     EXPECT_TRUE(s.canvas.render(s.stage, o, false));
 }
 
+// A scene with something of every kind: a backdrop, shapes in front of it, a glowing group, a
+// caption, a text field, drawn lines, a translucent veil. Each change is drawn over the picture
+// before it on one canvas (only what changed), and must give the picture a fresh canvas gives.
+struct Busy {
+    Busy() : s(800, 480) {
+        backdrop = s.addRect({0, 0, 800, 480}, 0xd0c8b8);
+        box = s.addRect({0, 0, 60, 40}, kRed, 100, 100);
+        ring = s.add(symbolOf("ring", {ellipseShape({-30, -30, 60, 60}, kBlue)}), 300, 120);
+        group = s.add(symbolOf("group", {}), 500, 300);
+        member = s.addRect({-20, -20, 40, 40}, kGreen, 0, 0, group.get());
+        Glow g;
+        g.color = 0x99ff00;
+        g.blurX = g.blurY = 15;
+        group->setFilters({g});
+        CaptionArt cap;
+        cap.text = "A caption";
+        cap.box = {0, 0, 160, 30};
+        cap.size = 18;
+        label = s.add(symbolOf("label", {rectShape({0, 0, 160, 30}, 0xffffee)}, {cap}), 80, 380);
+        TextFieldDef t;
+        t.box = {600, 20, 120, 30};
+        t.size = 20;
+        t.text = "480";
+        field = Clip::createText(t, "timetxt");
+        s.stage.root().addChild(field);
+        pen = s.add(symbolOf("pen", {}));
+        pen->addLine({200, 250, 320, 330, 6, 0x202020, 1});
+        veil = s.addRect({0, 0, 300, 200}, 0x000000, 450, 40);
+        veil->setAlpha(0.3);
+    }
+    Pixels fresh() {
+        Pixels p;
+        std::string err;
+        EXPECT_TRUE(plat::sdl::renderToPixels(s.stage, s.overlays, 800, 480, &p, &err)) << err;
+        return p;
+    }
+    Pixels kept() {
+        s.canvas.render(s.stage, s.overlays, false);
+        Pixels p;
+        s.canvas.copyPixels(&p);
+        return p;
+    }
+    Scene s;
+    ClipRef backdrop, box, ring, group, member, label, field, pen, veil;
+};
+
+// Where two pictures differ, or "" when they do not.
+std::string firstDifference(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return "sizes differ";
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + ": " + hex(a.at(x, y)) + " instead of " + hex(b.at(x, y));
+    return "";
+}
+
+TEST(RenderRedraw, EachChangeDrawnOverThePictureBeforeLooksAsAFreshDrawing) {
+    struct Case {
+        const char* what;
+        void (*change)(Busy& b);
+    };
+    const Case cases[] = {
+        {"a box moved", [](Busy& b) { b.box->setPos(400, 90); }},
+        {"a box hidden", [](Busy& b) { b.box->setVisible(false); }},
+        {"a box taken away", [](Busy& b) { b.box->removeFromParent(); }},
+        {"a shape turned", [](Busy& b) { b.ring->setRotation(30); }},
+        {"a shape scaled", [](Busy& b) { b.ring->setScale(1.7); }},
+        {"a shape faded", [](Busy& b) { b.ring->setAlpha(0.4); }},
+        {"a shape raised over the veil", [](Busy& b) {
+             b.ring->setPos(480, 60);
+             b.s.stage.root().raiseToTop(*b.ring);
+         }},
+        {"the glowing group moved", [](Busy& b) { b.group->setPos(520, 330); }},
+        {"a member of the glowing group moved", [](Busy& b) { b.member->setX(25); }},
+        {"the glow taken off", [](Busy& b) { b.group->clearFilters(); }},
+        {"a glow put on the box", [](Busy& b) { b.box->setFilters({Glow{kBlue, 1, 10, 10, 2, 1, false, false}}); }},
+        {"a glow put on the backdrop under everything", [](Busy& b) {
+             b.backdrop->setScale(0.5);
+             b.backdrop->setFilters({Glow{kBlue, 1, 10, 10, 2, 1, false, false}});
+         }},
+        {"the text changed", [](Busy& b) { b.field->setText("479"); }},
+        {"the text made longer", [](Busy& b) { b.field->setText("a much longer text than before"); }},
+        {"the caption's clip moved", [](Busy& b) { b.label->setPos(90, 370); }},
+        {"a line drawn", [](Busy& b) { b.pen->addLine({500, 100, 700, 400, 10, 0x00ffff, 1}); }},
+        {"the lines cleared", [](Busy& b) { b.pen->clearLines(); }},
+        {"a clipping rectangle put on", [](Busy& b) { b.ring->setClipRect({-30, -30, 30, 60}); }},
+        {"the veil made opaque", [](Busy& b) { b.veil->setAlpha(1); }},
+        {"a clip added", [](Busy& b) { b.s.addRect({0, 0, 30, 30}, 0x884400, 650, 400); }},
+        {"the banner shown", [](Busy& b) { b.s.overlays.banner = true; }},
+        {"an interstitial shown", [](Busy& b) {
+             b.s.overlays.interstitial = true;
+             b.s.overlays.interstitialSecondsLeft = 3;
+         }},
+        {"the backdrop hidden", [](Busy& b) { b.backdrop->setVisible(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Busy b;
+        ASSERT_EQ(firstDifference(b.kept(), b.fresh()), "");
+        c.change(b);
+        EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "");
+        // And a second change on top of the first.
+        b.box->setX(b.box->x() + 7);
+        EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "");
+    }
+}
+
+TEST(RenderRedraw, ATextChangingRedrawsItsBoxNotTheStage) {
+    Busy b;
+    b.kept();
+    for (int i = 0; i < 5; ++i) {
+        b.field->setText(std::to_string(479 - i));
+        Pixels p = b.kept();
+        EXPECT_LT(b.s.canvas.renderer().stats().pixelsLastFrame, 130u * 40u);
+        EXPECT_EQ(firstDifference(p, b.fresh()), "");
+    }
+}
+
+TEST(RenderRedraw, AScreenshotLeavesWhatChangedToTheRendererThatFollows) {
+    Busy b;
+    b.kept();
+    b.box->setPos(400, 300);
+    // A screenshot on a canvas of its own, in between.
+    b.fresh();
+    EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "");
+    // Two canvases that each draw what changed: each one still ends right.
+    SoftwareCanvas other(800, 480);
+    other.render(b.s.stage, b.s.overlays, false);
+    b.box->setPos(50, 50);
+    other.render(b.s.stage, b.s.overlays, false);
+    EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "") << "the damage was taken by the other canvas";
+}
+
+// ------------------------------------------------------------------ what is covered
+
+TEST(RenderOcclusion, WhatAnOpaqueBackdropDrawnLaterCoversIsNotDrawn) {
+    struct Case {
+        const char* what;
+        void (*cover)(ClipRef& top);
+        bool underDrawn;
+    };
+    const Case cases[] = {
+        {"an opaque backdrop over the whole stage", [](ClipRef&) {}, false},
+        {"a translucent one", [](ClipRef& t) { t->setAlpha(0.9); }, true},
+        {"one turned a little", [](ClipRef& t) { t->setRotation(0.5); }, true},
+        {"one that leaves a strip free", [](ClipRef& t) { t->setScaleX(0.99); }, true},
+        {"one that is hidden", [](ClipRef& t) { t->setVisible(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        // A room of ellipses (triangles), then a close-up with its own backdrop and a dot on it.
+        ClipRef room = s.add(symbolOf("room", {}));
+        for (int i = 0; i < 20; ++i) s.add(symbolOf("o", {ellipseShape({0, 0, 40, 40}, kBlue)}), 30 + i * 35, 200, room.get());
+        ClipRef top = s.addRect({0, 0, 800, 480}, 0x224466);
+        s.add(symbolOf("dot", {ellipseShape({0, 0, 20, 20}, kRed)}), 390, 230, top.get());
+        c.cover(top);
+        s.canvas.render(s.stage, s.overlays, true);
+        const auto& st = s.canvas.renderer().stats();
+        // The dot alone is a fan of some tens of triangles; the room's ellipses add far more.
+        if (c.underDrawn)
+            EXPECT_GT(st.trianglesLastFrame, 300u);
+        else
+            EXPECT_LT(st.trianglesLastFrame, 100u);
+        if (!c.underDrawn) {
+            EXPECT_TRUE(Near(s.canvas.pixel(400, 240), kRed));
+            EXPECT_TRUE(Near(s.canvas.pixel(50, 220), 0x224466));
+        }
+    }
+}
+
+// ------------------------------------------------------------------ glow made once
+
+TEST(RenderGlow, AGlowIsMadeOnceUntilItsClipChanges) {
+    Busy b;
+    b.kept();
+    const auto& st = b.s.canvas.renderer().stats();
+    const std::uint64_t made = st.glowRenders;
+    EXPECT_GE(made, 1u);
+    // Changes elsewhere, and a full redraw: the glow is laid down again, not made again.
+    b.box->setX(30);
+    b.field->setText("12");
+    b.kept();
+    b.s.canvas.renderer().invalidate();
+    b.kept();
+    b.ring->setPos(500, 280);  // over the glow: its region is redrawn, glow and all
+    b.kept();
+    EXPECT_EQ(st.glowRenders, made);
+    EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "");
+    // Its clip changes: made again, once.
+    b.member->setScale(1.5);
+    b.kept();
+    EXPECT_EQ(st.glowRenders, made + 1);
+    b.group->setFilters({Glow{kRed, 1, 10, 10, 2, 1, false, false}});
+    b.kept();
+    EXPECT_EQ(st.glowRenders, made + 2);
+    EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "");
+}
+
+TEST(Render, RectanglesThatStayAxisAlignedAreFilledNotTriangulated) {
+    struct Case {
+        const char* what;
+        void (*place)(Clip& c);
+        bool triangles;
+    };
+    const Case cases[] = {
+        {"moved", [](Clip& c) { c.setPos(100.5, 80.25); }, false},
+        {"scaled", [](Clip& c) { c.setScaleX(2.5); }, false},
+        {"flipped", [](Clip& c) { c.setScaleX(-1); }, false},
+        {"turned", [](Clip& c) { c.setRotation(10); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        ClipRef r = s.addRect({0, 0, 100, 50}, kRed, 300, 200);
+        c.place(*r);
+        s.canvas.render(s.stage, s.overlays, true);
+        EXPECT_EQ(s.canvas.renderer().stats().trianglesLastFrame > 0, c.triangles);
+        Rect b = r->stageBounds();
+        EXPECT_TRUE(Near(s.canvas.pixel(static_cast<int>(b.cx()), static_cast<int>(b.cy())), kRed));
+    }
+}
+
 // ------------------------------------------------------------------ overlays
 
 TEST(RenderOverlay, BannerCoversTheBottomStrip) {

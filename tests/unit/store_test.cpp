@@ -525,7 +525,9 @@ TEST_F(StoreFiles, KilledMidFlushLeavesOldOrNewContents) {
 
     // Temp files a kill left behind go with the next write of that store.
     Stores stores(backend());
-    ASSERT_TRUE(stores.open("big")->flush());
+    auto s = stores.open("big");
+    s->set("after", 1);
+    ASSERT_TRUE(s->flush());
     EXPECT_EQ(listDir(dir_), (std::vector<std::string>{"big.json"}));
 }
 
@@ -547,6 +549,50 @@ TEST(StoreMemory, ReplaceAllIsOneWriteOfExactlyTheNewTable) {
     EXPECT_EQ(nlohmann::json::parse(*mem->raw("save")),
               nlohmann::json::parse(R"({"keep":"yes","new":["",1]})"));
     EXPECT_FALSE(s->dirty());
+}
+
+TEST(StoreMemory, ContentTheBackendAlreadyHoldsIsNotWrittenAgain) {
+    struct Case {
+        const char* what;
+        const char* stored;                 // planted before the store is opened ("" for none)
+        void (*change)(Store& s);           // after a first flush
+        int writes;                         // by the first flush and the one after the change
+    };
+    const Case cases[] = {
+        {"the same value set again", "", [](Store& s) { s.set("k", 1); }, 1},
+        {"nothing changed", "", [](Store&) {}, 1},
+        {"a value changed", "", [](Store& s) { s.set("k", 2); }, 2},
+        {"a value changed and back", "", [](Store& s) {
+             s.set("k", 2);
+             s.set("k", 1);
+         }, 1},
+        {"a key removed", "", [](Store& s) { s.remove("k"); }, 2},
+        {"cleared, then the same set again", "", [](Store& s) {
+             s.clear();
+             s.set("k", 1);
+         }, 2},
+        {"read as we write it", "{\"k\":1}\n", [](Store&) {}, 0},
+        {"read in another layout", "{ \"k\" : 1 }", [](Store&) {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto mem = std::make_shared<MemoryBackend>();
+        if (*c.stored) mem->inject("save", c.stored);
+        Stores stores(mem);
+        auto s = stores.open("save");
+        s->set("k", 1);
+        ASSERT_TRUE(s->flush());
+        c.change(*s);
+        ASSERT_TRUE(s->flush());
+        EXPECT_EQ(mem->writeCount(), c.writes);
+        EXPECT_FALSE(s->dirty());
+        // And what the backend holds is the content.
+        auto saved = mem->raw("save");
+        ASSERT_TRUE(saved);
+        nlohmann::json want = nlohmann::json::object();
+        for (const auto& kv : s->contents()) want[kv.first] = kv.second.toJson();
+        EXPECT_EQ(nlohmann::json::parse(*saved), want) << *saved;
+    }
 }
 
 TEST(StoreMemory, FailedWriteReportsFalseAndStaysDirty) {

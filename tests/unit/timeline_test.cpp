@@ -235,6 +235,47 @@ TEST_F(TimelineTest, ParentsAdvanceBeforeChildren) {
     EXPECT_EQ(order, (std::vector<std::string>{"outer", "inner"}));
 }
 
+TEST_F(TimelineTest, AClipMovedUnderAnotherPlayingClipAdvancesAfterIt) {
+    auto sym = box("Player", 5, 5, 3);
+    ClipRef first = Clip::create(sym, "first"), second = Clip::create(sym, "second");
+    stage.root().addChild(first);
+    stage.root().addChild(second);
+    std::vector<std::string> order;
+    first->addFrameScript(2, [&] { order.push_back("first"); });
+    first->addFrameScript(3, [&] { order.push_back("first"); });
+    second->addFrameScript(2, [&] { order.push_back("second"); });
+    second->addFrameScript(3, [&] { order.push_back("second"); });
+    first->play();
+    second->play();
+    clock.advanceFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    // The first becomes a child of the second: from now on the second goes first.
+    second->addChild(first);
+    order.clear();
+    clock.advanceFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}
+
+TEST_F(TimelineTest, ResetByAFrameScriptDuringTheTickIsSafe) {
+    auto sym = box("Player", 5, 5, 3);
+    int ran = 0;
+    for (int i = 0; i < 3; ++i) {
+        ClipRef c = Clip::create(sym);
+        stage.root().addChild(c);
+        c->addFrameScript(2, [&] {
+            ++ran;
+            stage.reset();
+        });
+        c->play();
+    }
+    clip = nullptr;
+    clock.advanceFrames(1);  // the first script empties the stage; the rest are off it
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(stage.root().numChildren(), 0);
+    clock.advanceFrames(2);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(TimelineTest, RotationKeptWithinPlusMinus180) {
     struct Case { double set, want; } cases[] = {{-270, 90}, {270, -90}, {180, 180}, {-180, -180}, {540, 180}, {45, 45}};
     for (auto c : cases) {

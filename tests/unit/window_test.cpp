@@ -366,9 +366,12 @@ TEST_F(WindowTest, HandCursorShowsOverClipsThatAskForItOrWhoseParentDoes) {
     window->pushMouse(Window::Pointer::Move, 150, 150);  // the button asks for no hand
     pump(2);
     EXPECT_FALSE(window->handCursorShown());
-    button->setHandCursor(true);  // the display list changes under a still pointer
+    button->setHandCursor(true);  // what asks for the hand changes under a still pointer
     pump(2);
     EXPECT_TRUE(window->handCursorShown());
+    button->setX(button->x() + 300);  // the display list changes under a still pointer
+    pump(2);
+    EXPECT_FALSE(window->handCursorShown());
 }
 
 TEST_F(WindowTest, ClockRunsOnRealTimeWithoutSpinning) {

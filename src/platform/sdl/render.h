@@ -41,6 +41,8 @@ struct RenderStats {
     std::size_t textCached = 0;       // text textures held now
     std::size_t trianglesLastFrame = 0;
     std::size_t drawCallsLastFrame = 0;
+    std::size_t pixelsLastFrame = 0;  // output pixels redrawn by the last frame that painted
+    std::uint64_t glowRenders = 0;    // glow textures made (once per change of the glowing clip)
 };
 
 class Renderer {
@@ -54,11 +56,16 @@ public:
     // Whether the next draw would paint anything: the stage or the overlays changed, the
     // output was resized, or invalidate() was called.
     bool needsDraw(const Stage& stage, const OverlayState& overlays) const;
-    // Paints the stage and the overlays when needsDraw (always when force). Returns whether it
-    // painted; the caller presents the frame only then.
+    // Paints what changed of the stage and the overlays since the last draw (the stage's damage,
+    // which it then clears), or all of it when that is not known. Force paints all of it and
+    // leaves the damage alone (a screenshot on a canvas of its own). Returns whether it painted;
+    // the caller presents the frame only then.
     bool draw(Stage& stage, const OverlayState& overlays, bool force = false);
-    // The next draw paints even if nothing changed (the window was exposed, say).
+    // The next draw paints all of the output even if nothing changed (the window was exposed, say).
     void invalidate();
+    // The textures drawn into lost their pictures (SDL reset its render targets): all of it is
+    // drawn again, glows included.
+    void targetsReset();
     // Frees every texture (the renderer lost them, or is about to go).
     void releaseTextures();
 

@@ -131,7 +131,8 @@ struct Window::Impl {
     bool pointerKnown = false;
     double pointerX = 0, pointerY = 0;
     bool cursorStale = true;
-    std::int64_t cursorTick = -1;
+    std::uint64_t cursorRevision = 0, cursorInputRevision = 0;
+    bool cursorOnStage = false;  // the pointer was over the stage, no advertisement taking it
 
     std::unique_ptr<SoftwareCanvas> shotCanvas;
     std::thread shotThread;
@@ -300,7 +301,7 @@ void Window::turn() {
                     default: break;
                 }
                 break;
-            case SDL_RENDER_TARGETS_RESET: renderer_->invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET: renderer_->targetsReset(); break;
             case SDL_RENDER_DEVICE_RESET: renderer_->releaseTextures(); break;
             // The mouse events SDL makes from touches are dropped: the finger events count.
             case SDL_MOUSEBUTTONDOWN:
@@ -367,14 +368,19 @@ void Window::turn() {
     if (life_.quitting()) return;
 
     OverlayState ov = host_.overlays();
-    // The hand shows over a clip (or a child of one) that asks for it. Looked up again when
-    // the pointer moves and once a frame, since code may ask for the hand without any visible
-    // change.
-    if (impl_->cursorStale || impl_->cursorTick != clock.ticks()) {
+    // The hand shows over a clip (or a child of one) that asks for it. Looked up again when the
+    // pointer moves, the picture changes, or what takes input changes (code may ask for the hand
+    // without any visible change).
+    const bool onStage =
+        impl_->pointerKnown && !overlayTakesInput(ov) && !inBanner(ov, impl_->pointerX, impl_->pointerY);
+    if (impl_->cursorStale || impl_->cursorRevision != stage_.revision() ||
+        impl_->cursorInputRevision != stage_.inputRevision() || impl_->cursorOnStage != onStage) {
         impl_->cursorStale = false;
-        impl_->cursorTick = clock.ticks();
+        impl_->cursorRevision = stage_.revision();
+        impl_->cursorInputRevision = stage_.inputRevision();
+        impl_->cursorOnStage = onStage;
         bool want = false;
-        if (impl_->pointerKnown && !overlayTakesInput(ov) && !inBanner(ov, impl_->pointerX, impl_->pointerY))
+        if (onStage)
             for (Clip* c = stage_.hitTarget(impl_->pointerX, impl_->pointerY); c; c = c->parent())
                 if (c->handCursor()) {
                     want = true;
