@@ -2,8 +2,10 @@
 #include "com/LevelApi.h"
 #include "com/level1/Level1.h"
 #include "com/level3/Level3.h"
+#include "com/level4/Level4.h"
 
 void LevelTable::installAll() {
     if (!levels[1].filled()) Level1::install(levels[1]);
     if (!levels[3].filled()) Level3::install(levels[3]);
+    if (!levels[4].filled()) Level4::install(levels[4]);
 }
