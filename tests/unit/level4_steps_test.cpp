@@ -63,10 +63,11 @@ struct Level4Test : ::testing::Test {
         container->addChild(controller);
         frames(1);
     }
-    // The shell opens hotspot k of view v; its first state runs on the next frame.
-    ClipRef open(int v, int k) {
+    // The shell opens hotspot k of view v (a close-up restored open on continue: also when it is no
+    // longer armed); its first state runs on the next frame.
+    ClipRef open(int v, int k, bool restored = false) {
         ClipRef hs = at("Clip" + std::to_string(v) + ".m" + std::to_string(k));
-        EXPECT_TRUE(hs && hs->armed()) << "m" << k << " is armed";
+        EXPECT_TRUE(hs && (restored || hs->armed())) << "m" << k << " is armed";
         if (!hs) return nullptr;
         MainClass::MClip = hs;
         MainClass::DOWNPRESSED = true;
@@ -256,4 +257,24 @@ TEST_F(Level4Test, M21sWaitingStateGuardsItem13ForTheUserThatHasNotHadIt) {
         EXPECT_EQ(m21->currentLabel(), "a3");
         EXPECT_TRUE(Globe4::array.empty());
     }
+}
+
+// The exit saved after item 17 arrived (step 36) but before its end state: reopened, it starts at
+// "a1"; its tap opener leads straight to the end, which ends the level (the record is reset).
+TEST_F(Level4Test, AnExitSavedAfterItsItemEndsTheLevelThroughItsOpener) {
+    Globe4::HitProcessArr[36] = 1;
+    Globe4::CompleteArr[13] = 0;
+    startAt(3);
+    EXPECT_FALSE(at("Clip3.m13")->armed()) << "complete by its row";
+    ClipRef m13 = open(3, 13, true);
+    EXPECT_EQ(m13->currentLabel(), "a1");
+    ClipRef opener = m13->child("clickmc");
+    ASSERT_TRUE(opener && opener->armed());
+    plat::Rect b = opener->stageBounds();
+    p->stage.pointerDown(b.cx(), b.cy());
+    p->stage.pointerUp(b.cx(), b.cy());
+    EXPECT_EQ(m13->currentLabel(), "a4");
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(step(36)) << "the level's end resets its record";
+    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
 }

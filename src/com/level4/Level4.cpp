@@ -103,7 +103,9 @@ std::vector<Hotspot> hotspots() {
          {S("LEVEL4_FRAMEMC3_SUB13FUN_2_1").then({open(LEVEL4_FRAMEMC3_SUB13_M13_clickmcfun)}),
           S("LEVEL4_FRAMEMC3_SUB13FUN_2_2").jump(36, "a4").then({drop(17)}),
           stepState("LEVEL4_FRAMEMC3_SUB13FUN_2_3", 36).then({endsNested()}),
-          S("LEVEL4_FRAMEMC3_SUB13FUN_2_4").on().then({custom(L::LEVEL4_FRAMEMC3_SUB13FUN_2_4)})}},
+          // (the end closes the nested close-up too: a reopened exit whose item had arrived jumps
+          // here from "a2", past "a3", and a new game must not find it still open)
+          S("LEVEL4_FRAMEMC3_SUB13FUN_2_4").on().then({endsNested(), custom(L::LEVEL4_FRAMEMC3_SUB13FUN_2_4)})}},
 
         // ---- view 4 (Clip4)
         // m14: item 7, then item 18, each registered after 300 ms; gives item 19
