@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "assets/start.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"
+#include "real_assets.h"
 
 namespace {
 
 struct Level4RowsTest : ::testing::Test {
     std::unique_ptr<plat::Platform> p;
     void SetUp() override {
-        plat::Platform::Options o;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.memoryStores = true;
-        std::string err;
-        p = assets::createPlatform(o, &err);
-        ASSERT_TRUE(p) << err;
+        p = realAssetsPlatform();
+        ASSERT_TRUE(p);
     }
     const plat::Symbol* sym(const std::string& name) { return p->library.find(name).get(); }
     const plat::Symbol* childSym(const plat::Symbol* s, const std::string& name) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "Globe/Globe4.h"
-#include "assets/start.h"
 #include "com/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"
+#include "real_assets.h"
 
 namespace {
 
@@ -22,12 +22,8 @@ struct Level4Test : ::testing::Test {
     ClipRef main, container, controller;
 
     void SetUp() override {
-        plat::Platform::Options o;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.memoryStores = true;
-        std::string err;
-        p = assets::createPlatform(o, &err);
-        ASSERT_TRUE(p) << err;
+        p = realAssetsPlatform();
+        ASSERT_TRUE(p);
         LevelTable::clearAll();
         Level4::install(LevelTable::levels[4]);
         Shell::resetAllState();

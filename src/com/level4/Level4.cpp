@@ -207,19 +207,7 @@ std::vector<Page> pages() {
 // face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3" after
 // 300 ms, whose state records the done step.
 puzzles::FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, plat::Handler handler) {
-    puzzles::FrameCycleCode::Config c;
-    c.prefix = "c";
-    c.parts = 4;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = {clue};
-    c.doneStepAtSolve = false;
-    c.clearNestedAtSolve = true;
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
+    return puzzles::FrameCycleCode::puzzleFrame(4, turnFrame, answer, {clue}, handler);
 }
 const puzzles::FrameCycleCode::Config& code1() {
     static const auto c = code(10, &L::LEVEL4_FRAMEMC1_SUB1_M1_FinArray, 29, &L::LEVEL4_FRAMEMC1_SUB1_M1_changefun);

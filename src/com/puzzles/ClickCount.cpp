@@ -2,7 +2,6 @@
 
 #include "com/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
-#include "platform/platform.h"
 
 namespace puzzles {
 
@@ -36,15 +35,7 @@ void ClickCount::tap(const Config& cfg, plat::Event& e) {
     for (int k = 1; k <= cfg.parts; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
     clearNested();
     MainClass::DisabledFunc();
-    std::weak_ptr<plat::Clip> c = closeUp->ref();
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [c, label] {
-        plat::ClipRef clip = c.lock();
-        if (clip && clip->onStage())
-            clip->gotoAndPlay(label);
-        else
-            MainClass::EnabledFunc();  // the close-up went meanwhile: nothing will turn input on
-    });
+    playOnLater(closeUp->ref(), cfg.solveDelayMs, cfg.solvedLabel);
 }
 
 }  // namespace puzzles

@@ -124,15 +124,7 @@ void TurningRing::solve(const Config& cfg, const plat::ClipRef& closeUp) {
     if (closeUp) MainClass::disarm(closeUp->child(cfg.button), cfg.turnHandler);
     MainClass::DisabledFunc();
     clearNested();
-    std::weak_ptr<plat::Clip> c = closeUp;
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [c, label] {
-        plat::ClipRef clip = c.lock();
-        if (clip && clip->onStage())
-            clip->gotoAndPlay(label);
-        else
-            MainClass::EnabledFunc();  // the close-up went meanwhile: nothing will turn input on
-    });
+    playOnLater(closeUp, cfg.solveDelayMs, cfg.solvedLabel);
 }
 
 }  // namespace puzzles
