@@ -308,7 +308,8 @@ const puzzles::TurningRing::Config& Level4::ring() {
         r.swap.swapEnd = puzzles::NeighbourSwap::SwapEnd::BothSlidesEnded;
         r.swap.notNeighbour = puzzles::NeighbourSwap::NotNeighbour::KeepFirst;
         r.swap.solvedAt = 7;  // seven right faces mean eight: faces only move between tiles
-        r.swap.onSolved = endFun1;
+        r.swap.onSolved = checkFun1;
+        r.swap.onSlideEnd = endFun1;
         r.swap.handler = &fun3;
         r.ring = 4;
         r.moves = &rotArr1;
@@ -318,6 +319,7 @@ const puzzles::TurningRing::Config& Level4::ring() {
         r.pointer = "ss";
         r.turnMs = 20;
         r.turnHandler = &fun2;
+        r.onTurnEnd = endFun;
         r.solveDelayMs = 300;
         r.solvedLabel = "a4";
         return r;
@@ -353,18 +355,24 @@ void Level4::resetRing() {
 
 void Level4::Movefun3(const ClipRef& closeUp) {
     resetRing();
-    puzzles::TurningRing::arm(ring(), ringFields(), ringRun, closeUp);
+    puzzles::NeighbourSwap::arm(ring().swap, ringFields().swap, ringRun.swap, closeUp);
+    fun1(closeUp);
 }
+
+void Level4::fun1(const ClipRef& closeUp) { puzzles::TurningRing::armRing(ring(), ringFields(), closeUp); }
 
 void Level4::fun2(plat::Event& e) { puzzles::TurningRing::turn(ring(), ringFields(), ringRun, e); }
 
+void Level4::endFun(const ClipRef& closeUp) { puzzles::TurningRing::endTurn(ring(), ringFields(), ringRun, closeUp); }
+
 void Level4::fun3(plat::Event& e) {
     clip = e.currentTarget ? e.currentTarget->ref() : nullptr;
-    const puzzles::TurningRing::Fields f = ringFields();
-    puzzles::NeighbourSwap::tap(ring().swap, f.swap, ringRun.swap, e);
+    puzzles::NeighbourSwap::tap(ring().swap, ringFields().swap, ringRun.swap, e);
 }
 
-void Level4::endFun1(const ClipRef& closeUp) { puzzles::TurningRing::solve(ring(), closeUp); }
+void Level4::endFun1() { puzzles::NeighbourSwap::slideEnded(ring().swap, ringFields().swap, ringRun.swap); }
+
+void Level4::checkFun1(const ClipRef& closeUp) { puzzles::TurningRing::solve(ring(), closeUp); }
 
 // ---------------------------------------------------------------- views 1 and 5, m20
 

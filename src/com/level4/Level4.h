@@ -79,10 +79,18 @@ struct Level4 {
     static const plat::Glow& glow();
     // ResetVariableFun's part for level 4: every field above to its start value.
     static void resetRing();
-    static void Movefun3(const plat::ClipRef& closeUp);  // the puzzle state: tiles, button and pointer armed
-    static void fun2(plat::Event& e);                   // a tap on the button: a turn
-    static void fun3(plat::Event& e);                   // a tap on a tile
-    static void endFun1(const plat::ClipRef& closeUp);  // the solving swap's end (checkFun1 found it solved)
+    // The puzzle state: every field to its start value, the tiles armed (`num`, home, no selection,
+    // the hand cursor and fun3), then fun1.
+    static void Movefun3(const plat::ClipRef& closeUp);
+    static void fun1(const plat::ClipRef& closeUp);      // the pointer at 0 and transparent, m1 tappable, r1 armed
+    static void fun2(plat::Event& e);                    // a tap on the button: a turn
+    static void endFun(const plat::ClipRef& closeUp);    // the end of a turn
+    static void fun3(plat::Event& e);                    // a tap on a tile
+    static void endFun1();                               // the end of one of a swap's two slides
+    // The completion test at a swap's end counts the tiles on their target faces (seven or more
+    // solve it: faces only move between tiles); its solution: the button disarmed, input off, the
+    // nested close-up closed and "a4" 300 ms later.
+    static void checkFun1(const plat::ClipRef& closeUp);
     static const puzzles::TurningRing::Config& ring();
     static puzzles::TurningRing::Fields ringFields();
 

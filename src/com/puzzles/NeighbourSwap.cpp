@@ -118,7 +118,10 @@ void NeighbourSwap::tap(const Config& cfg, const Fields& f, Run& run, plat::Even
         const Config* c = &cfg;
         Fields fl = f;
         Run* r = &run;
-        auto done = [c, fl, r](const plat::ClipRef&) { slideEnded(*c, fl, *r); };
+        auto done = [c, fl, r](const plat::ClipRef&) {
+            if (c->onSlideEnd) c->onSlideEnd();
+            else slideEnded(*c, fl, *r);
+        };
         tw.to(first, cfg.slideMs, {{plat::Prop::X, t->field("dx")}, {plat::Prop::Y, t->field("dy")}}, plat::Ease::QuadOut, done);
         tw.to(t, cfg.slideMs, {{plat::Prop::X, first->field("dx")}, {plat::Prop::Y, first->field("dy")}}, plat::Ease::QuadOut, done);
         return;

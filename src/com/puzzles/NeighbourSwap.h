@@ -45,6 +45,7 @@ struct NeighbourSwap {
         bool inputOnSolved = true;            // the solution turns input on (else off)
         plat::Handler handler = nullptr;      // the instance's tap handler
         void (*onSwapEnd)() = nullptr;        // AfterDelay: what the delay runs (the level's end operation)
+        void (*onSlideEnd)() = nullptr;       // BothSlidesEnded: what each slide's end runs (null: slideEnded)
         int solvedAt = 0;                     // tokens on their target face that solve it (0: all of them)
         // The solution's steps of an instance of its own, run instead of the done step and the
         // close-up's move (the tokens are disarmed before; input is on).

@@ -29,6 +29,10 @@ void TurningRing::tappable(const Config& cfg, const plat::ClipRef& closeUp, int 
 void TurningRing::arm(const Config& cfg, const Fields& f, Run& run, const plat::ClipRef& closeUp) {
     run.turnEnds = 0;
     NeighbourSwap::arm(cfg.swap, f.swap, run.swap, closeUp);
+    armRing(cfg, f, closeUp);
+}
+
+void TurningRing::armRing(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
     *f.pointer = 0;
     if (!closeUp) return;
     tappable(cfg, closeUp, 0);
@@ -89,7 +93,8 @@ void TurningRing::turn(const Config& cfg, const Fields& f, Run& run, plat::Event
     auto done = [c, fl, r, cu, expected](const plat::ClipRef&) {
         if (++r->turnEnds < expected) return;
         r->turnEnds = 0;
-        endTurn(*c, fl, *r, cu.lock());
+        if (c->onTurnEnd) c->onTurnEnd(cu.lock());
+        else endTurn(*c, fl, *r, cu.lock());
     };
     if (expected == 0) {
         endTurn(cfg, f, run, closeUp);

@@ -33,6 +33,7 @@ struct TurningRing {
         const char* pointer = "ss";             // the pointer: turns with the button, takes no taps
         double turnMs = 20;                     // a turn's slides and the pointer's quarter turn
         plat::Handler turnHandler = nullptr;    // the instance's handler of the button
+        void (*onTurnEnd)(const plat::ClipRef& closeUp) = nullptr;  // what a turn's end runs (null: endTurn)
         double solveDelayMs = 300;              // from the solving swap to playing on
         const char* solvedLabel = "a4";         // the close-up plays on from here
     };
@@ -60,6 +61,8 @@ struct TurningRing {
     // place 0 and transparent to taps, the first ring tile alone of the ring taking taps, the button
     // armed.
     static void arm(const Config& cfg, const Fields& f, Run& run, const plat::ClipRef& closeUp);
+    // Its second half, after the tiles: the pointer, the tappable ring tile and the button.
+    static void armRing(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
     // A tap on the button (the event's current target).
     static void turn(const Config& cfg, const Fields& f, Run& run, plat::Event& e);
     // The end of a turn.
