@@ -272,19 +272,7 @@ namespace {
 // after 300 ms, whose state records the done step.
 puzzles::FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clue,
                                      plat::Handler handler) {
-    puzzles::FrameCycleCode::Config c;
-    c.prefix = "c";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clue);
-    c.doneStepAtSolve = false;
-    c.clearNestedAtSolve = true;
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
+    return puzzles::FrameCycleCode::puzzleFrame(parts, turnFrame, answer, std::move(clue), handler);
 }
 const puzzles::FrameCycleCode::Config& code13() {
     static const auto c = code(4, 10, &L::LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, &L::LEVEL3_FRAMEMC3_SUB13_M13_changefun);

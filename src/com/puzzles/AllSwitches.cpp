@@ -47,14 +47,7 @@ void AllSwitches::check(const Config& cfg, const plat::ClipRef& closeUp) {
     for (int k = 1; k <= cfg.switches; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
     clearNested();
     // Input stays off until the close-up's result state.
-    plat::ClipRef c = closeUp;
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [c, label] {
-        if (c->onStage())
-            c->gotoAndPlay(label);
-        else
-            MainClass::EnabledFunc();  // the close-up went meanwhile: nothing will turn input on
-    });
+    playOnLater(closeUp, cfg.solveDelayMs, cfg.solvedLabel);
 }
 
 }  // namespace puzzles

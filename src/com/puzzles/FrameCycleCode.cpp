@@ -1,5 +1,7 @@
 #include "com/puzzles/FrameCycleCode.h"
 
+#include <utility>
+
 #include "com/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
@@ -12,6 +14,23 @@ plat::ClipRef faceOf(const FrameCycleCode::Config& cfg, const plat::Clip* closeU
     return numbered(closeUp, cfg.facePrefix ? cfg.facePrefix : cfg.prefix, k);
 }
 }  // namespace
+
+FrameCycleCode::Config FrameCycleCode::puzzleFrame(int parts, int turnFrame, const tbl::Ints* answer,
+                                                   std::vector<int> clueSteps, plat::Handler handler) {
+    Config c;
+    c.prefix = "c";
+    c.parts = parts;
+    c.turnFrame = turnFrame;
+    c.answer = answer;
+    c.clueSteps = std::move(clueSteps);
+    c.doneStepAtSolve = false;
+    c.clearNestedAtSolve = true;
+    c.faceOneOnArm = true;
+    c.solveDelayMs = 300;
+    c.solvedLabel = "a3";
+    c.handler = handler;
+    return c;
+}
 
 void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
     if (!closeUp) return;

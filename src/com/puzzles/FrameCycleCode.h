@@ -37,6 +37,12 @@ struct FrameCycleCode {
         bool handCursor = true;  // the parts show the hand cursor while armed
     };
 
+    // The form of the puzzle frames of levels 3 and 4: parts "c1" … numbered and on face 1 at every
+    // arming; the solving tap closes the nested close-up and plays on from "a3" after 300 ms, whose
+    // state records the done step.
+    static Config puzzleFrame(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clueSteps,
+                              plat::Handler handler);
+
     // The puzzle state: every part armed (hand cursor, the instance's handler); with
     // faceOneOnArm each part also gets `num` = k and its face goes to frame 1.
     static void arm(const Config& cfg, const plat::ClipRef& closeUp);

@@ -76,6 +76,12 @@ void NeighbourSwap::tap(const Config& cfg, const Fields& f, Run& run, plat::Even
     bool next = t != first && neighbours(cfg, numOf(*first), numOf(*t));
 
     if (!next) {
+        if (cfg.notNeighbour == NotNeighbour::KeepFirst) {
+            if (t != first) return;  // the first selection stays
+            glowOff(first);
+            *f.first = nullptr;
+            return;
+        }
         if (cfg.notNeighbour == NotNeighbour::LetBothGo) {
             // Taken as the second and let go with the first at once.
             glowOff(first);
@@ -106,12 +112,16 @@ void NeighbourSwap::tap(const Config& cfg, const Fields& f, Run& run, plat::Even
     glowOn(t, cfg.glow);
     MainClass::DisabledFunc();
     run.slidesEnded = 0;
+    if (f.slidesEnded) *f.slidesEnded = 0;
     plat::Tweens& tw = plat::P().tweens();
     if (cfg.swapEnd == SwapEnd::BothSlidesEnded) {
         const Config* c = &cfg;
         Fields fl = f;
         Run* r = &run;
-        auto done = [c, fl, r](const plat::ClipRef&) { slideEnded(*c, fl, *r); };
+        auto done = [c, fl, r](const plat::ClipRef&) {
+            if (c->onSlideEnd) c->onSlideEnd();
+            else slideEnded(*c, fl, *r);
+        };
         tw.to(first, cfg.slideMs, {{plat::Prop::X, t->field("dx")}, {plat::Prop::Y, t->field("dy")}}, plat::Ease::QuadOut, done);
         tw.to(t, cfg.slideMs, {{plat::Prop::X, first->field("dx")}, {plat::Prop::Y, first->field("dy")}}, plat::Ease::QuadOut, done);
         return;
@@ -128,13 +138,15 @@ void NeighbourSwap::tap(const Config& cfg, const Fields& f, Run& run, plat::Even
 }
 
 void NeighbourSwap::slideEnded(const Config& cfg, const Fields& f, Run& run) {
-    if (++run.slidesEnded < 2) return;
-    run.slidesEnded = 0;
+    int& ended = f.slidesEnded ? *f.slidesEnded : run.slidesEnded;
+    if (++ended < 2) return;
+    ended = 0;
     endSwap(cfg, f, run);
 }
 
 void NeighbourSwap::endSwap(const Config& cfg, const Fields& f, Run& run) {
     run.slidesEnded = 0;
+    if (f.slidesEnded) *f.slidesEnded = 0;
     plat::ClipRef a = *f.first, b = *f.second;
     if (!a || !b) return;  // nothing is swapping (the puzzle was set back meanwhile)
     int faceA = remembered(cfg, *a), faceB = remembered(cfg, *b);
@@ -156,10 +168,17 @@ void NeighbourSwap::endSwap(const Config& cfg, const Fields& f, Run& run) {
         if (t && t->currentFrame() == tbl::at(cfg.targetFaces, k, -1)) ++right;
     }
     if (f.matched) *f.matched = right;
-    bool solved = cfg.tokens > 0 && right == cfg.tokens && allSet(cfg.clueSteps);
+    const int needed = cfg.solvedAt > 0 ? cfg.solvedAt : cfg.tokens;
+    bool solved = cfg.tokens > 0 && right >= needed && allSet(cfg.clueSteps);
     if (f.matched) *f.matched = 0;
     if (!solved) {
         MainClass::EnabledFunc();
+        return;
+    }
+    if (cfg.onSolved) {
+        MainClass::EnabledFunc();
+        for (int k = 1; k <= cfg.tokens; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
+        cfg.onSolved(closeUp ? closeUp->ref() : nullptr);
         return;
     }
     if (cfg.inputOnSolved) MainClass::EnabledFunc();

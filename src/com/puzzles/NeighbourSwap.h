@@ -21,7 +21,9 @@ struct NeighbourSwap {
     enum class SwapEnd { AfterDelay, BothSlidesEnded };
     // What a second tap on a token that is no neighbour does: both tokens are let go at once, or
     // the tapped one is never taken and the first is let go a little later.
-    enum class NotNeighbour { LetBothGo, LetFirstGoLater };
+    // KeepFirst: a tap on a token that is no neighbour changes nothing, and a second tap on the first
+    // token lets it go.
+    enum class NotNeighbour { LetBothGo, LetFirstGoLater, KeepFirst };
 
     struct Config {
         const char* prefix = "m";            // tokens prefix1 … prefixN, children of the close-up
@@ -43,6 +45,11 @@ struct NeighbourSwap {
         bool inputOnSolved = true;            // the solution turns input on (else off)
         plat::Handler handler = nullptr;      // the instance's tap handler
         void (*onSwapEnd)() = nullptr;        // AfterDelay: what the delay runs (the level's end operation)
+        void (*onSlideEnd)() = nullptr;       // BothSlidesEnded: what each slide's end runs (null: slideEnded)
+        int solvedAt = 0;                     // tokens on their target face that solve it (0: all of them)
+        // The solution's steps of an instance of its own, run instead of the done step and the
+        // close-up's move (the tokens are disarmed before; input is on).
+        void (*onSolved)(const plat::ClipRef& closeUp) = nullptr;
     };
 
     // The level's working fields (any pointer but first and second may be null).
@@ -50,6 +57,8 @@ struct NeighbourSwap {
         plat::ClipRef* first = nullptr;   // the first selected token
         plat::ClipRef* second = nullptr;  // the second one, while a swap runs
         int* matched = nullptr;           // tokens found on their target in the last check, 0 after it
+        int* slidesEnded = nullptr;       // BothSlidesEnded: the slides of the running swap that have ended
+                                          // (null: kept in the Run)
     };
 
     // What the puzzle keeps between a swap's start and its end. One per instance.

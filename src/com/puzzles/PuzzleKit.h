@@ -1,12 +1,14 @@
 #pragma once
 // Small helpers shared by the puzzles: the level's steps, the numbered parts of a close-up found by
 // name, the glow of a selected part and the nested close-up registers.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "com/MainClass.h"
 #include "com/Tables.h"
 #include "platform/clip.h"
+#include "platform/platform.h"
 
 namespace puzzles {
 
@@ -45,6 +47,20 @@ inline void glowOff(const plat::ClipRef& c) {
 inline void clearNested() {
     MainClass::DOWNPARENT_CLIP = nullptr;
     MainClass::DOWNPARENT_PRESSED = false;
+}
+
+// A solved puzzle's close-up plays on from `label` after `ms`, input staying off meanwhile; a
+// close-up gone by then (left once an ad break's end gave input back) is not played, and input is
+// turned on since nothing else will.
+inline void playOnLater(const plat::ClipRef& closeUp, double ms, const char* label) {
+    std::weak_ptr<plat::Clip> c = closeUp;
+    plat::P().clock.setTimeout(ms, [c, label] {
+        plat::ClipRef clip = c.lock();
+        if (clip && clip->onStage())
+            clip->gotoAndPlay(label);
+        else
+            MainClass::EnabledFunc();
+    });
 }
 
 }  // namespace puzzles

@@ -1,0 +1,112 @@
+#pragma once
+// Level4: the controller of level 4. A house of five views in a line (the scene clip LevelMClip4,
+// labels "a1" to "a5", view clips Clip1 to Clip5) with 23 hotspots m1 to m23 (m21 to m23 locked
+// until the counted-item target m20 holds the three copies of item 4), loose pickups in views 1, 2
+// and 5 (item 18 held back until m20 is full), an inspection window InWind with five pages in_1 to
+// in_5, and the exit m13, whose last state shows the finish page "a1" at once.
+//
+// The level is its description (`def()`, in Level4.cpp: views, hotspots and pages as rows of the
+// kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here is what departs
+// from the forms: the puzzles (two frame-cycle codes, the click count of m6 and the turning ring of
+// m15), m20's markers and unlocking, the held-back pickup and the exit.
+#include <vector>
+
+#include "com/LevelApi.h"
+#include "com/level/LevelDef.h"
+#include "com/puzzles/TurningRing.h"
+#include "platform/clip.h"
+#include "platform/tables.h"
+
+struct Level4 {
+    static constexpr int kViews = 5;
+    static constexpr int kPages = 5;
+
+    // Fills level 4's slot of the level table.
+    static void install(LevelHooks& h);
+    // The description the kit runs.
+    static const lvl::LevelDef& def();
+
+    // ---- what the level keeps, as the kit fills it
+    // The clips shown: LevelMC4 and LEVEL4_FRAMEMC (the scene clip) are clips.scene,
+    // LEVEL4_INNERWINDOWMC (its InWind) clips.window, BtnMcArray clips.buttons; the references of
+    // views, hotspots, close-ups and pages are found by their game names (lvl::clipNamed).
+    inline static lvl::LevelClips clips;
+    inline static lvl::PlayRecord play;  // timeCnt, score, gametimeStart, gameStatus ("sublevel4shared")
+    // Row r for view r: right, left, up, down (1 shown). The level never changes it.
+    static tbl::IntRows startBtnVisibleArray() {
+        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
+    }
+    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+    inline static double LEVEL4_Label = 0;  // the view shown, from the scene clip's label
+
+    // ---- m20, the counted-item target: the step that tells copy k is placed, for marker same<k>
+    inline static const tbl::Ints LEVEL4_FRAMEMC5_SUB20_M20_ARR = tbl::one({32, 33, 34});
+
+    // ---- the answers (constants: never changed, saved or reset)
+    inline static const tbl::Ints LEVEL4_FRAMEMC1_SUB1_M1_FinArray = tbl::one({8, 7, 5, 6});
+    inline static const tbl::Ints LEVEL4_FRAMEMC1_SUB4_M4_FinArray = tbl::one({10, 5, 8, 6});
+    inline static const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // taps on c1, c2
+
+    // ---- the puzzles: the "a2" state of m1, m4 and m6 and the "a3" state of m15 arm their pieces
+    static void arm1(const plat::ClipRef& closeUp);
+    static void arm4(const plat::ClipRef& closeUp);
+    static void arm6(const plat::ClipRef& closeUp);
+    static void LEVEL4_FRAMEMC1_SUB1_M1_changefun(plat::Event& e);
+    static void LEVEL4_FRAMEMC1_SUB4_M4_changefun(plat::Event& e);
+    static void LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e);
+
+    // ---- m15, the turning ring: the tiles m1 … m8 (m1 … m4 the ring), the button r1, the pointer ss
+    // Its working fields, all set back to their start values on every entry of the puzzle state and
+    // by the shell's puzzle reset (ResetVariableFun, on every press of the down button).
+    inline static const tbl::Ints numArr = tbl::one({5, 5, 5, 5, 4, 1, 2, 3});   // start faces
+    inline static const tbl::Ints crctArr = tbl::one({5, 5, 5, 5, 1, 2, 3, 4});  // target faces
+    inline static const tbl::IntRows nextArr = tbl::rows({{5}, {6}, {7}, {8}, {1}, {2}, {3}, {4}});  // partners
+    inline static const tbl::Ints rotArr1 = tbl::one({1, 2, 3, 4});  // the tiles a turn moves, in order
+    inline static const tbl::Ints sArr1 = tbl::one({2, 3, 4, 1});    // the tiles to whose places they slide
+    inline static const tbl::Ints frmArr1 = tbl::one({4, 1, 2, 3});  // the tiles whose faces they take
+    inline static tbl::Ints mArr1, tArr1, eArr1;       // a turn's copies of rotArr1, sArr1, frmArr1
+    inline static std::vector<plat::ClipRef> mArr2, tArr2;  // a turn's moving tiles and their destinations
+    inline static tbl::Ints eArr2;                     // the tiles whose faces they take
+    inline static plat::ClipRef temp;        // the first selected tile
+    inline static plat::ClipRef secondclip;  // the second one, while a swap runs
+    inline static plat::ClipRef trclip;      // kept for the reset; no rule reads it
+    inline static plat::ClipRef clip;        // the tile whose tap is being handled
+    inline static int correctCount = 0;      // the slides of the running swap that have ended
+    inline static int selectCount = 0;       // kept for the reset; no rule reads it
+    inline static int pointerAt = 0;         // the pointer's place 0 … 3: its rotation is drawn from it
+    inline static puzzles::TurningRing::Run ringRun;
+    // The level's glow of a selected tile (colour 0x99FF00, blur 15 by 15, medium quality).
+    static const plat::Glow& glow();
+    // ResetVariableFun's part for level 4: every field above to its start value.
+    static void resetRing();
+    // The puzzle state: every field to its start value, the tiles armed (`num`, home, no selection,
+    // the hand cursor and fun3), then fun1.
+    static void Movefun3(const plat::ClipRef& closeUp);
+    static void fun1(const plat::ClipRef& closeUp);      // the pointer at 0 and transparent, m1 tappable, r1 armed
+    static void fun2(plat::Event& e);                    // a tap on the button: a turn
+    static void endFun(const plat::ClipRef& closeUp);    // the end of a turn
+    static void fun3(plat::Event& e);                    // a tap on a tile
+    static void endFun1();                               // the end of one of a swap's two slides
+    // The completion test at a swap's end counts the tiles on their target faces (seven or more
+    // solve it: faces only move between tiles); its solution: the button disarmed, input off, the
+    // nested close-up closed and "a4" 300 ms later.
+    static void checkFun1(const plat::ClipRef& closeUp);
+    static const puzzles::TurningRing::Config& ring();
+    static puzzles::TurningRing::Fields ringFields();
+
+    // ---- views 1 and 5: copy 3 of item 4 lies in view 1; view 5's item 18 waits for m20
+    static void view1SetUp(const plat::ClipRef& view);
+    // View 5's pickup of item 18, offered once steps 32 to 34 are set; with them, hotspots 21 to 23
+    // are unlocked too (so that a game saved while m20 played its last animation opens them).
+    static void funs1(const plat::ClipRef& view);
+    // m20's look: its markers by the copies placed.
+    static void m20Look(const plat::ClipRef& look);
+    // m20's "a2": hotspots 21 to 23 unlocked, view 5's hotspots armed again, item 18 offered.
+    static void m20Full(const plat::ClipRef& closeUp, int);
+    // Hotspots 21 to 23 unlocked (entries set to 0; those whose rows are complete go back to 1 at the
+    // next arming).
+    static void unlockAfterM20();
+
+    // ---- the exit: m13's "a4" shows the finish page "a1" and ends the level
+    static void LEVEL4_FRAMEMC3_SUB13FUN_2_4(const plat::ClipRef& closeUp, int);
+};
