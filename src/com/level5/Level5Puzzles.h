@@ -1,0 +1,72 @@
+#pragma once
+// Level 5's puzzle working fields and the sliding grid of m37, under the game's names. The shell's
+// puzzle reset (every down press in level 5, ResetVariableFun) gives each field here its start
+// value again. The grid's handlers find their close-up from the event, so nothing here keeps a
+// close-up between two openings but the work fields the reset clears.
+#include <string>
+
+#include "com/Tables.h"
+#include "com/puzzles/SlidingGrid.h"
+#include "platform/clip.h"
+#include "platform/clock.h"
+
+struct Level5Puzzles {
+    // ---- m37: the sliding grid (done step 62; plays from "a4" 300 ms after its end)
+    static tbl::Ints startHitprop() {
+        tbl::Ints t = tbl::zeros(96);
+        for (int n : {30, 31, 42, 43, 89, 90, 91, 92}) tbl::set(t, n, 1);
+        return t;
+    }
+    static tbl::IntRows startHitpos() { return tbl::rows({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}); }
+    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_posArr = puzzles::SlidingGrid::sources(12, 8);
+    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_movArr = puzzles::SlidingGrid::destinations(12, 8);
+    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
+    static tbl::Ints startGoals() { return tbl::one({16, 21, 64, 69}); }  // rows 2 and 6, columns 4 and 9
+    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitArr = startGoals();
+    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_hitposArr = startHitpos();
+    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempposArr;
+    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr;
+    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr;
+    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;
+    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandNum = 0;
+    inline static double LEVEL5_FRAMEMC5_SUB37_M37_hitCount = 0;
+    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_mClip;
+    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_finhitClip;
+    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip;
+
+    // startFun and initFun: the grid started on m37_1's "a3".
+    static void LEVEL5_FRAMEMC5_SUB37_M37_startFun(const plat::ClipRef& closeUp);
+    static void LEVEL5_FRAMEMC5_SUB37_M37_arrFun(plat::Event& e);  // its check 550 ms later: completeFun
+    static void LEVEL5_FRAMEMC5_SUB37_M37_completeFun(const plat::ClipRef& closeUp);
+    static void LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun(plat::Event& e);
+    static void LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun(plat::Event& e);
+    static void LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& closeUp);
+    static const puzzles::SlidingGrid::Config& gridConfig();
+    static puzzles::SlidingGrid::Fields gridFields();
+
+    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code)
+    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB17_M17_Clip;
+    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str;
+    static constexpr const char* kM17Code = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
+    static constexpr const char* kM19Code = "d2d5d4d1d2";
+    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = kM17Code;
+    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB19_M19_Clip;
+    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str;
+    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
+
+    // ---- the frame-cycle codes' answers
+    static tbl::Ints answerM25() { return tbl::one({3, 9, 1, 7}); }
+    static tbl::Ints answerM27() { return tbl::one({4, 9, 5, 3}); }
+    static tbl::Ints answerM10() { return tbl::one({1, 1, 2, 1}); }
+    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = answerM25();
+    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = answerM27();
+    inline static tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = answerM10();
+
+    // The shell's puzzle reset: every field above to its start value, a pending grid check dropped.
+    static void ResetVariableFun();
+    // The app restarted in-process: the same. Touches no clip.
+    static void resetAllState();
+
+private:
+    inline static plat::Clock::Handle gridCheck_ = 0;  // the grid's pending check
+};
