@@ -1,7 +1,83 @@
 #include "com/level5/Level5Puzzles.h"
 
+#include "com/puzzles/FrameCycleCode.h"
+#include "com/puzzles/TapSequence.h"
+
+using puzzles::FrameCycleCode;
 using puzzles::SlidingGrid;
+using puzzles::TapSequence;
 using L = Level5Puzzles;
+
+namespace {
+
+TapSequence::Config sequence(int buttons, const std::string* code, std::vector<int> clues, int done, plat::Handler h) {
+    TapSequence::Config t;
+    t.prefix = "d";
+    t.buttons = buttons;
+    t.code = code;
+    t.form = TapSequence::Form::Exact;
+    t.clueSteps = std::move(clues);
+    t.doneStep = done;
+    t.pauseMs = 300;
+    t.solvedLabel = "a3";
+    t.solvedPlays = true;
+    t.glow = L::glow;
+    t.handler = h;
+    return t;
+}
+const TapSequence::Config& seqM17() {
+    static const auto c = sequence(3, &L::LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39, &L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun);
+    return c;
+}
+const TapSequence::Config& seqM19() {
+    static const auto c = sequence(10, &L::LEVEL5_FRAMEMC3_SUB19_M19_str1, {26, 32, 64, 36, 47}, 65,
+                                   &L::LEVEL5_FRAMEMC3_SUB19_M19_Numberfun);
+    return c;
+}
+TapSequence::Fields seqFieldsM17() { return {&L::LEVEL5_FRAMEMC3_SUB17_M17_str, &L::LEVEL5_FRAMEMC3_SUB17_M17_Clip}; }
+TapSequence::Fields seqFieldsM19() { return {&L::LEVEL5_FRAMEMC3_SUB19_M19_str, &L::LEVEL5_FRAMEMC3_SUB19_M19_Clip}; }
+
+FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, int done, plat::Handler handler) {
+    FrameCycleCode::Config c;
+    c.prefix = "d";
+    c.parts = 4;
+    c.turnFrame = turnFrame;
+    c.answer = answer;
+    c.clueSteps = {clue};
+    c.doneStep = done;
+    c.doneStepAtSolve = true;
+    c.clearNestedAtSolve = false;
+    c.faceOneOnArm = false;
+    c.solveDelayMs = 300;
+    c.solvedLabel = "a3";
+    c.handler = handler;
+    return c;
+}
+const FrameCycleCode::Config& codeM10() {
+    static const auto c = code(5, &L::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, 48, 49, &L::LEVEL5_FRAMEMC2_SUB10_M10_Numberfun);
+    return c;
+}
+const FrameCycleCode::Config& codeM25() {
+    static const auto c = code(11, &L::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY, 8, 12, &L::LEVEL5_FRAMEMC4_SUB25_M25_Numberfun);
+    return c;
+}
+const FrameCycleCode::Config& codeM27() {
+    static const auto c = code(11, &L::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, 30, 31, &L::LEVEL5_FRAMEMC4_SUB27_M27_Numberfun);
+    return c;
+}
+
+}  // namespace
+
+void L::LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM17(), seqFieldsM17(), c); }
+void L::LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM19(), seqFieldsM19(), c); }
+void L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e) { TapSequence::tap(seqM17(), seqFieldsM17(), e); }
+void L::LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e) { TapSequence::tap(seqM19(), seqFieldsM19(), e); }
+void L::LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM10(), c); }
+void L::LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM25(), c); }
+void L::LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM27(), c); }
+void L::LEVEL5_FRAMEMC2_SUB10_M10_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM10(), e); }
+void L::LEVEL5_FRAMEMC4_SUB25_M25_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM25(), e); }
+void L::LEVEL5_FRAMEMC4_SUB27_M27_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM27(), e); }
 
 const SlidingGrid::Config& Level5Puzzles::gridConfig() {
     static const SlidingGrid::Config c = [] {

@@ -44,7 +44,12 @@ struct Level5Puzzles {
     static const puzzles::SlidingGrid::Config& gridConfig();
     static puzzles::SlidingGrid::Fields gridFields();
 
-    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code)
+    // The glow of the code buttons pressed last, made once.
+    inline static const plat::Glow glow{0x99FF00, 1, 15, 15, 2, 2, false, false};
+
+    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code). Each press glows
+    // its button and takes input away for 300 ms (checkfun, checkfun1: input on, the glow off);
+    // the solving press plays the close-up on from "a3" 300 ms later.
     inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB17_M17_Clip;
     inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str;
     static constexpr const char* kM17Code = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
@@ -54,13 +59,27 @@ struct Level5Puzzles {
     inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str;
     inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
 
-    // ---- the frame-cycle codes' answers
+    static void LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& closeUp);  // clue step 38, done 39
+    static void LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& closeUp);  // clues 26, 32, 64, 36, 47; done 65
+    static void LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e);
+    static void LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e);
+
+    // ---- the frame-cycle codes of m10 (faces 1 to 4; clue 48, done 49), m25 and m27 (faces 1 to
+    // 10; clue 8, done 12 / clue 30, done 31): pieces d1 … d4 keep their faces when armed, the
+    // solving tap sets the done step and the close-up plays on from "a3" after 300 ms
     static tbl::Ints answerM25() { return tbl::one({3, 9, 1, 7}); }
     static tbl::Ints answerM27() { return tbl::one({4, 9, 5, 3}); }
     static tbl::Ints answerM10() { return tbl::one({1, 1, 2, 1}); }
     inline static tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = answerM25();
     inline static tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = answerM27();
     inline static tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = answerM10();
+
+    static void LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN(const plat::ClipRef& closeUp);
+    static void LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN(const plat::ClipRef& closeUp);
+    static void LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN(const plat::ClipRef& closeUp);
+    static void LEVEL5_FRAMEMC2_SUB10_M10_Numberfun(plat::Event& e);
+    static void LEVEL5_FRAMEMC4_SUB25_M25_Numberfun(plat::Event& e);
+    static void LEVEL5_FRAMEMC4_SUB27_M27_Numberfun(plat::Event& e);
 
     // The shell's puzzle reset: every field above to its start value, a pending grid check dropped.
     static void ResetVariableFun();
