@@ -138,7 +138,11 @@ def presses(k, names):
 def grid_by_arrows():
     k = 37
     arrows = L.answer(k)
-    for a in arrows[:-1]:
+    # The app sent to the background while the first press's check is pending: the check is
+    # dropped and input is on again; the press's move stands.
+    w("tap %s.arr%d" % (CU(k), arrows[0]), "expect input off", "wait 100", "app deactivate", "expect input on",
+      "app activate", "settle")
+    for a in arrows[1:-1]:
         w("tap %s.arr%d" % (CU(k), a), "expect input off", "settle")
     w("expect step 62 unset")
     w("tap %s.arr%d" % (CU(k), arrows[-1]), "expect input off", "wait 560", "expect step 62 set",

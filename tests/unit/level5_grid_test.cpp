@@ -329,14 +329,16 @@ TEST_F(GridStage, APressWhileTheCheckIsPendingIsIgnored) {
     EXPECT_EQ(pieceCells(), (std::vector<int>{89, 90, 91, 92}));
 }
 
-// Leaving the grid with a check pending (the down press's puzzle reset, or the reset button)
-// drops the check and turns input on again; nothing of the old grid runs later.
+// Leaving the grid with a check pending (the down press's puzzle reset, the reset button, or the
+// level left: the app to the background, home) drops the check and turns input on again; nothing
+// of the old grid runs later.
 TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
+    enum class By { Down, Reset, Leaving };
     struct Case {
         const char* what;
-        bool byReset;
+        By by;
     };
-    for (const Case c : {Case{"down press", false}, Case{"reset button", true}}) {
+    for (const Case c : {Case{"down press", By::Down}, Case{"reset button", By::Reset}, Case{"level left", By::Leaving}}) {
         SCOPED_TRACE(c.what);
         if (grid) grid->removeFromParent();
         L::ResetVariableFun();
@@ -344,12 +346,14 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
         tap("arr2");
         wait(100);
         EXPECT_FALSE(inputOn());
-        if (c.byReset) {
+        if (c.by == By::Reset) {
             dispatch("ResetBtn");
             EXPECT_EQ(grid->currentLabel(), "a6");
             EXPECT_FALSE(child("ResetBtn")->armed());
-        } else {
+        } else if (c.by == By::Down) {
             L::ResetVariableFun();
+        } else {
+            L::gridLeft();
         }
         EXPECT_TRUE(inputOn());
         L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;

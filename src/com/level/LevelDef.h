@@ -248,6 +248,9 @@ struct LevelDef {
     double* viewLabel;                       // LEVEL<n>_Label: the view shown, as BtnVisibleFun read it
     void (*puzzleReset)() = nullptr;         // ResetVariableFun: the puzzles' working fields
     void (*resetOwn)() = nullptr;            // the rest of the level's own fields (in-process restart)
+    // The level left while shown (the app to the background, the home dialog confirmed): a
+    // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
+    void (*leaving)() = nullptr;
 
     const Hotspot* hotspot(int k) const;
     const Page* page(int i) const;

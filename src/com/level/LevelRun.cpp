@@ -510,6 +510,7 @@ struct Slot {
         h.gametimeStart = &p.gametimeStart;
         h.gameStatus = &p.gameStatus;
         h.BtnVisibleArray = def().buttons;
+        h.leaving = def().leaving;
     }
 };
 

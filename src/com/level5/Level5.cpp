@@ -332,6 +332,7 @@ const LevelDef& Level5::def() {
             LEVEL5_FRAMEMC3_gatemc.reset();
             LEVEL5_FRAMEMC5_chairmc.reset();
         },
+        gridLeft,
     };
     return d;
 }

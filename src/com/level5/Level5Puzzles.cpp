@@ -128,6 +128,8 @@ void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& clo
     SlidingGrid::end(gridConfig(), gridFields(), closeUp);
 }
 
+void Level5Puzzles::gridLeft() { SlidingGrid::cancel(gridFields()); }
+
 void Level5Puzzles::ResetVariableFun() {
     SlidingGrid::cancel(gridFields());
     L::LEVEL5_FRAMEMC5_SUB37_M37_posArr = SlidingGrid::sources(12, 8);

@@ -41,6 +41,9 @@ struct Level5Puzzles {
     static void LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun(plat::Event& e);
     static void LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun(plat::Event& e);
     static void LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& closeUp);
+    // The level left while the grid's check is pending (the app to the background, home): the
+    // check is dropped and input comes on again.
+    static void gridLeft();
     static const puzzles::SlidingGrid::Config& gridConfig();
     static puzzles::SlidingGrid::Fields gridFields();
 
