@@ -271,6 +271,9 @@ ClipRef page(const LevelDef& def, int i);
 // Attaches the states at the clip's labels "a1", "a2", …: how the kit runs a close-up or a page,
 // and how a level runs a clip of its own (an in-room clip) by the same forms.
 void attachStates(const std::vector<State>& states, const ClipRef& clip);
+// An in-room clip: the view's child `name`, kept in `ref` and run by `states` (attachStates); null
+// (and `ref` cleared) when the view has no such child.
+ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
 
 // The shell's side of the accepted-drop rule: called before an accepted target plays on.
 void dropAccepted(const ClipRef& target);

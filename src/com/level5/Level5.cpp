@@ -360,9 +360,7 @@ void Level5::m3Look(const ClipRef& look) {
 void Level5::gridStarts(const ClipRef& closeUp, int) { LEVEL5_FRAMEMC5_SUB37_M37_startFun(closeUp); }
 
 void Level5::bombmachineFun(const ClipRef& view) {
-    ClipRef bomb = view ? view->child("bombMC") : nullptr;
-    LEVEL5_FRAMEMC2_bombMC = bomb;
-    attachStates(bombStates(), bomb);
+    attachRoomClip(view, "bombMC", LEVEL5_FRAMEMC2_bombMC, bombStates());
 }
 
 void Level5::view3SetUp(const ClipRef& view) {
@@ -371,15 +369,11 @@ void Level5::view3SetUp(const ClipRef& view) {
 }
 
 void Level5::chainmcFun(const ClipRef& view) {
-    ClipRef chain = view ? view->child("chainmc") : nullptr;
-    LEVEL5_FRAMEMC3_chainmc = chain;
-    attachStates(chainStates(), chain);
+    attachRoomClip(view, "chainmc", LEVEL5_FRAMEMC3_chainmc, chainStates());
 }
 
 void Level5::gatemcFun(const ClipRef& view) {
-    ClipRef gate = view ? view->child("gatemc") : nullptr;
-    LEVEL5_FRAMEMC3_gatemc = gate;
-    attachStates(gateStates(), gate);
+    attachRoomClip(view, "gatemc", LEVEL5_FRAMEMC3_gatemc, gateStates());
 }
 
 void Level5::view5SetUp(const ClipRef& view) {
@@ -396,9 +390,7 @@ void Level5::view5SetUp(const ClipRef& view) {
 }
 
 void Level5::chairmcFun(const ClipRef& view) {
-    ClipRef chair = view ? view->child("chairmc") : nullptr;
-    LEVEL5_FRAMEMC5_chairmc = chair;
-    attachStates(chairStates(), chair);
+    attachRoomClip(view, "chairmc", LEVEL5_FRAMEMC5_chairmc, chairStates());
 }
 
 void Level5::bombUnlocks(const ClipRef& bomb, int) {

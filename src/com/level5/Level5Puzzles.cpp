@@ -11,19 +11,7 @@ using L = Level5Puzzles;
 namespace {
 
 TapSequence::Config sequence(int buttons, const std::string* code, std::vector<int> clues, int done, plat::Handler h) {
-    TapSequence::Config t;
-    t.prefix = "d";
-    t.buttons = buttons;
-    t.code = code;
-    t.form = TapSequence::Form::Exact;
-    t.clueSteps = std::move(clues);
-    t.doneStep = done;
-    t.pauseMs = 300;
-    t.solvedLabel = "a3";
-    t.solvedPlays = true;
-    t.glow = L::glow;
-    t.handler = h;
-    return t;
+    return TapSequence::exact("d", buttons, code, std::move(clues), done, L::glow, h);
 }
 const TapSequence::Config& seqM17() {
     static const auto c = sequence(3, &L::LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39, &L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun);
@@ -38,20 +26,7 @@ TapSequence::Fields seqFieldsM17() { return {&L::LEVEL5_FRAMEMC3_SUB17_M17_str, 
 TapSequence::Fields seqFieldsM19() { return {&L::LEVEL5_FRAMEMC3_SUB19_M19_str, &L::LEVEL5_FRAMEMC3_SUB19_M19_Clip}; }
 
 FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, int done, plat::Handler handler) {
-    FrameCycleCode::Config c;
-    c.prefix = "d";
-    c.parts = 4;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = {clue};
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
-    c.faceOneOnArm = false;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
+    return FrameCycleCode::facesKept("d", 4, turnFrame, answer, {clue}, done, handler);
 }
 const FrameCycleCode::Config& codeM10() {
     static const auto c = code(5, &L::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, 48, 49, &L::LEVEL5_FRAMEMC2_SUB10_M10_Numberfun);

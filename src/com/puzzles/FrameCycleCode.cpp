@@ -1,10 +1,30 @@
 #include "com/puzzles/FrameCycleCode.h"
 
+#include <utility>
+
 #include "com/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
 namespace puzzles {
+
+FrameCycleCode::Config FrameCycleCode::facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer,
+                                                 std::vector<int> clues, int done, plat::Handler handler) {
+    Config c;
+    c.prefix = prefix;
+    c.parts = parts;
+    c.turnFrame = turnFrame;
+    c.answer = answer;
+    c.clueSteps = std::move(clues);
+    c.doneStep = done;
+    c.doneStepAtSolve = true;
+    c.clearNestedAtSolve = false;
+    c.faceOneOnArm = false;
+    c.solveDelayMs = 300;
+    c.solvedLabel = "a3";
+    c.handler = handler;
+    return c;
+}
 
 namespace {
 // The face that part k shows its state on: the part itself, or its face apart from it.
