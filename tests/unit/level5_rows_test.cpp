@@ -1,8 +1,12 @@
-// Level 3's rows against their names and its authored clips: every row carries the game's name of
+// Level 5's rows against their names and its authored clips: every row carries the game's name of
 // what it runs, in the pattern of its place; every state row has its label in the clip it runs on;
-// the code pieces have the frames their wrap frame needs and the answers lie on their faces.
+// the code pieces have the frames their wrap frame needs and the answers lie on their faces; every
+// drop has a recording state after it; the grid's cells, pieces and buttons are all there; every
+// guarded item knows all its users.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,4 +127,58 @@ TEST_F(Level5RowsTest, EveryDropHasARecordingStateAfterIt) {
     check("bombMC", Level5::bombStates());
     check("chainmc", Level5::chainStates());
     check("chairmc", Level5::chairStates());
+}
+
+// The item-return guards: each guarded item lists the same users everywhere it is guarded, each
+// user's own done step among them (the step its close-up or page records), and one guard step per
+// user, none shared. So the item comes back once from every user but the last, in any order.
+TEST_F(Level5RowsTest, EveryGuardedItemKnowsAllItsUsers) {
+    const lvl::LevelDef& d = Level5::def();
+    struct Guard {
+        std::string where;
+        std::vector<int> users;
+        int guard;
+        int ownDone;  // the step the user's states record
+    };
+    std::map<int, std::vector<Guard>> byItem;
+    auto scan = [&](const std::string& where, const std::vector<lvl::State>& states) {
+        std::vector<int> recorded;
+        for (const lvl::State& s : states)
+            if (s.record) recorded.push_back(s.record);
+        for (const lvl::State& s : states)
+            for (const lvl::Action& a : s.acts)
+                if (a.kind == lvl::Action::Kind::Return) {
+                    int own = 0;
+                    for (int u : a.steps)
+                        if (std::find(recorded.begin(), recorded.end(), u) != recorded.end()) own = u;
+                    byItem[a.a].push_back({where, a.steps, a.b, own});
+                }
+    };
+    for (const lvl::Hotspot& h : d.hotspots) scan("m" + std::to_string(h.k), h.states);
+    for (const lvl::Page& pg : d.pages) scan("in_" + std::to_string(pg.i), pg.states);
+
+    const std::map<int, std::vector<std::string>> expected = {
+        {7, {"m12", "m14", "m24"}}, {26, {"m23", "m28", "m35"}}, {30, {"m22", "m29"}}, {32, {"m1", "in_2"}}};
+    ASSERT_EQ(byItem.size(), expected.size());
+    for (const auto& [item, places] : expected) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        const std::vector<Guard>& gs = byItem[item];
+        ASSERT_EQ(gs.size(), places.size());
+        std::vector<int> guards, owns;
+        for (std::size_t i = 0; i < gs.size(); ++i) {
+            EXPECT_EQ(gs[i].where, places[i]);
+            std::vector<int> a = gs[i].users, b = gs[0].users;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << gs[i].where << " lists other users";
+            EXPECT_EQ(gs[i].users.size(), places.size()) << gs[i].where;
+            EXPECT_NE(gs[i].ownDone, 0) << gs[i].where << ": its own done step is not among the users";
+            guards.push_back(gs[i].guard);
+            owns.push_back(gs[i].ownDone);
+        }
+        std::sort(guards.begin(), guards.end());
+        std::sort(owns.begin(), owns.end());
+        EXPECT_EQ(std::adjacent_find(guards.begin(), guards.end()), guards.end()) << "a guard step shared";
+        EXPECT_EQ(std::adjacent_find(owns.begin(), owns.end()), owns.end()) << "two users with one done step";
+    }
 }
