@@ -42,6 +42,7 @@ void HomeClass::HomeYesFunc() {
         MainClass::CurFrame = 0;
         if (PosRow* r = MainClass::row()) *r = PosRow{};
     }
+    if (LevelHooks* h = LevelTable::at(MainClass::levelNum())) call(h->leaving);
     TimerClass::TIMERRESETFUN();
     toEmpty("pannals");
     toEmpty("called");

@@ -151,6 +151,10 @@ struct LevelHooks {
     // --- the state record (`Globe<n>`)
     GlobeRef Globe;
 
+    // --- the level left while shown (the app sent to the background, or the home dialog confirmed):
+    // what the level drops then, such as a pending timed step of a puzzle. Null: nothing.
+    void (*leaving)() = nullptr;
+
     // The clip reference of that name (null when the level has none, or it is not set).
     plat::ClipRef clip(const std::string& name) const {
         if (named)

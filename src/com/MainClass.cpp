@@ -302,6 +302,7 @@ void MainClass::handleDeactivate() {
     TimerClass::ADSFREEZEFUN();  // a running ad break stops where it is
     if (gameScreen) timedeactive = true;
     if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
+        if (LevelHooks* h = LevelTable::at(levelNum())) call(h->leaving);
         ClipRef fin = screen("FinPage");
         if (fin && fin->currentLabel() != kEmpty) {
             storeRowAsZero();

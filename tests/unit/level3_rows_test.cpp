@@ -7,66 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "assets/start.h"
 #include "com/level3/Level3.h"
+#include "level_rows_fixture.h"
 #include "platform/platform.h"
 
 namespace {
 
-struct Level3RowsTest : ::testing::Test {
-    std::unique_ptr<plat::Platform> p;
-    void SetUp() override {
-        plat::Platform::Options o;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.memoryStores = true;
-        std::string err;
-        p = assets::createPlatform(o, &err);
-        ASSERT_TRUE(p) << err;
-    }
-    const plat::Symbol* sym(const std::string& name) { return p->library.find(name).get(); }
-    // The symbol of a named child of a symbol (null when it has none).
-    const plat::Symbol* childSym(const plat::Symbol* s, const std::string& name) {
-        if (!s) return nullptr;
-        for (const auto& c : s->children)
-            if (c.name == name) return c.symbol.get();
-        return nullptr;
-    }
-};
+struct Level3RowsTest : LevelRowsTest {};
 
 }  // namespace
 
-TEST_F(Level3RowsTest, EveryRowIsNamedAfterItsPlace) {
-    const lvl::LevelDef& d = Level3::def();
-    EXPECT_STREQ(d.goName, "LEVEL3_GOFUN");
-    EXPECT_STREQ(d.initName, "LevelMC3InitCallFun");
-    EXPECT_STREQ(d.inWindName, "LevelMC3InitInWindCallFun");
-    std::vector<int> seen(28, 0);
-    for (const lvl::View& v : d.views) {
-        EXPECT_EQ(std::string(v.name), "LEVEL3_FRAMEMC_FUN" + std::to_string(v.v));
-        EXPECT_EQ(std::string(v.ref), "LEVEL3_FRAMEMC" + std::to_string(v.v));
-        for (int k = v.first; k <= v.last; ++k) {
-            const lvl::Hotspot* h = d.hotspot(k);
-            ASSERT_TRUE(h) << "m" << k;
-            ++seen[static_cast<std::size_t>(k)];
-            const std::string ref = "LEVEL3_FRAMEMC" + std::to_string(v.v) + "_SUB" + std::to_string(k);
-            EXPECT_EQ(std::string(h->name), "LEVEL3_M" + std::to_string(k) + "Fun");
-            EXPECT_EQ(std::string(h->ref), ref);
-            EXPECT_EQ(std::string(h->openName), ref + "FUN_2");
-            EXPECT_EQ(std::string(h->roomLook.name), ref + "FUN_1");
-            for (std::size_t i = 0; i < h->states.size(); ++i)
-                EXPECT_EQ(std::string(h->states[i].name), ref + "FUN_2_" + std::to_string(i + 1));
-        }
-    }
-    for (int k = 1; k <= 27; ++k) EXPECT_EQ(seen[static_cast<std::size_t>(k)], 1) << "m" << k << " in exactly one view";
-    ASSERT_EQ(d.pages.size(), 10u);
-    for (const lvl::Page& pg : d.pages) {
-        const std::string ref = "LEVEL3_INNERWINDOWMC_IN" + std::to_string(pg.i);
-        EXPECT_EQ(std::string(pg.name), "LEVEL3_INNERWINDOWMC_FUN" + std::to_string(pg.i));
-        EXPECT_EQ(std::string(pg.ref), ref);
-        for (std::size_t i = 0; i < pg.states.size(); ++i)
-            EXPECT_EQ(std::string(pg.states[i].name), ref + "_" + std::to_string(i + 1));
-    }
-}
+TEST_F(Level3RowsTest, EveryRowIsNamedAfterItsPlace) { namedAfterTheirPlaces(Level3::def(), 27, 10u); }
 
 // Each state row runs at a label of its clip, and the clip has no label without a row.
 TEST_F(Level3RowsTest, EveryStateHasItsLabel) {
@@ -130,15 +81,7 @@ TEST_F(Level3RowsTest, CodePiecesHaveTheirFacesAndAnswers) {
 // records one step per copy as it places it.
 TEST_F(Level3RowsTest, EveryDropHasARecordingStateAfterIt) {
     const lvl::LevelDef& d = Level3::def();
-    auto check = [](const std::string& where, const std::vector<lvl::State>& states) {
-        for (std::size_t i = 0; i < states.size(); ++i)
-            for (const lvl::Action& a : states[i].acts) {
-                const bool drop = a.kind == lvl::Action::Kind::Drop || a.kind == lvl::Action::Kind::DropLater;
-                if (!drop) continue;
-                ASSERT_LT(i + 1, states.size()) << where << " a" << i + 1;
-                EXPECT_GT(states[i + 1].record, 0) << where << " a" << i + 1 << ": the next state records no step";
-            }
-    };
+    auto check = recordsAfterDrops;
     for (const lvl::Hotspot& h : d.hotspots) check("m" + std::to_string(h.k), h.states);
     for (const lvl::Page& pg : d.pages) check("in_" + std::to_string(pg.i), pg.states);
     check("rope", Level3::ropeStates());

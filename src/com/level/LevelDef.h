@@ -248,6 +248,9 @@ struct LevelDef {
     double* viewLabel;                       // LEVEL<n>_Label: the view shown, as BtnVisibleFun read it
     void (*puzzleReset)() = nullptr;         // ResetVariableFun: the puzzles' working fields
     void (*resetOwn)() = nullptr;            // the rest of the level's own fields (in-process restart)
+    // The level left while shown (the app to the background, the home dialog confirmed): a
+    // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
+    void (*leaving)() = nullptr;
 
     const Hotspot* hotspot(int k) const;
     const Page* page(int i) const;
@@ -268,6 +271,9 @@ ClipRef page(const LevelDef& def, int i);
 // Attaches the states at the clip's labels "a1", "a2", …: how the kit runs a close-up or a page,
 // and how a level runs a clip of its own (an in-room clip) by the same forms.
 void attachStates(const std::vector<State>& states, const ClipRef& clip);
+// An in-room clip: the view's child `name`, kept in `ref` and run by `states` (attachStates); null
+// (and `ref` cleared) when the view has no such child.
+ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
 
 // The shell's side of the accepted-drop rule: called before an accepted target plays on.
 void dropAccepted(const ClipRef& target);

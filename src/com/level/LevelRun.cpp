@@ -291,6 +291,13 @@ void openerTap(plat::Event& e, const void* context) {
 
 void attachStates(const std::vector<State>& states, const ClipRef& clip) { attachStatesTo(states, clip); }
 
+ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states) {
+    ClipRef c = view && name ? view->child(name) : nullptr;
+    ref = c;
+    attachStatesTo(states, c);
+    return c;
+}
+
 void dropAccepted(const ClipRef& target) {
     if (!target || g_registered.target.lock() != target || g_registered.recordStep <= 0) return;
     setStep(g_registered.recordStep);
@@ -510,6 +517,7 @@ struct Slot {
         h.gametimeStart = &p.gametimeStart;
         h.gameStatus = &p.gameStatus;
         h.BtnVisibleArray = def().buttons;
+        h.leaving = def().leaving;
     }
 };
 

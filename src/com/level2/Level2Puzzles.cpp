@@ -30,19 +30,9 @@ const TapSequence::Config& seqM5() {
 }
 const TapSequence::Config& seqM29() {
     static const TapSequence::Config c = [] {
-        TapSequence::Config t;
-        t.prefix = "d";
-        t.buttons = 30;
-        t.code = &P::LEVEL2_FRAMEMC4_SUB29_M29_str1;
-        t.form = TapSequence::Form::Exact;
-        t.clueSteps = {9};
-        t.doneStep = 10;
+        TapSequence::Config t = TapSequence::exact("d", 30, &P::LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, P::glow,
+                                                   &P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun);
         t.takeOut = {4};
-        t.pauseMs = 300;
-        t.solvedLabel = "a3";
-        t.solvedPlays = true;
-        t.glow = P::glow;
-        t.handler = &P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun;
         return t;
     }();
     return c;
@@ -54,20 +44,8 @@ TapSequence::Fields seqFieldsM29() { return {&P::LEVEL2_FRAMEMC4_SUB29_M29_str, 
 // "a3" clears the nested close-up and plays on to "a4".
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues, int done,
                             std::vector<int> takeOut, plat::Handler handler) {
-    FrameCycleCode::Config c;
-    c.prefix = "d";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clues);
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
+    FrameCycleCode::Config c = FrameCycleCode::facesKept("d", parts, turnFrame, answer, std::move(clues), done, handler);
     c.takeOut = std::move(takeOut);
-    c.faceOneOnArm = false;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
     return c;
 }
 const FrameCycleCode::Config& codeM16() {

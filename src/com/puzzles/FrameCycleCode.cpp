@@ -8,6 +8,24 @@
 
 namespace puzzles {
 
+FrameCycleCode::Config FrameCycleCode::facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer,
+                                                 std::vector<int> clues, int done, plat::Handler handler) {
+    Config c;
+    c.prefix = prefix;
+    c.parts = parts;
+    c.turnFrame = turnFrame;
+    c.answer = answer;
+    c.clueSteps = std::move(clues);
+    c.doneStep = done;
+    c.doneStepAtSolve = true;
+    c.clearNestedAtSolve = false;
+    c.faceOneOnArm = false;
+    c.solveDelayMs = 300;
+    c.solvedLabel = "a3";
+    c.handler = handler;
+    return c;
+}
+
 namespace {
 // The face that part k shows its state on: the part itself, or its face apart from it.
 plat::ClipRef faceOf(const FrameCycleCode::Config& cfg, const plat::Clip* closeUp, int k) {

@@ -43,6 +43,11 @@ struct FrameCycleCode {
     static Config puzzleFrame(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clueSteps,
                               plat::Handler handler);
 
+    // The form in which the parts keep the faces they show when armed (no number, no face 1), the
+    // solving tap records the done step and the close-up plays on from "a3" 300 ms later, whose
+    // state clears the nested close-up.
+    static Config facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues,
+                            int done, plat::Handler handler);
     // The puzzle state: every part armed (hand cursor, the instance's handler); with
     // faceOneOnArm each part also gets `num` = k and its face goes to frame 1.
     static void arm(const Config& cfg, const plat::ClipRef& closeUp);

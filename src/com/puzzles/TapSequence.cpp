@@ -1,6 +1,7 @@
 #include "com/puzzles/TapSequence.h"
 
 #include <memory>
+#include <utility>
 
 #include "com/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
@@ -32,6 +33,23 @@ void solved(const TapSequence::Config& cfg, plat::Clip& closeUp) {
 }
 
 }  // namespace
+
+TapSequence::Config TapSequence::exact(const char* prefix, int buttons, const std::string* code, std::vector<int> clues,
+                                       int done, const plat::Glow& glow, plat::Handler handler) {
+    Config t;
+    t.prefix = prefix;
+    t.buttons = buttons;
+    t.code = code;
+    t.form = Form::Exact;
+    t.clueSteps = std::move(clues);
+    t.doneStep = done;
+    t.pauseMs = 300;
+    t.solvedLabel = "a3";
+    t.solvedPlays = true;
+    t.glow = glow;
+    t.handler = handler;
+    return t;
+}
 
 bool TapSequence::isPrefix(const std::string& entry, const std::string& code) {
     return entry.size() <= code.size() && code.compare(0, entry.size(), entry) == 0;

@@ -45,6 +45,11 @@ struct TapSequence {
         plat::ClipRef* last = nullptr;        // Exact: the button tapped last (may be null)
     };
 
+    // The exact form as the levels use it: a 300 ms pause after every tap, the solving tap playing
+    // the close-up on from "a3" after it.
+    static Config exact(const char* prefix, int buttons, const std::string* code, std::vector<int> clues, int done,
+                        const plat::Glow& glow, plat::Handler handler);
+
     // Whether the entry is the code or a beginning of it.
     static bool isPrefix(const std::string& entry, const std::string& code);
 

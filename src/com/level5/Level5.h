@@ -1,0 +1,73 @@
+#pragma once
+// Level5: the controller of level 5. A house of five views in a line (the scene clip LevelMClip5,
+// labels "a1" to "a5", view clips Clip1 to Clip5) with 37 hotspots m1 to m37 (m12, m18 and m35
+// locked until the bomb machine, the chain and the chair take their items), the loose pickups of
+// view 2, five in-room clips (the bomb machine, the chain, the exit gate, the lamp and the chair),
+// an inspection window InWind with four pages in_1 to in_4, and the exit gate, which the exit code
+// of m19 opens, to the finish page.
+//
+// The level is its description (`def()`, in Level5.cpp: views, hotspots, pages and the in-room
+// clips as rows of the kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here
+// is what departs from the forms: m3's look, the in-room clips' unlocking and the gate's end. The
+// puzzles and their working fields are Level5Puzzles'.
+#include <vector>
+
+#include "com/LevelApi.h"
+#include "com/level/LevelDef.h"
+#include "com/level5/Level5Puzzles.h"
+#include "platform/clip.h"
+#include "platform/tables.h"
+
+struct Level5 : Level5Puzzles {
+    static constexpr int kViews = 5;
+    static constexpr int kPages = 4;
+
+    // Fills level 5's slot of the level table.
+    static void install(LevelHooks& h);
+    // The description the kit runs.
+    static const lvl::LevelDef& def();
+
+    // ---- what the level keeps, as the kit fills it
+    // LevelMC5 and LEVEL5_FRAMEMC (the scene clip) are clips.scene, LEVEL5_INNERWINDOWMC clips.window,
+    // BtnMcArray clips.buttons; the references of views, hotspots, close-ups and pages
+    // (LEVEL5_FRAMEMC1_SUB3_M3 among them, which the shell reads) are found by their game names.
+    inline static lvl::LevelClips clips;
+    inline static lvl::PlayRecord play;  // timeCnt, score, gametimeStart, gameStatus ("subLEVEL5shared")
+    // Row r for view r: right, left, up, down (1 shown); view 4's right shows once step 13 is set.
+    static tbl::IntRows startBtnVisibleArray() {
+        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}});
+    }
+    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+    inline static double LEVEL5_Label = 0;  // the view shown, from the scene clip's label
+
+    // ---- m37's counted-item target: the steps that tell copies 1 to 4 lie there
+    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_ARR = tbl::one({57, 58, 59, 60});
+
+    // ---- m3's look: its slot markers by MHitArr until the three items are in
+    static void m3Look(const plat::ClipRef& look);
+    // ---- m37's "a3": the grid starts
+    static void gridStarts(const plat::ClipRef& closeUp, int);
+
+    // ---- the in-room clips, set up by the view scripts of views 2, 3 and 5
+    static const std::vector<lvl::State>& bombStates();
+    static const std::vector<lvl::State>& chainStates();
+    static const std::vector<lvl::State>& gateStates();
+    static const std::vector<lvl::State>& chairStates();
+    static void bombmachineFun(const plat::ClipRef& view);   // view 2
+    static void view3SetUp(const plat::ClipRef& view);       // chainmcFun, then gatemcFun
+    static void chainmcFun(const plat::ClipRef& view);
+    static void gatemcFun(const plat::ClipRef& view);
+    static void view5SetUp(const plat::ClipRef& view);       // the lamp, then chairmcFun
+    static void chairmcFun(const plat::ClipRef& view);
+    inline static lvl::WeakClip LEVEL5_FRAMEMC2_bombMC;
+    inline static lvl::WeakClip LEVEL5_FRAMEMC3_chainmc;
+    inline static lvl::WeakClip LEVEL5_FRAMEMC3_gatemc;
+    inline static lvl::WeakClip LEVEL5_FRAMEMC5_chairmc;
+    // The departures of their states.
+    static void bombUnlocks(const plat::ClipRef& bomb, int);    // part of LEVEL5_FRAMEMC2_bombMC3_3
+    static void chainUnlocks(const plat::ClipRef& chain, int);  // part of LEVEL5_FRAMEMC3_chainmc_4
+    static void gateWaits(const plat::ClipRef& gate, int);      // part of LEVEL5_FRAMEMC3_gatemc_1
+    static void gateHidesArrows(const plat::ClipRef& gate, int);  // part of LEVEL5_FRAMEMC3_gatemc_2
+    static void LEVEL5_FRAMEMC3_gatemc_3(const plat::ClipRef& gate, int);  // the level's end
+    static void chairUnlocks(const plat::ClipRef& chair, int);  // part of LEVEL5_FRAMEMC5_chairmc_2
+};
