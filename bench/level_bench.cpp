@@ -2,55 +2,28 @@
 // room looks) and opening a close-up and closing it again, as the shell does them.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "assets/start.h"
-#include "com/MainClass.h"
-#include "com/Shell.h"
 #include "com/level1/Level1.h"
-#include "platform/platform.h"
+#include "level_rig.h"
 
 namespace {
 
-struct Level {
-    std::unique_ptr<plat::Platform> p;
-    plat::ClipRef main, container, controller;
-
+struct Level : LevelRig {
     Level() {
-        plat::Platform::Options o;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.memoryStores = true;
         std::string err;
-        p = assets::createPlatform(o, &err);
-        LevelTable::clearAll();
-        Level1::install(LevelTable::levels[1]);
-        Shell::resetAllState();
-        main = plat::Clip::createEmpty("main");
-        p->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::FrameClip = main;
-        container = plat::Clip::createEmpty("MCClip");
-        main->addChild(container);
-        MainClass::LevelClip = plat::Clip::createEmpty("l1");
-        MainClass::LevelClip->setField("num", 1);
-        MainClass::ClassRef = LevelTable::levels[1].Globe;
-        MainClass::currentMovieClip = hooks().createScene();
-        controller = hooks().createController();
-        container->addChild(MainClass::currentMovieClip);
-        container->addChild(controller);
-        p->clock.advanceFrames(2);
+        if (!setUpLevel(1, Level1::install, &err)) std::abort();
+        startLevel();
+        frames(1);
     }
-    ~Level() {
-        Shell::resetAllState();
-        LevelTable::clearAll();
-    }
-    static LevelHooks& hooks() { return LevelTable::levels[1]; }
+    ~Level() { tearDownLevel(); }
     [[gnu::noinline]] void view(int v) {
         MainClass::currentMovieClip->gotoAndStop("a" + std::to_string(v));
         hooks().LevelMCInitCallFun();
         hooks().LevelMCInitInWindCallFun();
-        p->clock.advanceFrames(2);
+        frames(2);
     }
 };
 
@@ -72,13 +45,13 @@ BENCHMARK(BM_EnterView);
     MainClass::DOWNPRESSED = true;
     MainClass::TopCount = 21;
     hs->gotoAndStop(2);
-    Level::hooks().BtnVisibleFun();
+    l.hooks().BtnVisibleFun();
     l.p->clock.advanceFrames(1);
     hs->gotoAndStop(1);
     MainClass::DOWNPRESSED = false;
     MainClass::TopCount = 0;
     MainClass::MClip = nullptr;
-    Level::hooks().ZoomScriptFun();
+    l.hooks().ZoomScriptFun();
     l.view(4);
 }
 

@@ -13,53 +13,17 @@
 #include "com/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level1/Level1.h"
+#include "level_rig.h"
 #include "platform/platform.h"
 
-struct Level1Test : ::testing::Test {
-    std::unique_ptr<plat::Platform> p;
-    plat::ClipRef main, container, controller;
-
+struct Level1Test : ::testing::Test, LevelRig {
     void SetUp() override {
-        plat::Platform::Options o;
-        o.assetsDir = ESCAPE_ASSET_DIR;
-        o.memoryStores = true;
         std::string err;
-        p = assets::createPlatform(o, &err);
-        ASSERT_TRUE(p) << err;
-        LevelTable::clearAll();
-        Level1::install(LevelTable::levels[1]);
-        Shell::resetAllState();
-        main = plat::Clip::createEmpty("main");
-        p->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::FrameClip = main;
-        container = plat::Clip::createEmpty("MCClip");
-        main->addChild(container);
-        MainClass::LevelClip = plat::Clip::createEmpty("l1");
-        MainClass::LevelClip->setField("num", 1);
-        MainClass::ClassRef = globeRefOf<Globe1>();
+        ASSERT_TRUE(setUpLevel(1, Level1::install, &err)) << err;
     }
-    void TearDown() override {
-        Shell::resetAllState();
-        LevelTable::clearAll();
-    }
+    void TearDown() override { tearDownLevel(); }
 
-    // Level choice: scene clip, controller, both into the play container; the view script runs on
-    // the next frame.
-    void startLevel(int curFrame = 0) {
-        if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
-        if (controller) controller->removeFromParent();
-        MainClass::CurFrame = curFrame;
-        MainClass::currentMovieClip = L1().createScene();
-        controller = L1().createController();
-        container->addChild(MainClass::currentMovieClip);
-        container->addChild(controller);
-        frames(1);
-    }
     static LevelHooks& L1() { return LevelTable::levels[1]; }
-    void frames(int n) { p->clock.advanceFrames(n); }
-    void wait(double ms) { p->clock.advanceMs(ms); }
-    bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
 
     plat::ClipRef scene() const { return MainClass::currentMovieClip; }
     plat::ClipRef at(const std::string& path) const { return scene() ? scene()->find(path) : nullptr; }

@@ -11,54 +11,26 @@
 #include "com/level/LevelDef.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"
-#include "real_assets.h"
+#include "level_rig.h"
 
 namespace {
 
 using plat::ClipRef;
 
-struct Level4Test : ::testing::Test {
-    std::unique_ptr<plat::Platform> p;
-    ClipRef main, container, controller;
-
+struct Level4Test : ::testing::Test, LevelRig {
     void SetUp() override {
-        p = realAssetsPlatform();
-        ASSERT_TRUE(p);
-        LevelTable::clearAll();
-        Level4::install(LevelTable::levels[4]);
-        Shell::resetAllState();
-        main = plat::Clip::createEmpty("main");
-        p->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::FrameClip = main;
-        container = plat::Clip::createEmpty("MCClip");
-        main->addChild(container);
-        MainClass::LevelClip = plat::Clip::createEmpty("l4");
-        MainClass::LevelClip->setField("num", 4);
-        MainClass::ClassRef = globeRefOf<Globe4>();
+        std::string err;
+        ASSERT_TRUE(setUpLevel(4, Level4::install, &err)) << err;
     }
-    void TearDown() override {
-        Shell::resetAllState();
-        LevelTable::clearAll();
-    }
+    void TearDown() override { tearDownLevel(); }
     static LevelHooks& L4() { return LevelTable::levels[4]; }
-    void frames(int n) { p->clock.advanceFrames(n); }
-    void wait(double ms) { p->clock.advanceMs(ms); }
-    bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
     ClipRef at(const std::string& path) const {
         return MainClass::currentMovieClip ? MainClass::currentMovieClip->find(path) : nullptr;
     }
 
     // Level choice at view 5.
     void startAtView5() { startAt(5); }
-    void startAt(int view) {
-        MainClass::CurFrame = view;
-        MainClass::currentMovieClip = L4().createScene();
-        controller = L4().createController();
-        container->addChild(MainClass::currentMovieClip);
-        container->addChild(controller);
-        frames(1);
-    }
+    void startAt(int view) { startLevel(view); }
     // The shell opens hotspot k of view v (a close-up restored open on continue: also when it is no
     // longer armed); its first state runs on the next frame.
     ClipRef open(int v, int k, bool restored = false) {

@@ -5,15 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "assets/start.h"
-#include "platform/platform.h"
+#include "level_rig.h"
 
 inline std::unique_ptr<plat::Platform> realAssetsPlatform() {
-    plat::Platform::Options o;
-    o.assetsDir = ESCAPE_ASSET_DIR;
-    o.memoryStores = true;
     std::string err;
-    std::unique_ptr<plat::Platform> p = assets::createPlatform(o, &err);
+    std::unique_ptr<plat::Platform> p = realPlatform(&err);
     EXPECT_TRUE(p) << err;
     return p;
 }

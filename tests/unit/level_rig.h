@@ -1,0 +1,69 @@
+#pragma once
+// One level on the game's real authored clips, with the shell's references set by hand: a main clip
+// that holds the input lock, a play container, the level's slot filled and its state record current.
+// The shell's own operations are not here. Free of the test framework, so that the benchmarks use
+// it too.
+#include <memory>
+#include <string>
+
+#include "assets/start.h"
+#include "com/LevelApi.h"
+#include "com/MainClass.h"
+#include "com/Shell.h"
+#include "platform/platform.h"
+
+// The platform on the game's clips (ESCAPE_ASSET_DIR), with stores in memory.
+inline std::unique_ptr<plat::Platform> realPlatform(std::string* err) {
+    plat::Platform::Options o;
+    o.assetsDir = ESCAPE_ASSET_DIR;
+    o.memoryStores = true;
+    return assets::createPlatform(o, err);
+}
+
+struct LevelRig {
+    std::unique_ptr<plat::Platform> p;
+    plat::ClipRef main, container, controller;
+    int level = 0;
+
+    // Level n in its slot, chosen (the chooser's button carries its number); false with `error`
+    // when the clips cannot be loaded.
+    bool setUpLevel(int n, void (*install)(LevelHooks&), std::string* error) {
+        p = realPlatform(error);
+        if (!p) return false;
+        level = n;
+        LevelTable::clearAll();
+        install(LevelTable::levels[n]);
+        Shell::resetAllState();
+        main = plat::Clip::createEmpty("main");
+        p->stage.root().addChild(main);
+        MainClass::MainMC = main;
+        MainClass::FrameClip = main;
+        container = plat::Clip::createEmpty("MCClip");
+        main->addChild(container);
+        MainClass::LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
+        MainClass::LevelClip->setField("num", n);
+        MainClass::ClassRef = hooks().Globe;
+        return true;
+    }
+    void tearDownLevel() {
+        Shell::resetAllState();
+        LevelTable::clearAll();
+    }
+    LevelHooks& hooks() const { return LevelTable::levels[level]; }
+
+    // Level choice: scene clip and controller into the play container, the scene on the saved view
+    // (frame 1 for 0); the view script runs on the next frame.
+    void startLevel(int curFrame = 0) {
+        if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+        if (controller) controller->removeFromParent();
+        MainClass::CurFrame = curFrame;
+        MainClass::currentMovieClip = hooks().createScene();
+        controller = hooks().createController();
+        container->addChild(MainClass::currentMovieClip);
+        container->addChild(controller);
+        frames(1);
+    }
+    void frames(int n) { p->clock.advanceFrames(n); }
+    void wait(double ms) { p->clock.advanceMs(ms); }
+    bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
+};
