@@ -127,9 +127,7 @@ const LevelDef& TestLevel::def() {
 }
 
 void TestLevel::install(LevelHooks& h) {
-    h = LevelHooks{};
-    lvl::install(h, def());
-    h.Globe = globeRefOf<TestGlobe>();
+    lvl::install(h, def(), globeRefOf<TestGlobe>());
 }
 
 // ---------------------------------------------------------------- the cabinet's lever

@@ -37,6 +37,7 @@
 #include "platform/clip.h"
 
 struct LevelHooks;
+struct GlobeRef;
 
 namespace lvl {
 
@@ -257,10 +258,11 @@ struct LevelDef {
     const View* view(int v) const;
 };
 
-// Fills a level's slot from its description (`def` must live for the whole run), with the
-// description's needs of the clip tables (its views, hotspots, states' labels and the children
-// their actions name), checked before the game starts.
-void install(LevelHooks& h, const LevelDef& def);
+// Fills a level's slot afresh from its description (`def` must live for the whole run) and its
+// state record (`globeRefOf<Globe<n>>()`), with the description's needs of the clip tables (its
+// views, hotspots, states' labels and the children their actions name), checked before the game
+// starts.
+void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record);
 
 // The clips of the current level by their game names ("LEVEL1_FRAMEMC2_SUB10_M10"); null when
 // not shown.

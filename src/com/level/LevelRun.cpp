@@ -570,8 +570,10 @@ std::vector<plat::ClipNeed> needsOf(const LevelDef& def) {
 
 }  // namespace
 
-void install(LevelHooks& h, const LevelDef& def) {
+void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record) {
     if (def.n < 1 || def.n > LevelTable::kLevels || !def.clips || !def.play || !def.buttons) return;
+    h = LevelHooks{};
+    h.Globe = record;
     g_defs[def.n] = &def;
     *def.buttons = def.startButtons;
     switch (def.n) {

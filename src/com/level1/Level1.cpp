@@ -297,8 +297,7 @@ const LevelDef& Level1::def() {
 }
 
 void Level1::install(LevelHooks& h) {
-    lvl::install(h, def());
-    h.Globe = globeRefOf<Globe1>();
+    lvl::install(h, def(), globeRefOf<Globe1>());
 }
 
 // ---------------------------------------------------------------- the clue viewer m7

@@ -400,8 +400,7 @@ const LevelDef& Level2::def() {
 }
 
 void Level2::install(LevelHooks& h) {
-    lvl::install(h, def());
-    h.Globe = globeRefOf<Globe2>();
+    lvl::install(h, def(), globeRefOf<Globe2>());
 }
 
 // ---------------------------------------------------------------- view 1's own clips

@@ -348,8 +348,7 @@ const LevelDef& Level3::def() {
 }
 
 void Level3::install(LevelHooks& h) {
-    lvl::install(h, def());
-    h.Globe = globeRefOf<Globe3>();
+    lvl::install(h, def(), globeRefOf<Globe3>());
 }
 
 // ---------------------------------------------------------------- puzzles

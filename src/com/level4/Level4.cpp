@@ -266,8 +266,7 @@ const LevelDef& Level4::def() {
 }
 
 void Level4::install(LevelHooks& h) {
-    lvl::install(h, def());
-    h.Globe = globeRefOf<Globe4>();
+    lvl::install(h, def(), globeRefOf<Globe4>());
 }
 
 // ---------------------------------------------------------------- codes and the click count

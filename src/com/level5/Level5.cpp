@@ -338,8 +338,7 @@ const LevelDef& Level5::def() {
 }
 
 void Level5::install(LevelHooks& h) {
-    lvl::install(h, def());
-    h.Globe = globeRefOf<Globe5>();
+    lvl::install(h, def(), globeRefOf<Globe5>());
 }
 
 // ---------------------------------------------------------------- departures
