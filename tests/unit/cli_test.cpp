@@ -3,6 +3,8 @@
 // process; a run that outlives its time limit (a hang) fails the case.
 #include <gtest/gtest.h>
 
+#include "temp_dir.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -93,18 +95,15 @@ int count(const std::string& text, const std::string& part) {
 
 class GameProgram : public ::testing::Test {
 protected:
+    // Cases of one test start afresh by TearDown() and SetUp(): the folder is emptied between them.
+    void TearDown() override {
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir_, ec)) fs::remove_all(e.path(), ec);
+    }
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "escape-cli-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(tmpl.data()));
-        dir_ = tmpl;
         fs::create_directory(dir_ / "save");
         std::ofstream(dir_ / "ok.script") << "frames 2\n";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
 public:  // for the cases' set-ups
     std::string at(const std::string& name) const { return (dir_ / name).string(); }
     void fifo(const std::string& name) const { ASSERT_EQ(::mkfifo(at(name).c_str(), 0600), 0); }
@@ -133,7 +132,8 @@ public:  // for the cases' set-ups
     }
 
 protected:
-    fs::path dir_;
+    TempDir tmp_;
+    const fs::path& dir_ = tmp_.path();
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // unreadable store.
 #include <gtest/gtest.h>
 
+#include "temp_dir.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,15 +24,6 @@ namespace {
 
 class BadFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "escape-files-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(tmpl.data()));
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // Each kind of file the game may find in place of the one it wants, under `name`.
     enum class Kind { Regular, Folder, Fifo, Huge, DevZero, Missing };
     std::string make(const std::string& name, Kind k) const {
@@ -49,7 +42,8 @@ protected:
         }
         return p.string();
     }
-    fs::path dir_;
+    TempDir tmp_;
+    const fs::path& dir_ = tmp_.path();
 };
 
 }  // namespace
