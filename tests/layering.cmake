@@ -2,8 +2,11 @@
 # is allowed to depend on, and those all come before it in the list below, so that the folder
 # graph has no cycle. Run by CTest: cmake -DSRC=<source>/src -P layering.cmake
 #
-# A folder is the first component of a path under src/ (src/com/level1 belongs to com), except
-# src/platform/sdl, which stands apart from the rest of the platform (only it includes SDL).
+# A folder is the first component of a path under src/, except in two places that are layers of
+# their own: src/platform/sdl stands apart from the rest of the platform (only it includes SDL), and
+# the game's code in src/com is one layer per sub-folder: the shell, the level kit, the puzzle kinds
+# and the levels (every src/com/level<N> is one layer, "com/level<N>", so a new level needs no line
+# here); the files directly in src/com put the game together (the list of levels).
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -13,12 +16,16 @@ set(layers
   "platform/sdl:platform"
   "assets:platform"
   "Globe:platform"
-  "com:platform,assets,Globe"
-  "app:platform,platform/sdl,assets,com,Globe"
+  "com/shell:platform,Globe"
+  "com/level:platform,Globe,com/shell"
+  "com/puzzles:platform,com/level"
+  "com/level<N>:platform,Globe,com/level,com/puzzles"
+  "com:platform,Globe,com/shell,com/level,com/puzzles,com/level<N>"
+  "app:platform,platform/sdl,assets,com"
 )
 # Edges that are there today and are to be removed: each one is allowed until it is gone, and the
 # check fails once it is gone, so that the line here goes with it. None at present.
-set(known_edges)
+set(known_edges "com/level<N>:com/shell" "com/puzzles:com/shell" "com/shell:com/level")
 
 if(NOT SRC)
   message(FATAL_ERROR "layering.cmake: pass -DSRC=<the src folder>")
@@ -50,6 +57,10 @@ endforeach()
 function(folder_of rel out)
   if(rel MATCHES "^platform/sdl/")
     set(${out} "platform/sdl" PARENT_SCOPE)
+  elseif(rel MATCHES "^com/level[0-9]+/")
+    set(${out} "com/level<N>" PARENT_SCOPE)
+  elseif(rel MATCHES "^com/([^/]+)/")
+    set(${out} "com/${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(rel MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   else()

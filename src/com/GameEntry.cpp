@@ -1,7 +1,7 @@
 // The game as the app and the headless driver start it.
 #include "com/Game.h"
 
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 
 namespace escape {

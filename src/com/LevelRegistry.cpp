@@ -1,5 +1,5 @@
 // The levels that are built, one line each. A slot filled earlier (a test level) is left alone.
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level1/Level1.h"
 #include "com/level2/Level2.h"
 #include "com/level3/Level3.h"

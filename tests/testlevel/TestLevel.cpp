@@ -2,7 +2,7 @@
 // under its name; the few scripts that depart from the forms; and its state record.
 #include "testlevel/TestLevel.h"
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/level1/Level1.h"
 

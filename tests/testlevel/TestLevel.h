@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "com/LevelApi.h"
-#include "com/Tables.h"
+#include "com/shell/LevelApi.h"
+#include "platform/tables.h"
 #include "com/level/LevelDef.h"
 
 struct TestGlobe : rec::Ops<TestGlobe> {

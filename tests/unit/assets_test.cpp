@@ -13,7 +13,7 @@
 
 #include "assets/loader.h"
 #include "com/Game.h"
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "platform/clip.h"
 
 namespace fs = std::filesystem;

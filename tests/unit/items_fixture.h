@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 
 namespace items {

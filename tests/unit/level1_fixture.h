@@ -10,7 +10,7 @@
 
 #include "Globe/Globe1.h"
 #include "assets/start.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level1/Level1.h"
 #include "level_rig.h"

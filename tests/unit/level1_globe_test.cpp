@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Globe/Globe1.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "platform/value.h"

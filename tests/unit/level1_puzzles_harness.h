@@ -10,7 +10,7 @@
 #include <string>
 
 #include "assets/loader.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level1/Level1Puzzles.h"
 #include "platform/platform.h"
 

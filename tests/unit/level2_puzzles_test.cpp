@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/loader.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level2/Level2Puzzles.h"
 #include "platform/platform.h"
 

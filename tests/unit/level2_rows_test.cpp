@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/loader.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level2/Level2.h"
 #include "platform/platform.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/driver.h"
 #include "com/Game.h"
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level2/Level2.h"
 
 namespace fs = std::filesystem;

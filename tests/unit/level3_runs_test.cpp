@@ -15,7 +15,7 @@
 
 #include "app/driver.h"
 #include "com/Game.h"
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;

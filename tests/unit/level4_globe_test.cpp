@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Globe/Globe4.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/loader.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"
 

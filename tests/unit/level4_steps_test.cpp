@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Globe/Globe4.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Globe/Globe5.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "platform/value.h"

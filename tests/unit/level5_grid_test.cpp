@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level5/Level5Puzzles.h"
 #include "com/puzzles/SlidingGrid.h"
 #include "platform/platform.h"

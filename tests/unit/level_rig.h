@@ -7,9 +7,9 @@
 #include <string>
 
 #include "assets/start.h"
-#include "com/LevelApi.h"
-#include "com/MainClass.h"
-#include "com/Shell.h"
+#include "com/shell/LevelApi.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 
 // The platform on the game's clips (ESCAPE_ASSET_DIR), with stores in memory.

@@ -17,7 +17,7 @@
 
 #include "app/driver.h"
 #include "com/Game.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "platform/value.h"
 #include "testlevel/TestLevel.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 
 // A stand-in level, built the way every level is: class-level fields and operations only.
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "platform/value.h"
 #include "testlevel_rig.h"
 

@@ -8,7 +8,7 @@
 
 #include "assets/start.h"
 #include "com/Game.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "platform/platform.h"
 #include "testlevel/TestLevel.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/loader.h"
-#include "com/Shell.h"
+#include "com/shell/Shell.h"
 #include "platform/platform.h"
 
 namespace timers_test {

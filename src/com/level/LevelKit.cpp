@@ -1,8 +1,8 @@
 #include "com/level/LevelKit.h"
 
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
-#include "com/Tables.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
+#include "platform/tables.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // The kit that runs a level's description: see LevelDef.h for what a row means.
 #include <string>
 
-#include "com/LevelApi.h"
-#include "com/MainClass.h"
-#include "com/TimerClass.h"
+#include "com/shell/LevelApi.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/TimerClass.h"
 #include "com/level/LevelDef.h"
 #include "com/level/LevelKit.h"
 #include "platform/platform.h"

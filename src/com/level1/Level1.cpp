@@ -3,7 +3,7 @@
 #include "com/level1/Level1.h"
 
 #include "Globe/Globe1.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;

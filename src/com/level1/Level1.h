@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level1/Level1Puzzles.h"
 #include "platform/clip.h"

@@ -1,6 +1,6 @@
 #include "com/level1/Level1Puzzles.h"
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // here keeps a close-up between two openings.
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "com/puzzles/BallRods.h"
 #include "com/puzzles/DotLine.h"
 #include "com/puzzles/FrameCycleCode.h"

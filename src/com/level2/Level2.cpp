@@ -3,7 +3,7 @@
 #include "com/level2/Level2.h"
 
 #include "Globe/Globe2.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;

@@ -11,7 +11,7 @@
 // the puzzles (Level2Puzzles).
 #include <vector>
 
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level2/Level2Puzzles.h"
 #include "platform/clip.h"

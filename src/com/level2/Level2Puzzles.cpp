@@ -1,6 +1,6 @@
 #include "com/level2/Level2Puzzles.h"
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // finds its clip from the event, so nothing here keeps a close-up between two openings.
 #include <string>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/KeyPieceDrag.h"
 #include "com/puzzles/NeighbourSwap.h"

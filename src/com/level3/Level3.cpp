@@ -3,7 +3,7 @@
 #include "com/level3/Level3.h"
 
 #include "Globe/Globe3.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/AllSwitches.h"
 #include "com/puzzles/FrameCycleCode.h"

@@ -11,7 +11,7 @@
 // of m15), the ladder's unlocking of m22 and the thank-you clip.
 #include <vector>
 
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "platform/clip.h"
 #include "platform/tables.h"

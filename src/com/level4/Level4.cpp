@@ -3,7 +3,7 @@
 #include "com/level4/Level4.h"
 
 #include "Globe/Globe4.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/ClickCount.h"
 #include "com/puzzles/FrameCycleCode.h"

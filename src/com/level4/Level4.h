@@ -11,7 +11,7 @@
 // m15), m20's markers and unlocking, the held-back pickup and the exit.
 #include <vector>
 
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/puzzles/TurningRing.h"
 #include "platform/clip.h"

@@ -3,7 +3,7 @@
 #include "com/level5/Level5.h"
 
 #include "Globe/Globe5.h"
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;

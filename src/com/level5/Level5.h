@@ -12,7 +12,7 @@
 // puzzles and their working fields are Level5Puzzles'.
 #include <vector>
 
-#include "com/LevelApi.h"
+#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level5/Level5Puzzles.h"
 #include "platform/clip.h"

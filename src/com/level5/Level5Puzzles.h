@@ -5,7 +5,7 @@
 // close-up between two openings but the work fields the reset clears.
 #include <string>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "com/puzzles/SlidingGrid.h"
 #include "platform/clip.h"
 #include "platform/clock.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {

@@ -1,6 +1,6 @@
 #include "com/puzzles/ClickCount.h"
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 
 namespace puzzles {

@@ -10,7 +10,7 @@
 // off the areas again.
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {

@@ -9,7 +9,7 @@
 // Config so that the solution can take it off the parts again.
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {

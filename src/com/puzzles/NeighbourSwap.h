@@ -9,7 +9,7 @@
 // gives each instance a tap handler of its own that forwards to `tap`.
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "com/MainClass.h"
-#include "com/Tables.h"
+#include "com/shell/MainClass.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/platform.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 #include "platform/tween.h"

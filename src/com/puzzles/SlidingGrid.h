@@ -14,7 +14,7 @@
 // turns it on.
 //
 // An instance is a Config and the level's own Fields (the game's named tables and counters).
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 

@@ -5,7 +5,7 @@
 // tap is never undone and never shown.
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 

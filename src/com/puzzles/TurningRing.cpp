@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 

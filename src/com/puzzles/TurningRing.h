@@ -16,7 +16,7 @@
 // level keeps its names and its puzzle reset reaches them).
 #include <vector>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "com/puzzles/NeighbourSwap.h"
 #include "platform/clip.h"
 

@@ -8,7 +8,7 @@
 // All implemented in TimerClass.cpp (with the ad-break scripts of MainClass).
 #include <cstdint>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clock.h"
 
 namespace plat {

@@ -7,7 +7,7 @@
 // All implemented in WalkClass.cpp (with MainClass::hintBtnFun).
 #include <string>
 
-#include "com/Tables.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 struct WalkClass {

@@ -1,12 +1,12 @@
 // The score and the countdown, their play record and timer stores, and the ad-break clip.
-#include "com/TimerClass.h"
+#include "com/shell/TimerClass.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "com/Ads.h"
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
+#include "com/shell/Ads.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
 #include "platform/platform.h"
 #include "platform/store.h"
 

@@ -1,17 +1,17 @@
 // The main clip: start-up and lifecycle, the front screens, the level chooser, the selection panel
 // and in-game bar (new game, continue), views and close-ups with the arrow buttons, the finish page
 // and play again, and the progress table in the main store.
-#include "com/MainClass.h"
+#include "com/shell/MainClass.h"
 
 #include <string>
 #include <utility>
 
-#include "com/Ads.h"
-#include "com/HomeClass.h"
-#include "com/InternetClass.h"
-#include "com/ResetClass.h"
-#include "com/TimerClass.h"
-#include "com/WalkClass.h"
+#include "com/shell/Ads.h"
+#include "com/shell/HomeClass.h"
+#include "com/shell/InternetClass.h"
+#include "com/shell/ResetClass.h"
+#include "com/shell/TimerClass.h"
+#include "com/shell/WalkClass.h"
 #include "platform/platform.h"
 #include "platform/value.h"
 

@@ -1,9 +1,9 @@
 // The connectivity guard: play pauses without an active network interface, and the no-internet
 // pop-up shows a second later.
-#include "com/InternetClass.h"
+#include "com/shell/InternetClass.h"
 
-#include "com/Ads.h"
-#include "com/MainClass.h"
+#include "com/shell/Ads.h"
+#include "com/shell/MainClass.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The hint: the dialog that leads to the level's walkthrough page, after a video advertisement
 // the first time in a visit when one is loaded.
-#include "com/WalkClass.h"
+#include "com/shell/WalkClass.h"
 
-#include "com/Ads.h"
-#include "com/MainClass.h"
+#include "com/shell/Ads.h"
+#include "com/shell/MainClass.h"
 #include "platform/platform.h"
 
 namespace {

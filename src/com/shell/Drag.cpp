@@ -3,8 +3,8 @@
 #include <string>
 
 #include "com/level/LevelDef.h"
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
 #include "platform/platform.h"
 
 namespace {

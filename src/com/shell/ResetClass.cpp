@@ -1,10 +1,10 @@
 // The per-level dispatch: every operation finds the current level's slot by its number and calls
 // that level's controller or state record; the reset of a whole level; the saving chains.
-#include "com/ResetClass.h"
+#include "com/shell/ResetClass.h"
 
 #include <string>
 
-#include "com/TimerClass.h"
+#include "com/shell/TimerClass.h"
 #include "platform/platform.h"
 
 void ResetClass::LEVELSFun() {

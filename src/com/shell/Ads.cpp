@@ -1,12 +1,12 @@
 // The outside services: banner and interstitial advertisements, video advertisements, push
 // notifications and the store-rating prompt. A service that reports itself unsupported is not
 // called (the video request at start-up aside), and nothing of theirs reaches the player.
-#include "com/Ads.h"
+#include "com/shell/Ads.h"
 
 #include <memory>
 
-#include "com/MainClass.h"
-#include "com/WalkClass.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/WalkClass.h"
 #include "platform/platform.h"
 
 namespace {

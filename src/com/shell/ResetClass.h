@@ -9,9 +9,9 @@
 // ResetClass keeps no state of its own.
 #include <vector>
 
-#include "com/LevelApi.h"
-#include "com/MainClass.h"
-#include "com/Tables.h"
+#include "com/shell/LevelApi.h"
+#include "com/shell/MainClass.h"
+#include "platform/tables.h"
 
 struct ResetClass {
     // The current level's slot; null when no level is chosen or its slot is empty.

@@ -2,8 +2,8 @@
 // layout of the level's inventory page, removing an item, and scrolling the page.
 #include <string>
 
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
 #include "platform/platform.h"
 
 namespace {

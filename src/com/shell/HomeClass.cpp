@@ -1,10 +1,10 @@
 // The home dialog: yes saves the level, unloads it and leaves the player at the level chooser;
 // no closes the dialog and lets the timers run again.
-#include "com/HomeClass.h"
+#include "com/shell/HomeClass.h"
 
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
-#include "com/TimerClass.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
+#include "com/shell/TimerClass.h"
 
 namespace {
 

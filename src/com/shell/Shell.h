@@ -1,14 +1,14 @@
 #pragma once
 // Every class of the shell, and the one call that starts them all clean again.
-#include "com/Ads.h"
-#include "com/HomeClass.h"
-#include "com/InternetClass.h"
-#include "com/LevelApi.h"
-#include "com/MainClass.h"
-#include "com/ResetClass.h"
-#include "com/Tables.h"
-#include "com/TimerClass.h"
-#include "com/WalkClass.h"
+#include "com/shell/Ads.h"
+#include "com/shell/HomeClass.h"
+#include "com/shell/InternetClass.h"
+#include "com/shell/LevelApi.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
+#include "platform/tables.h"
+#include "com/shell/TimerClass.h"
+#include "com/shell/WalkClass.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "com/LevelApi.h"
-#include "com/Tables.h"
+#include "com/shell/LevelApi.h"
+#include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace plat {

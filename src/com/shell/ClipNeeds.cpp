@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "com/MainClass.h"
-#include "com/Shell.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/Shell.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+// Builds every shell header on its own and together, so that each one compiles when included.
+#include "com/shell/Ads.h"
+#include "com/shell/HomeClass.h"
+#include "com/shell/InternetClass.h"
+#include "com/shell/LevelApi.h"
+#include "com/shell/MainClass.h"
+#include "com/shell/ResetClass.h"
+#include "com/shell/Shell.h"
+#include "platform/tables.h"
+#include "com/shell/TimerClass.h"
+#include "com/shell/WalkClass.h"
