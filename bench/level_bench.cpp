@@ -21,8 +21,8 @@ struct Level : LevelRig {
     ~Level() { tearDownLevel(); }
     [[gnu::noinline]] void view(int v) {
         MainClass::currentMovieClip->gotoAndStop("a" + std::to_string(v));
-        hooks().LevelMCInitCallFun();
-        hooks().LevelMCInitInWindCallFun();
+        hooks().run(hooks().LevelMCInitCallFun);
+        hooks().run(hooks().LevelMCInitInWindCallFun);
         frames(2);
     }
 };
@@ -45,13 +45,13 @@ BENCHMARK(BM_EnterView);
     MainClass::DOWNPRESSED = true;
     MainClass::TopCount = 21;
     hs->gotoAndStop(2);
-    l.hooks().BtnVisibleFun();
+    l.hooks().run(l.hooks().BtnVisibleFun);
     l.p->clock.advanceFrames(1);
     hs->gotoAndStop(1);
     MainClass::DOWNPRESSED = false;
     MainClass::TopCount = 0;
     MainClass::MClip = nullptr;
-    l.hooks().ZoomScriptFun();
+    l.hooks().run(l.hooks().ZoomScriptFun);
     l.view(4);
 }
 

@@ -10,8 +10,10 @@ namespace {
 
 class ShellGame : public plat::Game {
 public:
+    explicit ShellGame(std::vector<LevelEntry> list) : list_(std::move(list)) {}
+
     void start(plat::Platform& p) override {
-        LevelTable::installAll();
+        LevelTable::registerLevels(list_);
         MainClass::construct();
         p.stage.root().addChild(MainClass::MainMC);
     }
@@ -26,7 +28,7 @@ public:
     }
 
     std::vector<plat::ClipNeed> needs() const override {
-        LevelTable::installAll();
+        LevelTable::registerLevels(list_);
         return Shell::clipNeeds();
     }
 
@@ -36,12 +38,14 @@ public:
     }
 
 private:
+    std::vector<LevelEntry> list_;
+
     // A level is loaded while its scene clip exists and its record is current.
     static bool loaded() { return MainClass::currentMovieClip && MainClass::ClassRef.isSet(); }
 };
 
 }  // namespace
 
-std::unique_ptr<plat::Game> createGame() { return std::make_unique<ShellGame>(); }
+std::unique_ptr<plat::Game> createGame(std::vector<LevelEntry> list) { return std::make_unique<ShellGame>(std::move(list)); }
 
 }  // namespace escape

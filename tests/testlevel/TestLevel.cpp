@@ -3,8 +3,8 @@
 #include "testlevel/TestLevel.h"
 
 #include "com/shell/MainClass.h"
+#include "com/Game.h"
 #include "com/level/LevelKit.h"
-#include "com/level1/Level1.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -44,7 +44,7 @@ std::vector<Hotspot> hotspots() {
         // m4: the chest, the counted-item target for the four copies of item 4; gives item 7
         {4, "TESTLEVEL_M4Fun", "TESTLEVEL_FRAMEMC1_SUB4", "TESTLEVEL_FRAMEMC1_SUB4FUN_2",
          look("TESTLEVEL_FRAMEMC1_SUB4FUN_1"),
-         {S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_1").jump(22, "a2").then({counted(4, {18, 19, 20, 21})}),
+         {S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_1").jump(22, "a2").then({counted()}),
           S("TESTLEVEL_FRAMEMC1_SUB4FUN_2_2").sets(22).then({give(7)})}},
 
         // ---- the study (Clip4)
@@ -55,14 +55,14 @@ std::vector<Hotspot> hotspots() {
         // m7: the clue viewer; items 8, 3, 7 and 19 come in by their slots
         {7, "TESTLEVEL_M7Fun", "TESTLEVEL_FRAMEMC4_SUB7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2",
          look("TESTLEVEL_FRAMEMC4_SUB7FUN_1"),
-         Level1::viewerStates({"TESTLEVEL_FRAMEMC4_SUB7FUN_2_1", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_2",
+         viewerStates(3, {"TESTLEVEL_FRAMEMC4_SUB7FUN_2_1", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_2",
                                "TESTLEVEL_FRAMEMC4_SUB7FUN_2_3", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_4",
                                "TESTLEVEL_FRAMEMC4_SUB7FUN_2_5", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_6",
                                "TESTLEVEL_FRAMEMC4_SUB7FUN_2_7", "TESTLEVEL_FRAMEMC4_SUB7FUN_2_8",
                                "TESTLEVEL_FRAMEMC4_SUB7FUN_2_9"})},
-        // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19; the shell fills the
-        // slots and names its close-up as level 1's ("LEVEL1_FRAMEMC2_SUB10_M10"); gives item 6
-        {10, "TESTLEVEL_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",
+        // m10: the pedestal, the four-slot target for items 8, 3, 7 and 19, whose slots the shell
+        // fills; gives item 6
+        {10, "TESTLEVEL_M10Fun", "TESTLEVEL_FRAMEMC4_SUB10", "TESTLEVEL_FRAMEMC4_SUB10FUN_2",
          look("TESTLEVEL_FRAMEMC4_SUB10FUN_1"),
          {S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_1").jump(44, "a2").then({slots(4)}),
           S("TESTLEVEL_FRAMEMC4_SUB10FUN_2_2").sets(44).then({give(6)})}},
@@ -72,32 +72,32 @@ std::vector<Hotspot> hotspots() {
         // stays off); the room look then sets step 53 and plays the thank-you clip, whose end
         // shows the finish page: level 1's exit.
         {11, "TESTLEVEL_M11Fun", "TESTLEVEL_FRAMEMC3_SUB11", "TESTLEVEL_FRAMEMC3_SUB11FUN_2",
-         look("TESTLEVEL_FRAMEMC3_SUB11FUN_1").shows(52).follow(53).then(Level1::thankYouLook),
+         look("TESTLEVEL_FRAMEMC3_SUB11FUN_1").shows(52).follow(53).then(T::thankYouLook),
          {S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_1").jump(52, "a3").then({open(ExitHandleFun)}),
           stepState("TESTLEVEL_FRAMEMC3_SUB11FUN_2_2", 52),
           S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_3").then({closesSelf(53)})}},
     };
 }
 
-// The window's pages, shown by level 1's items (INWINDArr[1]).
+// The window's pages, shown by level 1's items (each page's item is the test level's INWINDArr row).
 std::vector<Page> pages() {
     return {
         // in_1, the note (item 2): a flap to unfold; gives item 13
-        {1, "TESTLEVEL_INNERWINDOWMC_FUN1", "TESTLEVEL_INNERWINDOWMC_IN1",
+        {1, "TESTLEVEL_INNERWINDOWMC_FUN1", "TESTLEVEL_INNERWINDOWMC_IN1", 2, false,
          {S("TESTLEVEL_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(NoteFlapFun)}),
           S("TESTLEVEL_INNERWINDOWMC_IN1_2").then({give(13)})}},
         // in_2, the lens (item 12): gives item 14, takes item 13 on its own hitMc
-        {2, "TESTLEVEL_INNERWINDOWMC_FUN2", "TESTLEVEL_INNERWINDOWMC_IN2",
+        {2, "TESTLEVEL_INNERWINDOWMC_FUN2", "TESTLEVEL_INNERWINDOWMC_IN2", 12, true,
          {S("TESTLEVEL_INNERWINDOWMC_IN2_1").jump(10, "a2").then({give(14), drop(13)}),
           S("TESTLEVEL_INNERWINDOWMC_IN2_2").sets(10).then({give(14)})}},
-        {3, "TESTLEVEL_INNERWINDOWMC_FUN3", "TESTLEVEL_INNERWINDOWMC_IN3", {S("TESTLEVEL_INNERWINDOWMC_IN3_1")}},
-        {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
+        {3, "TESTLEVEL_INNERWINDOWMC_FUN3", "TESTLEVEL_INNERWINDOWMC_IN3", 22, true, {S("TESTLEVEL_INNERWINDOWMC_IN3_1")}},
+        {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", 1, true, {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
         // in_5, the coin tray (item 14): a target for the counted item inside the window, where
         // level 1 takes no copy
-        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5",
+        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5", 14, true,
          {S("TESTLEVEL_INNERWINDOWMC_IN5_1").then({drop(4)})}},
-        {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
-        {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
+        {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", 10, true, {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
+        {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", 13, true, {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
     };
 }
 
@@ -105,25 +105,39 @@ std::vector<Page> pages() {
 
 const LevelDef& TestLevel::def() {
     static const LevelDef d{
-        1, "TestLevelMClip", "TestLevel", "TESTLEVEL_GOFUN", "TestLevelInitCallFun", "TestLevelInitInWindCallFun",
-        {
-            // the lever pulled: left to the exit hall
-            {1, "TESTLEVEL_FRAMEMC_FUN1", "TESTLEVEL_FRAMEMC1", 1, 4, {}, {{2, 2}}},
-            {3, "TESTLEVEL_FRAMEMC_FUN3", "TESTLEVEL_FRAMEMC3", 11, 11, {}, {}},
-            {4, "TESTLEVEL_FRAMEMC_FUN4", "TESTLEVEL_FRAMEMC4", 6, 10, {}, {}},
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        nullptr,                            // no view label kept
-        [] { TESTLEVEL_LEVER_COUNT = 0; },  // ResetVariableFun
-        // the way out's thank-you clip, which level 1's exit keeps
-        [] { Level1::LEVEL1_THANKYOUMC.reset(); },
+        .n = 1,
+        .scene = "TestLevelMClip",
+        .controller = "TestLevel",
+        .record = "TestGlobe",
+        .timerStore = "sublevel1shared",
+        .goName = "TESTLEVEL_GOFUN",
+        .initName = "TestLevelInitCallFun",
+        .inWindName = "TestLevelInitInWindCallFun",
+        .labelName = "TESTLEVEL_Label",
+        .views =
+            {
+                // the lever pulled (step 2): the left arrow to the exit hall
+                {.v = 1, .name = "TESTLEVEL_FRAMEMC_FUN1", .ref = "TESTLEVEL_FRAMEMC1", .first = 1, .last = 4, .right = 4, .left = 3,
+                 .arrows = {{2, 2}}},
+                {.v = 3, .name = "TESTLEVEL_FRAMEMC_FUN3", .ref = "TESTLEVEL_FRAMEMC3", .first = 11, .last = 11, .left = 1},
+                {.v = 4, .name = "TESTLEVEL_FRAMEMC_FUN4", .ref = "TESTLEVEL_FRAMEMC4", .first = 6, .last = 10, .left = 1},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Rows by view label (views 2, 5 and 6 are not built): right, left, up, down.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
+        // Item 4's four copies, for the chest m4: steps 18 to 21.
+        .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
+        .puzzleReset = [] { TESTLEVEL_LEVER_COUNT = 0; },
+        .resetOwn = [] { TESTLEVEL_THANKYOUMC.reset(); },
     };
     return d;
+}
+
+std::vector<void (*)(LevelHooks&)> TestLevel::levels() {
+    std::vector<void (*)(LevelHooks&)> list = escape::levels();
+    list[0] = install;
+    return list;
 }
 
 void TestLevel::install(LevelHooks& h) {
@@ -193,3 +207,11 @@ const rec::Record& TestGlobe::record() {
     };
     return r;
 }
+
+// ---------------------------------------------------------------- the way out
+
+void TestLevel::thankYouLook(const ClipRef& look) {
+    attachThankYou(TESTLEVEL_THANKYOUMC, look, 53, TESTLEVEL_THANKYOUMC_1, TESTLEVEL_THANKYOUMC_2);
+}
+void TestLevel::TESTLEVEL_THANKYOUMC_1() { thankYouPlays(TESTLEVEL_THANKYOUMC.lock(), 53); }
+void TestLevel::TESTLEVEL_THANKYOUMC_2() { thankYouEnds(TESTLEVEL_THANKYOUMC.lock()); }

@@ -1,12 +1,12 @@
 #pragma once
-// A small level for testing the shell before the real levels exist. It stands in slot 1 and uses
-// level 1's item ids, so the shell's level-1 tables (window list, counted item 4, the multi-item
-// target m10_1 and the clue viewer m7_1, the arrow tables) apply to it.
+// A small level for testing the shell, registered as level 1 of the test programs. Its facts are
+// its own (it happens to use level 1's item ids and arrows): the window list, counted item 4, the
+// multi-item target m10_1 and the clue viewer m7_1.
 //
 // Views (scene labels): "a1" hall (Clip1: m1 desk, m2 cabinet, m3 box, m4 chest), "a4" study
 // (Clip4: m6 shelf, m7 clue viewer, m10 four-slot pedestal), "a3" exit hall (Clip3: m11 way out).
-// Level 1's arrows: from the hall the right button leads to the study and the left one (shown
-// once step 2 is set) to the exit hall; both lead back with the left button.
+// From the hall the right button leads to the study and the left one (shown once step 2 is set) to
+// the exit hall; both lead back with the left button.
 //
 // | hotspot | what | takes | sets | gives |
 // |---|---|---|---|---|
@@ -60,25 +60,24 @@ struct TestGlobe : rec::Ops<TestGlobe> {
 };
 
 struct TestLevel {
-    // Fills a slot with the test level (slot 1 in the test programs).
+    // Fills a slot with the test level.
     static void install(LevelHooks& h);
+    // The test programs' list of levels: the game's, with the test level as level 1.
+    static std::vector<void (*)(LevelHooks&)> levels();
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    inline static lvl::LevelClips clips;  // the clips shown; the pedestal's close-up is
-                                          // clip("LEVEL1_FRAMEMC2_SUB10_M10"), as the shell names it
-    inline static lvl::PlayRecord play;   // the play record ("sublevel1shared")
-    // Level 1's rows: right, left, up, down per view.
-    static tbl::IntRows startBtnVisibleArray() {
-        return tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
+    // What the level holds while played the kit keeps (lvl::stateOf(def())): its clips, its play
+    // record ("sublevel1shared") and BtnVisibleArray.
 
     // ---- the cabinet m2: its lever, pulled three times (the down button sets the count back to 0)
     inline static int TESTLEVEL_LEVER_COUNT = 0;
     static void armLever(const plat::ClipRef& cabinet);
     static void LeverFun(plat::Event& e);
 
-    // The clue viewer m7 runs level 1's viewer scripts (Level1::viewerTakes, viewerHolds).
+    // ---- the way out's thank-you clip, then the finish page
+    inline static lvl::WeakClip TESTLEVEL_THANKYOUMC;
+    static void thankYouLook(const plat::ClipRef& look);
+    static void TESTLEVEL_THANKYOUMC_1();
+    static void TESTLEVEL_THANKYOUMC_2();
 };

@@ -1,4 +1,4 @@
-// The game with the test level in slot 1, on the game's clips and the test level's own, driven by
+// The game with the test level as level 1, on the game's clips and the test level's own, driven by
 // the headless script driver.
 #include <iostream>
 #include <memory>
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     }
     cl.driver.extraAssetsDirs.push_back(TESTLEVEL_ASSET_DIR);
     cl.driver.screenshot = escape::softwareScreenshot(cl.driver.assetsDir, "");
-    TestLevel::install(LevelTable::levels[1]);
-    return escape::runScript(cl.driver, [] { return escape::createGame(); }, std::cout);
+    // The game's levels with the test level as level 1.
+    return escape::runScript(cl.driver, [] { return escape::createGame(TestLevel::levels()); }, std::cout);
 }

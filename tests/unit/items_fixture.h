@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "com/Game.h"
 #include "com/shell/Shell.h"
 #include "platform/platform.h"
 
@@ -51,20 +52,27 @@ struct Level {
 
     static ClipRef scene() { return plat::P().make("ItemsScene", "LevelMClipT"); }
     static ClipRef controller() { return plat::Clip::createEmpty("LevelT"); }
-    static void resetAll() {
+    static void resetAll(const LevelHooks&) {
         LEVEL1_FRAMEMC2_SUB10_M10 = LEVEL2_FRAMEMC3_SUB28_M28 = LEVEL2_FRAMEMC2_SUB20_M20 = nullptr;
         LEVEL2_FRAMEMC3_SUB25_M25 = LEVEL5_FRAMEMC1_SUB3_M3 = nullptr;
         Rec::reset_fun();
     }
 
-    // Fills slot n; the record gets level n's multi-item tables, and the counted-item counters
-    // unless n is 2 (which has no counted item).
+    // Fills slot n with the stand-in, which plays level n as the game's level n's facts and item
+    // rules describe it (the shell's rules read them); the record gets level n's multi-item
+    // tables, and the counted-item counters unless n is 2 (which has no counted item).
     static void install(int n) {
         Rec::level = n;
-        LevelHooks& h = LevelTable::levels[n];
+        LevelTable::registerLevels(escape::levels());
+        LevelHooks& h = LevelTable::levels[static_cast<std::size_t>(n)];
+        LevelFacts facts = std::move(h.facts);
+        auto itemRules = h.itemRules;
         h = LevelHooks{};
-        h.createScene = scene;
-        h.createController = controller;
+        h.n = n;
+        h.facts = std::move(facts);
+        h.itemRules = itemRules;
+        h.createScene = [](const LevelHooks&) { return scene(); };
+        h.createController = [](const LevelHooks&) { return controller(); };
         h.resetAllState = resetAll;
         h.clips = {{"LEVEL1_FRAMEMC2_SUB10_M10", &LEVEL1_FRAMEMC2_SUB10_M10},
                    {"LEVEL2_FRAMEMC3_SUB28_M28", &LEVEL2_FRAMEMC3_SUB28_M28},
@@ -93,6 +101,7 @@ struct Level {
                           {"OBJECT4COUNT_1", &Rec::OBJECT4COUNT_1}, {"OBJECT4COUNT_2", &Rec::OBJECT4COUNT_2},
                           {"OBJECT4COUNT_3", &Rec::OBJECT4COUNT_3}, {"OBJECT4COUNT_4", &Rec::OBJECT4COUNT_4}};
         Rec::reset_fun();
+        LevelTable::tablesFromSlots();
     }
 };
 

@@ -150,9 +150,9 @@ struct ClueCase {
     const char* label;  // where the viewer goes
 };
 
-class ClueViewer : public ItemsTest, public ::testing::WithParamInterface<ClueCase> {};
+class ClueViewerDrop : public ItemsTest, public ::testing::WithParamInterface<ClueCase> {};
 
-TEST_P(ClueViewer, GoesToTheItemsClue) {
+TEST_P(ClueViewerDrop, GoesToTheItemsClue) {
     const ClueCase& c = GetParam();
     chooseLevel(1);
     give({c.item});
@@ -164,7 +164,7 @@ TEST_P(ClueViewer, GoesToTheItemsClue) {
     EXPECT_EQ(M::PanNum, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ClueViewer,
+INSTANTIATE_TEST_SUITE_P(Items, ClueViewerDrop,
                          ::testing::Values(ClueCase{8, true, "a2"}, ClueCase{3, true, "a4"}, ClueCase{7, true, "a6"},
                                            ClueCase{19, true, "a8"}, ClueCase{5, false, "a1"}));
 

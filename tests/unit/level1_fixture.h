@@ -33,8 +33,8 @@ struct Level1Test : ::testing::Test, LevelRig {
     // The shell turns to view v (an arrow) and the level re-attaches its scripts.
     void goView(int v) {
         scene()->gotoAndStop("a" + std::to_string(v));
-        L1().LevelMCInitCallFun();
-        L1().LevelMCInitInWindCallFun();
+        L1().run(L1().LevelMCInitCallFun);
+        L1().run(L1().LevelMCInitInWindCallFun);
         frames(1);
     }
     // The shell opens hotspot k's close-up; its first state runs on the next frame.
@@ -47,7 +47,7 @@ struct Level1Test : ::testing::Test, LevelRig {
         MainClass::TopCount = k;
         if (hs->parent()) hs->parent()->raiseToTop(*hs);
         hs->gotoAndStop(2);
-        L1().BtnVisibleFun();
+        L1().run(L1().BtnVisibleFun);
         frames(1);
         return hs->child("m" + std::to_string(k) + "_1");
     }
@@ -58,10 +58,10 @@ struct Level1Test : ::testing::Test, LevelRig {
         MainClass::TopCount = 0;
         MainClass::MClip = nullptr;
         clearRegisters();
-        L1().ZoomScriptFun();
-        L1().LevelMCInitCallFun();
-        L1().LevelMCInitInWindCallFun();
-        L1().BtnVisibleFun();
+        L1().run(L1().ZoomScriptFun);
+        L1().run(L1().LevelMCInitCallFun);
+        L1().run(L1().LevelMCInitInWindCallFun);
+        L1().run(L1().BtnVisibleFun);
         frames(1);
     }
     // The shell's first press of the down button while a nested close-up is open.
@@ -91,7 +91,7 @@ struct Level1Test : ::testing::Test, LevelRig {
     plat::ClipRef page(int k) {
         plat::ClipRef w = at("InWind");
         w->gotoAndStop(k);
-        L1().LevelMCInitInWindCallFun();
+        L1().run(L1().LevelMCInitInWindCallFun);
         frames(1);
         return w->child("in_" + std::to_string(k));
     }

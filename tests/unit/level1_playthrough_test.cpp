@@ -59,7 +59,6 @@ TEST(Level1PlayThrough, TheFinishLeavesTheStoresAtTheirStartValuesAndTheRowZero)
     const int shown = std::stoi(m[1]);
 
     LevelTable::clearAll();
-    Level1::install(LevelTable::levels[1]);
     escape::DriverOptions o;
     o.assetsDir = ESCAPE_ASSET_DIR;
     o.saveDir = dir.string();

@@ -284,7 +284,7 @@ TEST_F(Level1Test, SelfClosingDoorsOpenTheirArrows) {
     close();  // the close-up closes itself through ZoomResetFun; closing again changes nothing
     EXPECT_TRUE(step(35));
     EXPECT_EQ(label(at("Clip1.m3.m3_2")), "a2");
-    EXPECT_TRUE(Level1::clips.buttons[2]->visible()) << "view 1's left arrow";
+    EXPECT_TRUE(lvl::stateOf(Level1::def()).clips.buttons[2]->visible()) << "view 1's left arrow";
 
     goView(6);
     cu = open(30);
@@ -294,7 +294,7 @@ TEST_F(Level1Test, SelfClosingDoorsOpenTheirArrows) {
     close();
     EXPECT_TRUE(step(4));
     EXPECT_EQ(label(at("Clip6.m30.m30_2")), "a2");
-    EXPECT_TRUE(Level1::clips.buttons[1]->visible()) << "view 6's right arrow";
+    EXPECT_TRUE(lvl::stateOf(Level1::def()).clips.buttons[1]->visible()) << "view 6's right arrow";
 }
 
 TEST_F(Level1Test, ClueSpotsSetTheirClues) {

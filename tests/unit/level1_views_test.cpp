@@ -10,7 +10,7 @@ namespace {
 // Right, left, up, down shown.
 std::vector<bool> arrows() {
     std::vector<bool> v;
-    for (int i = 1; i <= 4; ++i) v.push_back(Level1::clips.buttons[static_cast<std::size_t>(i)]->visible());
+    for (int i = 1; i <= 4; ++i) v.push_back(lvl::stateOf(Level1::def()).clips.buttons[static_cast<std::size_t>(i)]->visible());
     return v;
 }
 }  // namespace
@@ -63,7 +63,7 @@ TEST_F(Level1Test, ArrowsOfEachView) {
             }
             EXPECT_EQ(label(scene()), "a" + std::to_string(c.view));
             EXPECT_EQ(arrows(), c.shown);
-            EXPECT_EQ(Level1::LEVEL1_Label, c.view);
+            EXPECT_EQ(lvl::stateOf(Level1::def()).label, c.view);
         }
     }
 }
@@ -139,55 +139,55 @@ TEST_F(Level1Test, GoFunctionTakesThePanelPagesAndTheSavedFrame) {
 }
 
 TEST_F(Level1Test, PlayRecordStore) {
-    L1().LEVELLOADFUN();  // empty store
-    EXPECT_EQ(Level1::play.timeCnt, 0);
-    EXPECT_EQ(Level1::play.score, 0);
-    EXPECT_FALSE(Level1::play.gametimeStart);
-    EXPECT_FALSE(Level1::play.gameStatus);
+    L1().run(L1().LEVELLOADFUN);  // empty store
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.timeCnt, 0);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.score, 0);
+    EXPECT_FALSE(lvl::stateOf(Level1::def()).play.gametimeStart);
+    EXPECT_FALSE(lvl::stateOf(Level1::def()).play.gameStatus);
 
-    Level1::play.timeCnt = 123;
-    Level1::play.score = 777;
-    Level1::play.gametimeStart = true;
-    L1().LEVELSAVEFUN();
+    lvl::stateOf(Level1::def()).play.timeCnt = 123;
+    lvl::stateOf(Level1::def()).play.score = 777;
+    lvl::stateOf(Level1::def()).play.gametimeStart = true;
+    L1().run(L1().LEVELSAVEFUN);
     auto st = p->stores->open("sublevel1shared");
     EXPECT_FALSE(st->dirty());
     EXPECT_EQ(st->keys(), (std::vector<std::string>{"gameStatus", "gametimeStart", "score", "timeCnt"}));
-    Level1::play.timeCnt = 0;
-    Level1::play.score = 0;
-    Level1::play.gametimeStart = false;
-    L1().LEVELLOADFUN();
-    EXPECT_EQ(Level1::play.timeCnt, 123);
-    EXPECT_EQ(Level1::play.score, 777);
-    EXPECT_TRUE(Level1::play.gametimeStart);
+    lvl::stateOf(Level1::def()).play.timeCnt = 0;
+    lvl::stateOf(Level1::def()).play.score = 0;
+    lvl::stateOf(Level1::def()).play.gametimeStart = false;
+    L1().run(L1().LEVELLOADFUN);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.timeCnt, 123);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.score, 777);
+    EXPECT_TRUE(lvl::stateOf(Level1::def()).play.gametimeStart);
 
     // A countdown that is no number of seconds left reads as the start value; so do numbers that
     // play cannot produce (the shell's check of every play record).
     st->set("timeCnt", plat::Value("NaN"));
     st->set("score", plat::Value("many"));
-    L1().LEVELLOADFUN();
-    EXPECT_EQ(Level1::play.timeCnt, 0);
-    EXPECT_EQ(Level1::play.score, 0);
+    L1().run(L1().LEVELLOADFUN);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.timeCnt, 0);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.score, 0);
     st->set("timeCnt", plat::Value(1e308));
     st->set("score", plat::Value(-7));
-    L1().LEVELLOADFUN();
-    EXPECT_EQ(Level1::play.timeCnt, 0);
-    EXPECT_EQ(Level1::play.score, 0);
+    L1().run(L1().LEVELLOADFUN);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.timeCnt, 0);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).play.score, 0);
 
-    L1().LEVELCLEARFUN();
+    L1().run(L1().LEVELCLEARFUN);
     EXPECT_FALSE(st->holdsAnything());
 }
 
 TEST_F(Level1Test, TheSlotReachesTheControllerAndTheRecord) {
     LevelHooks* h = LevelTable::at(1);
     ASSERT_TRUE(h);
-    EXPECT_EQ(h->BtnVisibleArray, &Level1::BtnVisibleArray);
-    EXPECT_EQ(h->timeCnt, &Level1::play.timeCnt);
+    EXPECT_EQ(h->BtnVisibleArray, &lvl::stateOf(Level1::def()).BtnVisibleArray);
+    EXPECT_EQ(h->timeCnt, &lvl::stateOf(Level1::def()).play.timeCnt);
     EXPECT_EQ(h->Globe.CompleteArr, &Globe1::CompleteArr);
-    EXPECT_EQ(*h->BtnVisibleArray, ResetClass::InitBtnVisibleArr[1]) << "the same start rows as the shell's";
+    EXPECT_EQ(*h->BtnVisibleArray, ResetClass::InitBtnVisibleArr[1]) << "the shell's start rows are the level's";
     startLevel(2);
     ClipRef m10 = open(10);
     EXPECT_EQ(h->clip("LEVEL1_FRAMEMC2_SUB10_M10"), m10);
     EXPECT_EQ(controller->name(), "Level1");
     EXPECT_EQ(scene()->name(), "LevelMClip1");
-    EXPECT_EQ(Level1::clips.scene.lock(), scene());
+    EXPECT_EQ(lvl::stateOf(Level1::def()).clips.scene.lock(), scene());
 }

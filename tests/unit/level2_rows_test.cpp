@@ -91,14 +91,15 @@ TEST(Level2Rows, TheRowsThatMendKnownFaultsKeepTheirForms) {
     const lvl::Hotspot& m28 = *d.hotspot(28);
     const Action* two = first(m20.states[1], Action::Kind::Slots);
     ASSERT_TRUE(two);
-    EXPECT_EQ(two->a, 2);
-    EXPECT_EQ(two->b, 1);  // the second pair of slot tables
-    EXPECT_STREQ(two->text, "s");
+    EXPECT_EQ(two->slots, 2);
+    EXPECT_TRUE(two->second);  // the second pair of slot tables
+    EXPECT_STREQ(two->marker, "s");
+    EXPECT_EQ(two->singleDropAfter, 45);  // item 29 after the swap
     EXPECT_EQ(m20.states[2].record, 44);
     const Action* three = first(m28.states[0], Action::Kind::Slots);
     ASSERT_TRUE(three);
-    EXPECT_EQ(three->a, 3);
-    EXPECT_EQ(three->b, 0);
+    EXPECT_EQ(three->slots, 3);
+    EXPECT_FALSE(three->second);
     EXPECT_EQ(m28.states[1].record, 21);
     EXPECT_TRUE(m28.states[1].inputOff);
     const lvl::State& exitShut = d.hotspot(37)->states[2];

@@ -37,10 +37,9 @@ fs::path freshDir() {
     return dir;
 }
 
-// The game with level 2 in its slot runs the script on the save folder.
+// The game runs the script on the save folder.
 void runGame(const fs::path& dir, const std::string& script) {
     LevelTable::clearAll();
-    Level2::install(LevelTable::levels[2]);
     escape::DriverOptions o;
     o.assetsDir = ESCAPE_ASSET_DIR;
     o.saveDir = dir.string();

@@ -41,7 +41,7 @@ struct Level4Test : ::testing::Test, LevelRig {
         MainClass::DOWNPRESSED = true;
         MainClass::TopCount = k;
         hs->gotoAndStop(2);
-        L4().BtnVisibleFun();
+        L4().run(L4().BtnVisibleFun);
         frames(1);
         return hs->child("m" + std::to_string(k) + "_1");
     }
@@ -164,7 +164,7 @@ TEST_F(Level4Test, ASaveFromTheLastAnimationOpensHotspots21To23OnView5) {
     Globe4::ObjectTakeArr[22] = 1;
     MainClass::ZoomCallFun(19, 23);
     EXPECT_EQ(Globe4::CompleteArr[21], 1);
-    L4().LevelMCInitCallFun();
+    L4().run(L4().LevelMCInitCallFun);
     frames(2);
     EXPECT_EQ(Globe4::CompleteArr[21], 1);
     EXPECT_FALSE(at("Clip5.m21")->armed());

@@ -151,7 +151,7 @@ TEST_F(Level5RowsTest, EveryGuardedItemKnowsAllItsUsers) {
                     int own = 0;
                     for (int u : a.steps)
                         if (std::find(recorded.begin(), recorded.end(), u) != recorded.end()) own = u;
-                    byItem[a.a].push_back({where, a.steps, a.b, own});
+                    byItem[a.item].push_back({where, a.steps, a.step, own});
                 }
     };
     for (const lvl::Hotspot& h : d.hotspots) scan("m" + std::to_string(h.k), h.states);

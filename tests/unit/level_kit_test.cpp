@@ -133,11 +133,13 @@ TEST_F(LevelKitTest, EveryRowIsNamedAfterItsPlace) {
 TEST_F(LevelKitTest, DropTargetsRecordTheirStepFromTheAcceptedDrop) {
     std::vector<Place> places = placesWith(Action::Kind::Drop);
     for (const Place& p : placesWith(Action::Kind::DropLater)) places.push_back(p);
+    for (const Place& p : placesWith(Action::Kind::Viewer)) places.push_back(p);  // the clue viewer's drop
     ASSERT_GE(places.size(), 20u);
     for (const Place& at : places) {
         SCOPED_TRACE(at.what());
         const bool later = actionOf(at, Action::Kind::DropLater) != nullptr;
-        const Action& a = *(later ? actionOf(at, Action::Kind::DropLater) : actionOf(at, Action::Kind::Drop));
+        const Action* plain = actionOf(at, Action::Kind::Drop);
+        const Action& a = *(later ? actionOf(at, Action::Kind::DropLater) : plain ? plain : actionOf(at, Action::Kind::Viewer));
         std::vector<int> steps = stepsToReach(at);
         ASSERT_FALSE(jumpsAway(at, steps));
         if (later) {
@@ -153,12 +155,12 @@ TEST_F(LevelKitTest, DropTargetsRecordTheirStepFromTheAcceptedDrop) {
             wait(301);
         }
         EXPECT_TRUE(inputOn());
-        ASSERT_EQ(MainClass::HIT_ID, a.a);
+        ASSERT_EQ(MainClass::HIT_ID, a.item);
         EXPECT_EQ(MainClass::HIT_PARENT_CLIP, c);
-        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, c->child(a.text));
+        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, c->child(a.hit));
 
         const int record = at.index + 1 < at.states().size() ? at.states()[at.index + 1].record : 0;
-        drop(a.a);
+        drop(a.item);
         if (record) {
             EXPECT_TRUE(step(record)) << "recorded from the drop on";
             Globe1::SAVEFUN();
@@ -184,7 +186,7 @@ TEST_F(LevelKitTest, ADownPressDuringTheAnimationLosesNothing) {
         SCOPED_TRACE(at.what());
         ClipRef c = reach(at, stepsToReach(at));
         ASSERT_TRUE(c);
-        drop(actionOf(at, Action::Kind::Drop)->a);
+        drop(actionOf(at, Action::Kind::Drop)->item);
         frames(1);
         tap(scene()->child("DownBtn"));
         EXPECT_EQ(hotspot(at.hotspot->k)->currentFrame(), 2) << "still open";
@@ -260,22 +262,22 @@ TEST_F(LevelKitTest, GivenItemsAreOfferedUntilTaken) {
             for (const Action& a : at.state().acts) {
                 if (a.kind != Action::Kind::Give) continue;
                 if (isTaken) {
-                    takeItem(a.a);
+                    takeItem(a.item);
                     close();
                     c = reach(at, steps);
                     for (const Action& b : at.state().acts)
-                        if (b.kind == Action::Kind::Give) takeItem(b.a);
+                        if (b.kind == Action::Kind::Give) takeItem(b.item);
                     close();
-                    Globe1::ObjectTakeArr[static_cast<std::size_t>(a.a)] = 1;
+                    Globe1::ObjectTakeArr[static_cast<std::size_t>(a.item)] = 1;
                     c = at.hotspot ? (startLevel(viewOf(at.hotspot->k)), open(at.hotspot->k)) : page(at.page->i);
                 }
-                ClipRef pick = c ? c->child("obj" + std::to_string(a.a) + "_0") : nullptr;
-                ASSERT_TRUE(pick) << "item " << a.a;
+                ClipRef pick = c ? c->child("obj" + std::to_string(a.item) + "_0") : nullptr;
+                ASSERT_TRUE(pick) << "item " << a.item;
                 if (isTaken) {
-                    EXPECT_FALSE(pick->visible()) << "item " << a.a;
+                    EXPECT_FALSE(pick->visible()) << "item " << a.item;
                     EXPECT_FALSE(pick->armed());
                 } else {
-                    EXPECT_TRUE(offered(pick)) << "item " << a.a;
+                    EXPECT_TRUE(offered(pick)) << "item " << a.item;
                 }
             }
             close();
@@ -319,11 +321,11 @@ TEST_F(LevelKitTest, FilledTargetsGoOnWhenShownAgain) {
         std::function<void()> fill;
         if (a.kind == Action::Kind::Slots)
             fill = [&a] {
-                for (int k = 1; k <= a.a; ++k) Globe1::MHitArr[static_cast<std::size_t>(k)] = 1;
+                for (int k = 1; k <= a.slots; ++k) Globe1::MHitArr[static_cast<std::size_t>(k)] = 1;
             };
         else
-            fill = [&a] {
-                for (int s : a.steps) setSteps({s});
+            fill = [] {
+                for (int s : Level1::def().counted.steps) setSteps({s});
             };
         const int record = at.states()[at.index + 1].record;
         Globe1::reset_fun();

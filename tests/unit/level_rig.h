@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/start.h"
+#include "com/Game.h"
 #include "com/shell/LevelApi.h"
 #include "com/shell/MainClass.h"
 #include "com/shell/Shell.h"
@@ -25,14 +26,16 @@ struct LevelRig {
     plat::ClipRef main, container, controller;
     int level = 0;
 
-    // Level n in its slot, chosen (the chooser's button carries its number); false with `error`
+    // Level n in its slot (the game's other levels in theirs), chosen (the chooser's button carries its number); false with `error`
     // when the clips cannot be loaded.
     bool setUpLevel(int n, void (*install)(LevelHooks&), std::string* error) {
         p = realPlatform(error);
         if (!p) return false;
         level = n;
-        LevelTable::clearAll();
-        install(LevelTable::levels[n]);
+        // The game's levels, with `install` as level n.
+        std::vector<escape::LevelEntry> list = escape::levels();
+        list[static_cast<std::size_t>(n - 1)] = install;
+        LevelTable::registerLevels(list);
         Shell::resetAllState();
         main = plat::Clip::createEmpty("main");
         p->stage.root().addChild(main);
@@ -57,8 +60,8 @@ struct LevelRig {
         if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
         if (controller) controller->removeFromParent();
         MainClass::CurFrame = curFrame;
-        MainClass::currentMovieClip = hooks().createScene();
-        controller = hooks().createController();
+        MainClass::currentMovieClip = hooks().createScene(hooks());
+        controller = hooks().createController(hooks());
         container->addChild(MainClass::currentMovieClip);
         container->addChild(controller);
         frames(1);

@@ -63,7 +63,6 @@ protected:
                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        TestLevel::install(LevelTable::levels[1]);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -74,7 +73,7 @@ protected:
         o.extraAssetsDirs = {std::string(ESCAPE_TEST_DIR) + "/testlevel/assets"};
         o.saveDir = dir_.string();
         std::ostringstream out;
-        const int rc = escape::runScriptText(script, "road", o, [] { return escape::createGame(); }, out);
+        const int rc = escape::runScriptText(script, "road", o, [] { return escape::createGame(TestLevel::levels()); }, out);
         if (rc == 0) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "exit code " << rc << ": " << out.str();
     }
@@ -320,6 +319,7 @@ TEST_F(ShellSaving, AContinueOntoMissingOrUnreadableLevelStoresStartsTheLevelAsN
 // ---- the progress table as the store keeps it
 
 TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
+    LevelTable::registerLevels(escape::levels());  // a row for each of the five levels
     MainClass::resetAllState();
     MainClass::FrameArr[3] = PosRow{7, 2, 12, true};
     const plat::Value good = MainClass::frameArrToValue();
@@ -367,4 +367,5 @@ TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
         }
     }
     MainClass::resetAllState();
+    LevelTable::clearAll();
 }

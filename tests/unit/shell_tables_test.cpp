@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "com/Game.h"
 #include "com/shell/Shell.h"
 
 // A stand-in level, built the way every level is: class-level fields and operations only.
@@ -24,13 +25,16 @@ struct GlobeT {
 struct LevelT {
     inline static double timeCnt = 0;
     inline static plat::ClipRef LEVELT_TARGET;
-    static plat::ClipRef scene() { return plat::Clip::createEmpty("LevelMClipT"); }
-    static plat::ClipRef controller() { return plat::Clip::createEmpty("LevelT"); }
-    static void resetAll() {
+    static plat::ClipRef scene(const LevelHooks&) { return plat::Clip::createEmpty("LevelMClipT"); }
+    static plat::ClipRef controller(const LevelHooks&) { return plat::Clip::createEmpty("LevelT"); }
+    static void resetAll(const LevelHooks&) {
         timeCnt = 0;
         GlobeT::reset_fun();
     }
     static void install(LevelHooks& h) {
+        h.facts.scene = "LevelMClipT";
+        h.facts.pages = {{.item = 5}, {.item = 2, .usedUp = true}};
+        h.facts.right = {{1, 2}};
         h.createScene = scene;
         h.createController = controller;
         h.resetAllState = resetAll;
@@ -49,6 +53,7 @@ struct LevelT {
 }  // namespace
 
 TEST(ShellTables, CheckedReadsAndWritesStayInRange) {
+    LevelTable::registerLevels(escape::levels());
     std::vector<int> t = tbl::one({8, 3, 7, 19});
     EXPECT_EQ(t.size(), 5u);
     EXPECT_EQ(tbl::at(t, 1), 8);
@@ -72,18 +77,20 @@ TEST(ShellTables, CheckedReadsAndWritesStayInRange) {
     std::vector<int> inv = {5, 4, 5};
     EXPECT_TRUE(tbl::eraseFirst(inv, 5));
     EXPECT_EQ(inv, (std::vector<int>{4, 5}));
+    LevelTable::clearAll();
 }
 
-TEST(ShellTables, LevelSlotsAreChosenByNumberAndEmptySlotsAreSkipped) {
+TEST(ShellTables, LevelsAreRegisteredInOneListAndTheShellTablesMadeOfTheirFacts) {
     LevelTable::clearAll();
     EXPECT_EQ(LevelTable::at(1), nullptr);
-    LevelT::install(LevelTable::levels[2]);
-    EXPECT_EQ(LevelTable::at(1), nullptr);
+    LevelTable::registerLevels({LevelT::install, LevelT::install});
+    EXPECT_EQ(LevelTable::size(), 2);
     EXPECT_EQ(LevelTable::at(0), nullptr);
-    EXPECT_EQ(LevelTable::at(6), nullptr);
+    EXPECT_EQ(LevelTable::at(3), nullptr);
     LevelHooks* h = LevelTable::at(2);
     ASSERT_NE(h, nullptr);
-    call(h->ZoomScriptFun);  // not set: nothing
+    EXPECT_EQ(h->n, 2);
+    h->run(h->ZoomScriptFun);  // not set: nothing
     call(h->Globe.UpdateFun);
     EXPECT_EQ(GlobeT::updates, 1);
     ASSERT_NE(h->Globe.counter("OBJECT4COUNT"), nullptr);
@@ -93,12 +100,32 @@ TEST(ShellTables, LevelSlotsAreChosenByNumberAndEmptySlotsAreSkipped) {
     EXPECT_EQ(h->clip("LEVELT_TARGET"), nullptr);
     LevelT::LEVELT_TARGET = plat::Clip::createEmpty("m3_1");
     EXPECT_EQ(h->clip("LEVELT_TARGET"), LevelT::LEVELT_TARGET);
+    // The shell's tables, one row per level, from the facts; the chooser shows the last level first.
+    EXPECT_EQ(MainClass::FrameArr.size(), 3u);
+    EXPECT_EQ(MainClass::ItemClipArr, (tbl::Ints{0, 2, 1}));
+    EXPECT_EQ(tbl::at(MainClass::SWCArr, 2), "LevelMClipT");
+    EXPECT_EQ(MainClass::INWINDArr[2], (tbl::Ints{0, 5, 2}));
+    EXPECT_EQ(MainClass::INWSPLICEINDArr[2], (tbl::Ints{0, 0, 1}));
+    EXPECT_EQ(tbl::at(MainClass::RIGHTArr, 2, 1), "a1");
+    EXPECT_EQ(tbl::at(MainClass::RIGHTGOArr, 2, 1), "a2");
+    EXPECT_EQ(MainClass::SAMEOBJArr[2], (tbl::Ints{0}));  // no counted item
     LevelTable::clearAll();
+    EXPECT_EQ(MainClass::FrameArr.size(), 1u);
+}
+
+// A list whose entry cannot make its level is a mistake in the code: told, and the program stops
+// (never an empty slot that does nothing).
+TEST(ShellTablesDeathTest, AnEntryThatCannotMakeItsLevelStopsTheProgram) {
+    auto noScene = [](LevelHooks& h) {
+        LevelT::install(h);
+        h.createScene = nullptr;
+    };
+    EXPECT_DEATH(LevelTable::registerLevels({LevelT::install, noScene}), "level 2 cannot make its clips");
+    EXPECT_DEATH(LevelTable::registerLevels({nullptr}), "level 1 has no entry");
 }
 
 TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
-    LevelTable::clearAll();
-    LevelT::install(LevelTable::levels[1]);
+    LevelTable::registerLevels({LevelT::install});
     MainClass::LevelClip = plat::Clip::createEmpty("l1");
     MainClass::LevelClip->setField("num", 1);
     ASSERT_NE(MainClass::row(), nullptr);
@@ -113,7 +140,7 @@ TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
 
     EXPECT_EQ(MainClass::levelNum(), 0);
     EXPECT_EQ(MainClass::row(), nullptr);
-    EXPECT_EQ(MainClass::FrameArr.size(), 6u);
+    EXPECT_EQ(MainClass::FrameArr.size(), 2u);  // one row per level registered
     EXPECT_EQ(MainClass::FrameArr[1].TopCount, 0);
     EXPECT_FALSE(MainClass::ClassRef.isSet());
     EXPECT_EQ(MainClass::HIT_ID, 0);

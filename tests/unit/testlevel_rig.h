@@ -1,5 +1,5 @@
 #pragma once
-// The whole game with the test level in slot 1, in-process on a headless platform with stores in
+// The whole game with the test level as level 1, in-process on a headless platform with stores in
 // memory: for checks that a script cannot make (the stores' contents, calls to the services).
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 class TestLevelRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestLevel::install(LevelTable::levels[1]);
         plat::Platform::Options o;
         o.headless = true;
         o.memoryStores = true;
@@ -32,7 +31,7 @@ protected:
     }
 
     void start() {
-        game_ = escape::createGame();
+        game_ = escape::createGame(TestLevel::levels());
         game_->start(*p_);
     }
     plat::ClipRef at(const std::string& path) const { return MainClass::MainMC ? MainClass::MainMC->find(path) : nullptr; }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "com/Game.h"
 #include "timers_rig.h"
 
 using namespace timers_test;
@@ -180,34 +181,39 @@ TEST_F(TimersClock, PlayRecordOperationsWaitForALevel) {
 TEST_F(TimersClock, EachLevelKeepsItsPlayRecordInItsOwnTimerStore) {
     auto* mem = dynamic_cast<plat::MemoryBackend*>(p->stores->backend().get());
     ASSERT_NE(mem, nullptr);
+    // The game's levels, each with its own timer store (level 5's is spelt with capitals).
+    LevelTable::registerLevels(escape::levels());
     const char* names[] = {"", "sublevel1shared", "sublevel2shared", "sublevel3shared", "sublevel4shared",
                            "subLEVEL5shared"};
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        StandInLevel::install(LevelTable::levels[n]);
-        StandInLevel::timeCnt = 123;
-        StandInLevel::score = 49;
-        StandInLevel::gametimeStart = true;
+        LevelHooks& h = LevelTable::levels[static_cast<std::size_t>(n)];
+        *h.timeCnt = 123;
+        *h.score = 49;
+        *h.gametimeStart = true;
         TimerClass::SUBLEVELSAVEFUN(n);
         ASSERT_TRUE(mem->raw(names[n]).has_value());
-        StandInLevel::reset();
+        *h.timeCnt = 0;
+        *h.score = 0;
+        *h.gametimeStart = false;
         TimerClass::SUBLEVELLOADFUN(n);
-        EXPECT_EQ(StandInLevel::timeCnt, 123);
-        EXPECT_EQ(StandInLevel::score, 49);
-        EXPECT_TRUE(StandInLevel::gametimeStart);
-        EXPECT_FALSE(StandInLevel::gameStatus);
+        EXPECT_EQ(*h.timeCnt, 123);
+        EXPECT_EQ(*h.score, 49);
+        EXPECT_TRUE(*h.gametimeStart);
+        EXPECT_FALSE(*h.gameStatus);
         TimerClass::SUBLEVELCLEARFUN(n);
         EXPECT_FALSE(mem->raw(names[n]).has_value());
-        EXPECT_EQ(StandInLevel::score, 49);  // the fields keep their values
+        EXPECT_EQ(*h.score, 49);  // the fields keep their values
     }
     EXPECT_FALSE(mem->raw("sublevel5shared").has_value());
     auto so = p->stores->open("subLEVEL5shared");
     so->set("score", plat::Value(7));
     so->flush();
+    LevelHooks& five = LevelTable::levels[5];
     TimerClass::SUBLEVELLOADFUN(5, std::nan(""));  // the other keys are missing: start values
-    EXPECT_TRUE(std::isnan(StandInLevel::timeCnt));
-    EXPECT_EQ(StandInLevel::score, 7);
-    EXPECT_FALSE(StandInLevel::gametimeStart);
+    EXPECT_TRUE(std::isnan(*five.timeCnt));
+    EXPECT_EQ(*five.score, 7);
+    EXPECT_FALSE(*five.gametimeStart);
     TimerClass::SUBLEVELSAVEFUN(0);  // no such level: nothing
     TimerClass::SUBLEVELSAVEFUN(6);
 }

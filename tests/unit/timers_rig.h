@@ -36,9 +36,10 @@ struct StandInLevel {
         gameStatus = false;
     }
     static void install(LevelHooks& h) {
-        h.createScene = [] { return plat::Clip::createEmpty("LevelMClipT"); };
-        h.createController = [] { return plat::Clip::createEmpty("LevelT"); };
-        h.resetAllState = reset;
+        h.facts.timerStore = "sublevel" + std::to_string(h.n) + "shared";
+        h.createScene = [](const LevelHooks&) { return plat::Clip::createEmpty("LevelMClipT"); };
+        h.createController = [](const LevelHooks&) { return plat::Clip::createEmpty("LevelT"); };
+        h.resetAllState = [](const LevelHooks&) { reset(); };
         h.timeCnt = &timeCnt;
         h.score = &score;
         h.gametimeStart = &gametimeStart;
@@ -99,12 +100,13 @@ struct Rig : ::testing::Test {
 
     // Level n chosen: its button, its clips and its record, as level choice sets them.
     void chooseLevel(int n = 1) {
-        if (!LevelTable::levels[n].filled()) StandInLevel::install(LevelTable::levels[n]);
+        // Every level a stand-in, unless a test registered its own.
+        if (!LevelTable::at(n)) LevelTable::registerLevels(std::vector<LevelTable::Entry>(static_cast<std::size_t>(n), StandInLevel::install));
         MainClass::LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
         MainClass::LevelClip->setField("num", n);
         LevelHooks* h = LevelTable::at(n);
-        MainClass::currentMovieClip = h->createScene();
-        MainClass::currentClassClip = h->createController();
+        MainClass::currentMovieClip = h->createScene(*h);
+        MainClass::currentClassClip = h->createController(*h);
         MainClass::ClassRef = h->Globe;
         TimerClass::TIMERVALCHECKFUN();
     }

@@ -1,18 +1,22 @@
 #pragma once
 // A level as a description that the kit runs.
 //
-// A level gives its views, hotspots, window pages and play record as rows (`LevelDef`); the kit
-// (LevelRun.cpp) provides from them what every controller does: its slot of the level table, the
-// go-function, the view scripts, `ZoomScriptFun`, `BtnVisibleFun`, the hotspots' wiring, looks
-// and close-up states, the window pages, tap openers, the play record and the level's reset.
+// A level gives its facts (names, stores, arrows, buttons, the counted item), its views, hotspots
+// and window pages as rows (`LevelDef`); the kit (LevelRun.cpp) provides from them what every
+// controller does: its slot of the shell's list of levels with the facts the shell's tables are
+// made of, the go-function, the view scripts, `ZoomScriptFun`, `BtnVisibleFun`, the hotspots'
+// wiring, looks and close-up states, the window pages, tap openers, the play record and the
+// level's reset. The kit also keeps what a level holds while it is played (its clips, play record,
+// buttons and view label: `LevelState`), one value per level, reset by one assignment.
 //
 // Every hotspot and page is a list of states, one per label "a1", "a2", …, each built from the
-// step forms below. A state runs, in this order: it records its step (`sets`), turns input on
-// (`on`), makes its done-flag jump (`jump`: when the step is set, the clip moves to the state that
-// shows it, whose script runs, and this state ends), stops on its own label (unless it `plays`
-// on), turns input off (`off`), and then does its actions in order (give a pickup, register a drop
-// target, arm a tap opener or a puzzle, …). A departure that no form covers is an action that
-// calls a function of the level, named as the game names it.
+// step forms below. A state runs in the order its row is written, which is this order: it records
+// its step (`sets`), turns input on (`on`), makes its done-flag jump (`jump`: when the step is set,
+// the clip moves to the state that shows it, whose script runs, and this state ends), stops on its
+// own label (unless it `plays` on), turns input off (`off`), and then does its actions in order
+// (give a pickup, register a drop target, arm a tap opener or a puzzle, …). A row whose builders
+// stand in another order is refused when the level is registered. A departure that no form covers
+// is an action that calls a function of the level, named as the game names it.
 //
 // Names: each row carries the game's names of what it runs (`LEVEL1_FRAMEMC1_SUB3FUN_2_1` is the
 // state row of m3's close-up label "a1"; `LEVEL1_M3Fun` the hotspot row), so a search for a name
@@ -29,15 +33,14 @@
 // - An in-room clip's drop target (`inRoom()`) registers only while no close-up is open, so it
 //   never takes the place of the open close-up's own target (after continue, for instance).
 #include <array>
-#include <string>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "com/shell/LevelApi.h"
 #include "platform/clip.h"
-
-struct LevelHooks;
-struct GlobeRef;
+#include "platform/tables.h"
 
 namespace lvl {
 
@@ -69,36 +72,44 @@ struct Opener {
 
 struct Action {
     enum class Kind {
-        Give,         // item `a`'s pickup "obj<a>_0" armed while not taken, hidden once taken
-        GiveCopy,     // copy `b` of counted item `a` ("obj<a>_<b>"), by its copy flag
-        Drop,         // drop target for item `a` on child `text`, the clip going on
+        Give,         // item `item`'s pickup "obj<item>_0" armed while not taken, hidden once taken
+        GiveCopy,     // copy `copy` of counted item `item` ("obj<item>_<copy>"), by its copy flag
+        Drop,         // drop target for item `item` on child `hit`, the clip going on
         DropLater,    // input off; after 300 ms input on and the drop target, if the clip still waits here
         Open,         // arms the tap opener `opener`
         Arm,          // arms the clip's puzzle: `arm(clip)`
-        Counted,      // counted-item target for item `a`: markers "same<c>" by the copy steps `steps`
-        Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items;
-                      // with `text`, the markers are "<text><k>" beside one overlap clip "hitMc", and `b` 1
-                      // reads the record's second pair of slot tables (MHitArr1)
-        CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0
-        Return,       // item-return guard of item `a`: see `returns`
+        Counted,      // the level's counted-item target: markers "same<c>" by the copy steps
+        Slots,        // multi-item target of `slots` slots: waits for any of its items (see `slots`)
+        Viewer,       // the clue viewer's waiting state: drop target for item `item` (see `viewerStates`)
+        CloseSelf,    // closes the close-up while step `step` (the follow-up) is 0
+        Return,       // item-return guard of item `item`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
-        Call,         // a departure: `call(clip, a)`
+        Call,         // a departure: `call(clip, arg)`
     };
-    explicit Action(Kind k, int first = 0, int second = 0) : kind(k), a(first), b(second) {}
+    explicit Action(Kind k) : kind(k) {}
     Kind kind;
-    int a = 0, b = 0;
-    const char* text = nullptr;
+    int item = 0;                 // Give, GiveCopy, Drop, DropLater, Viewer, Return
+    int copy = 0;                 // GiveCopy
+    const char* hit = "hitMc";    // Drop, DropLater, Viewer: the overlap clip
+    int slots = 0;                // Slots, Viewer: how many
+    const char* marker = nullptr;  // Slots: markers "<marker><k>" beside one "hitMc"; null: "hitMc<k>", each its slot's overlap clip
+    bool second = false;          // Slots: the record's second pair of slot tables (MHitArr1, MHitObjArr1)
+    int singleDropAfter = 0;      // Slots: once this step is set, a single drop the clip registers plays it on
+    int step = 0;                 // CloseSelf: the follow-up step; Return: the guard step
+    std::vector<int> steps;       // Return: the users' done steps
     const Opener* opener = nullptr;
     void (*arm)(const ClipRef&) = nullptr;
     void (*call)(const ClipRef&, int) = nullptr;
-    std::vector<int> steps;
-    bool roomOnly = false;  // Drop, DropLater: registers only while no close-up is open
-    bool delayed = false;   // Counted: registers like DropLater (input off, 300 ms, then the target)
+    int arg = 0;                  // Call
+    bool roomOnly = false;        // Drop, DropLater: registers only while no close-up is open
+    bool delayed = false;         // Counted: registers like DropLater (input off, 300 ms, then the target)
 
     // A drop target of an in-room clip: left alone while a close-up is open.
     Action& inRoom() { roomOnly = true; return *this; }
     // A counted-item target whose registration waits 300 ms with input off.
     Action& later() { delayed = true; return *this; }
+    // A multi-item target that, once `doneStep` is set, also takes the single drop it registers.
+    Action& singleDropOnce(int doneStep) { singleDropAfter = doneStep; return *this; }
 };
 
 Action give(int item);
@@ -107,16 +118,18 @@ Action drop(int item, const char* hit = "hitMc");
 Action dropLater(int item, const char* hit = "hitMc");
 Action open(const Opener& o);
 Action arm(void (*armFn)(const ClipRef&));
-Action counted(int item, std::vector<int> copySteps);
+// The level's counted-item target (its item, copies and copy steps are the level's `counted`).
+Action counted();
+// A multi-item target of `count` slots whose markers "hitMc<k>" are also the slots' overlap clips
+// (slot k lands only once step MHitValArr[k] is set).
 Action slots(int count);
-// A multi-item target with markers "<marker>1" … and the overlap clip "hitMc"; `second`: the slot
-// tables MHitArr1/MHitObjArr1.
+// A multi-item target with markers "<marker>1" … beside the one overlap clip "hitMc"; `second`:
+// the slot tables MHitArr1/MHitObjArr1.
 Action slotsMarked(int count, const char* marker, bool second = false);
-// An in-room clip's drop target: registered only while no close-up is open, so that a close-up's
-// own registration (one restored by continue among them) is never replaced by it.
+// A self-closing close-up's end: closes the close-up while the follow-up step is 0.
 Action closesSelf(int followUpStep);
 // The item-return guard of an item that several drop targets use, run at one user's end state:
-// while any user's done step (`usersDone`) is 0 and this user's guard step is 0, the guard step is
+// while any user's done step (`usedUp`) is 0 and this user's guard step is 0, the guard step is
 // set and the item goes back to the front of the inventory (laid out again). So the item comes back
 // once from each user but the last, and never twice from the same one.
 Action returns(int item, std::vector<int> usersDone, int guardStep);
@@ -135,19 +148,38 @@ struct State {
     bool stop = true;       // stops on its own label
     bool inputOff = false;
     std::vector<Action> acts;
+    bool outOfOrder = false;  // a builder came after one that runs later (refused at registration)
 
-    State& sets(int n) { record = n; return *this; }
-    State& on() { inputOn = true; return *this; }
-    State& jump(int n, const char* label) { done = n; jumpTo = label; return *this; }
-    State& plays() { stop = false; return *this; }
-    State& off() { inputOff = true; return *this; }
-    State& then(std::initializer_list<Action> a) { acts.insert(acts.end(), a.begin(), a.end()); return *this; }
+    State& sets(int n) { order(1); record = n; return *this; }
+    State& on() { order(2); inputOn = true; return *this; }
+    State& jump(int n, const char* label) { order(3); done = n; jumpTo = label; return *this; }
+    State& plays() { order(4); stop = false; return *this; }
+    State& off() { order(5); inputOff = true; return *this; }
+    State& then(std::initializer_list<Action> a) {
+        order(6);
+        acts.insert(acts.end(), a.begin(), a.end());
+        return *this;
+    }
+
+private:
+    int phase_ = 0;
+    void order(int phase) {
+        if (phase < phase_) outOfOrder = true;
+        phase_ = phase;
+    }
 };
 
 // A state row; builders on it give its form.
 inline State S(const char* name) { return State(name); }
 // The step state: records step n, input off, plays on through its animation.
 inline State stepState(const char* name, int n) { return S(name).sets(n).plays().off(); }
+
+// The clue viewer's states, one name per label "a1", "a2", …: "a1" waits for `firstItem` (the
+// shell sends the viewer's other items of the slot table to their slot's state); slot k's item
+// comes in at "a<2k>", which records it as lying in the viewer (MPHitArr), and its clue is armed
+// at "a<2k+1>": a tap on the clue "NumOpenClip" opens it as a nested close-up showing slot k's
+// clue and sets the step that lets slot k of the multi-item target accept its item (MHitValArr).
+std::vector<State> viewerStates(int firstItem, std::initializer_list<const char*> names);
 
 // ---------------------------------------------------------------- hotspots and pages
 
@@ -187,7 +219,10 @@ struct Page {
     int i;
     const char* name;  // the page's script at the window's "a<i>" ("LEVEL1_INNERWINDOWMC_FUN4")
     const char* ref;   // the page's reference ("LEVEL1_INNERWINDOWMC_IN4")
+    int item;          // the item that opens the page (the shell's INWINDArr)
+    bool usedUp;       // that item is used up once a new item is picked up from the page (INWSPLICEINDArr)
     std::vector<State> states;
+    std::vector<int> usedUpOnce = {};  // … but only once these items are all taken too
 };
 
 // A view: the scene's label "a<v>" with its clip "Clip<v>".
@@ -196,21 +231,21 @@ struct View {
     const char* name;  // the view script ("LEVEL1_FRAMEMC_FUN1")
     const char* ref;   // the view's reference ("LEVEL1_FRAMEMC1")
     int first, last;   // its hotspots
-    std::vector<int> pickups;  // loose items in the view itself
+    std::vector<int> pickups = {};  // loose items in the view itself
+    int right = 0, left = 0;        // the views the right and left buttons lead to (0: nowhere)
     struct Arrow {
         int step, button;  // once `step` is set, button (1 right, 2 left, 3 up, 4 down) shows here
     };
-    std::vector<Arrow> arrows;
+    std::vector<Arrow> arrows = {};
     // The view's own clips (in-room clips), set up after its pickups: usually their states
     // attached with `attachStates`.
     void (*setUp)(const ClipRef& view) = nullptr;
 };
 
-// ---------------------------------------------------------------- the level's clips
+// ---------------------------------------------------------------- what the kit keeps per level
 
-// The clips a level holds while it is shown, as one value: reset with one assignment when the
-// level is left or reset. Weak: the display list owns them, so a clip of a scene no longer shown
-// reads as null and is never acted on.
+// The clips a level holds while it is shown. Weak: the display list owns them, so a clip of a
+// scene no longer shown reads as null and is never acted on.
 struct LevelClips {
     static constexpr int kMaxViews = 8, kMaxHotspots = 40, kMaxPages = 12;
     WeakClip scene, window;
@@ -220,8 +255,6 @@ struct LevelClips {
     std::vector<plat::ClipRef> buttons;  // one-based: right, left, up, down (BtnMcArray)
 };
 
-// ---------------------------------------------------------------- the play record
-
 struct PlayRecord {
     double timeCnt = 0;          // seconds of countdown left
     int score = 0;
@@ -229,29 +262,40 @@ struct PlayRecord {
     bool gameStatus = false;     // finished flag (never set true)
 };
 
+// What a level holds while it is played, as one value: reset with one assignment when the level
+// is left or the app restarts.
+struct LevelState {
+    LevelClips clips = {};
+    PlayRecord play = {};               // the play record, in the level's timer store
+    tbl::IntRows BtnVisibleArray = {};  // rows per view: right, left, up, down (1 shown); starts as the level's startButtons
+    double label = 0;              // the view shown, as BtnVisibleFun read it (the level's labelName)
+};
+
 // ---------------------------------------------------------------- the level
 
 struct LevelDef {
-    int n;
+    int n;                   // its number: its place in the list of levels
     const char* scene;       // the scene symbol, also the clip's name ("LevelMClip1")
     const char* controller;  // the controller clip's name ("Level1")
+    const char* record;      // the state record ("Globe1")
+    const char* timerStore;  // the play record's store ("sublevel1shared")
     const char* goName;      // the go-function ("LEVEL1_GOFUN")
     const char* initName;    // the view scripts' attaching ("LevelMC1InitCallFun")
     const char* inWindName;  // the window pages' attaching ("LevelMC1InitInWindCallFun")
+    const char* labelName;   // the view shown ("LEVEL1_Label": LevelState::label)
     std::vector<View> views;
     std::vector<Hotspot> hotspots;  // by number, from 1
     std::vector<Page> pages;        // by number, from 1
-    std::vector<std::vector<int>> startButtons;  // BtnVisibleArray's start rows (one-based in use)
-    // The level's own state, kept by the level as class-level variables.
-    LevelClips* clips;
-    PlayRecord* play;
-    std::vector<std::vector<int>>* buttons;  // BtnVisibleArray
-    double* viewLabel;                       // LEVEL<n>_Label: the view shown, as BtnVisibleFun read it
-    void (*puzzleReset)() = nullptr;         // ResetVariableFun: the puzzles' working fields
-    void (*resetOwn)() = nullptr;            // the rest of the level's own fields (in-process restart)
+    tbl::IntRows startButtons;      // BtnVisibleArray's start rows (one-based in use)
+    LevelFacts::Counted counted = {};  // the counted item: id, copies its target needs, the step of each copy
+    void (*puzzleReset)() = nullptr;   // ResetVariableFun: the puzzles' working fields
+    void (*resetOwn)() = nullptr;      // the rest of the level's own fields (in-process restart)
     // The level left while shown (the app to the background, the home dialog confirmed): a
     // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
     void (*leaving)() = nullptr;
+    // An item that comes with another one (LevelHooks::itemRules; given the level's slot, whose
+    // clips it may name). Null: none.
+    bool (*itemRules)(const LevelHooks&) = nullptr;
 
     const Hotspot* hotspot(int k) const;
     const Page* page(int i) const;
@@ -259,16 +303,23 @@ struct LevelDef {
 };
 
 // Fills a level's slot afresh from its description (`def` must live for the whole run) and its
-// state record (`globeRefOf<Globe<n>>()`), with the description's needs of the clip tables (its
-// views, hotspots, states' labels and the children their actions name), checked before the game
-// starts.
+// state record (`globeRefOf<Globe<n>>()`): the facts the shell's tables are made of, the kit's
+// operations, the fields of what the kit keeps for the level, and the description's needs of the
+// clip tables (its views, hotspots, states' labels and the children their actions name), checked
+// before the game starts. A description the kit cannot run (a number that is not its place in the
+// list, a row out of order, more views, hotspots or pages than a level holds) is told on standard
+// error and stops the program.
 void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record);
+
+// What the kit keeps for the level (its clips, play record, buttons, view label).
+LevelState& stateOf(const LevelDef& def);
 
 // The clips of the current level by their game names ("LEVEL1_FRAMEMC2_SUB10_M10"); null when
 // not shown.
 ClipRef clipNamed(const LevelDef& def, const std::string& name);
 ClipRef closeUp(const LevelDef& def, int k);
 ClipRef page(const LevelDef& def, int i);
+ClipRef sceneOf(const LevelDef& def);
 
 // Attaches the states at the clip's labels "a1", "a2", …: how the kit runs a close-up or a page,
 // and how a level runs a clip of its own (an in-room clip) by the same forms.
@@ -277,7 +328,8 @@ void attachStates(const std::vector<State>& states, const ClipRef& clip);
 // (and `ref` cleared) when the view has no such child.
 ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
 
-// The shell's side of the accepted-drop rule: called before an accepted target plays on.
+// The kit's side of the accepted-drop rule (LevelHooks::dropAccepted): called by the shell before
+// an accepted target plays on.
 void dropAccepted(const ClipRef& target);
 // Forgets a drop still waiting for its recording state (a level left or reset).
 void forgetAcceptedDrop();

@@ -1,4 +1,6 @@
 // The kit that runs a level's description: see LevelDef.h for what a row means.
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "com/shell/LevelApi.h"
@@ -12,16 +14,27 @@ namespace lvl {
 
 // ---------------------------------------------------------------- action makers
 
-Action give(int item) { return Action(Action::Kind::Give, item); }
-Action giveCopy(int item, int copy) { return Action(Action::Kind::GiveCopy, item, copy); }
+Action give(int item) {
+    Action a{Action::Kind::Give};
+    a.item = item;
+    return a;
+}
+Action giveCopy(int item, int copy) {
+    Action a{Action::Kind::GiveCopy};
+    a.item = item;
+    a.copy = copy;
+    return a;
+}
 Action drop(int item, const char* hit) {
-    Action a{Action::Kind::Drop, item};
-    a.text = hit;
+    Action a{Action::Kind::Drop};
+    a.item = item;
+    a.hit = hit;
     return a;
 }
 Action dropLater(int item, const char* hit) {
-    Action a{Action::Kind::DropLater, item};
-    a.text = hit;
+    Action a{Action::Kind::DropLater};
+    a.item = item;
+    a.hit = hit;
     return a;
 }
 Action open(const Opener& o) {
@@ -34,27 +47,36 @@ Action arm(void (*armFn)(const ClipRef&)) {
     a.arm = armFn;
     return a;
 }
-Action counted(int item, std::vector<int> copySteps) {
-    Action a{Action::Kind::Counted, item};
-    a.steps = std::move(copySteps);
+Action counted() { return Action(Action::Kind::Counted); }
+Action slots(int count) {
+    Action a{Action::Kind::Slots};
+    a.slots = count;
     return a;
 }
-Action slots(int count) { return Action(Action::Kind::Slots, count); }
 Action slotsMarked(int count, const char* marker, bool second) {
-    Action a{Action::Kind::Slots, count, second ? 1 : 0};
-    a.text = marker;
+    Action a{Action::Kind::Slots};
+    a.slots = count;
+    a.marker = marker;
+    a.second = second;
     return a;
 }
-Action closesSelf(int followUpStep) { return Action(Action::Kind::CloseSelf, followUpStep); }
+Action closesSelf(int followUpStep) {
+    Action a{Action::Kind::CloseSelf};
+    a.step = followUpStep;
+    return a;
+}
 Action returns(int item, std::vector<int> usersDone, int guardStep) {
-    Action a{Action::Kind::Return, item, guardStep};
+    Action a{Action::Kind::Return};
+    a.item = item;
     a.steps = std::move(usersDone);
+    a.step = guardStep;
     return a;
 }
 Action endsNested() { return Action(Action::Kind::ClearNested); }
 Action custom(void (*fn)(const ClipRef&, int), int arg) {
-    Action a{Action::Kind::Call, arg};
+    Action a{Action::Kind::Call};
     a.call = fn;
+    a.arg = arg;
     return a;
 }
 
@@ -78,6 +100,40 @@ const View* LevelDef::view(int v) const {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- what the kit keeps per level
+
+namespace {
+
+// A level the kit runs: its description and what it holds while played.
+struct KitLevel {
+    const LevelDef* def = nullptr;
+    LevelState state;
+};
+// By level number (index 0 unused); an entry is made once and lives for the run.
+std::vector<std::unique_ptr<KitLevel>> g_levels;
+
+KitLevel& kitLevel(int n) {
+    const std::size_t i = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (g_levels.size() <= i) g_levels.resize(i + 1);
+    if (!g_levels[i]) g_levels[i] = std::make_unique<KitLevel>();
+    return *g_levels[i];
+}
+
+const LevelDef& defOf(const LevelHooks& h) { return *static_cast<const KitLevel*>(h.owner)->def; }
+LevelState& stateOf(const LevelHooks& h) { return const_cast<KitLevel*>(static_cast<const KitLevel*>(h.owner))->state; }
+
+// The description of the level being played (null: none of the kit's).
+const LevelDef* current() {
+    const int n = MainClass::levelNum();
+    return n > 0 && static_cast<std::size_t>(n) < g_levels.size() && g_levels[static_cast<std::size_t>(n)]
+               ? g_levels[static_cast<std::size_t>(n)]->def
+               : nullptr;
+}
+
+}  // namespace
+
+LevelState& stateOf(const LevelDef& def) { return kitLevel(def.n).state; }
+
 namespace {
 
 template <std::size_t N>
@@ -90,7 +146,6 @@ void keep(std::array<WeakClip, N>& a, int i, const ClipRef& c) {
 }
 
 ClipRef kid(const ClipRef& c, const std::string& name) { return c ? c->child(name) : nullptr; }
-ClipRef sceneOf(const LevelDef& d) { return d.clips->scene.lock(); }
 ClipRef sceneChild(const LevelDef& d, const char* name) { return kid(sceneOf(d), name); }
 
 // ---------------------------------------------------------------- the accepted-drop rule
@@ -174,14 +229,15 @@ void goOn(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
 // rest of this state's actions no longer apply.
 bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
     switch (a.kind) {
-        case Action::Kind::Give: lvl::give(c, a.a); break;
-        case Action::Kind::GiveCopy: lvl::giveCopy(c, a.a, a.b); break;
+        case Action::Kind::Give: lvl::give(c, a.item); break;
+        case Action::Kind::GiveCopy: lvl::giveCopy(c, a.item, a.copy); break;
         case Action::Kind::Drop:
+        case Action::Kind::Viewer:
             if (a.roomOnly && closeUpOpen()) break;
-            dropTarget(c, a.a, a.text ? a.text : "hitMc");
+            dropTarget(c, a.item, a.hit);
             noteRegistration(c, states, idx);
             break;
-        case Action::Kind::DropLater: registerLater(c, a.a, a.text ? a.text : "hitMc", a.roomOnly, states, idx); break;
+        case Action::Kind::DropLater: registerLater(c, a.item, a.hit, a.roomOnly, states, idx); break;
         case Action::Kind::Open:
             if (a.opener) armOpener(c, a.opener->child, plat::Handler(openerTap, a.opener));
             break;
@@ -189,10 +245,13 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             if (a.arm) a.arm(c);
             break;
         case Action::Kind::Counted: {
+            const LevelDef* d = current();
+            if (!d || d->counted.item <= 0) break;
+            const std::vector<int>& copySteps = d->counted.steps;
             // Every copy placed but the step not recorded (left during the animation): go on.
-            bool all = !a.steps.empty();
-            for (std::size_t i = 0; i < a.steps.size(); ++i) {
-                const bool placed = step(a.steps[i]);
+            bool all = !copySteps.empty();
+            for (std::size_t i = 0; i < copySteps.size(); ++i) {
+                const bool placed = step(copySteps[i]);
                 all = all && placed;
                 goTo(kid(c, "same" + std::to_string(i + 1)), placed ? "a2" : "a1");
             }
@@ -201,41 +260,41 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 return false;
             }
             if (a.delayed) {
-                registerLater(c, a.a, "hitMc", false, states, idx);
+                registerLater(c, d->counted.item, "hitMc", false, states, idx);
                 break;
             }
-            dropTarget(c, a.a);
+            dropTarget(c, d->counted.item);
             noteRegistration(c, states, idx);
             break;
         }
         case Action::Kind::Slots: {
-            const std::vector<int>* fills = a.b == 1 ? MainClass::ClassRef.MHitArr1 : MainClass::ClassRef.MHitArr;
-            const std::string marker = a.text ? a.text : "hitMc";
-            for (int k = 1; k <= a.a; ++k)
+            const std::vector<int>* fills = a.second ? MainClass::ClassRef.MHitArr1 : MainClass::ClassRef.MHitArr;
+            const std::string marker = a.marker ? a.marker : "hitMc";
+            for (int k = 1; k <= a.slots; ++k)
                 if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
-            if (allFilled(fills, a.a)) {
+            if (allFilled(fills, a.slots)) {
                 goOn(c, states, idx);
                 return false;
             }
             waitForAny(c);
-            if (a.text) MainClass::HIT_MOVE_CLIP = kid(c, "hitMc");
+            if (a.marker) MainClass::HIT_MOVE_CLIP = kid(c, "hitMc");
             noteRegistration(c, states, idx);
             break;
         }
-        case Action::Kind::CloseSelf: lvl::closeSelf(a.a); break;
+        case Action::Kind::CloseSelf: lvl::closeSelf(a.step); break;
         case Action::Kind::Return: {
             bool needed = false;
             for (int done : a.steps) needed = needed || !step(done);
-            if (!needed || step(a.b)) break;
-            setStep(a.b);
+            if (!needed || step(a.step)) break;
+            setStep(a.step);
             // An item is held once (a stored inventory holding an item twice does not load).
-            if (tbl::find0(MainClass::ClassRef.array, a.a) < 0) tbl::pushFront(MainClass::ClassRef.array, a.a);
+            if (tbl::find0(MainClass::ClassRef.array, a.item) < 0) tbl::pushFront(MainClass::ClassRef.array, a.item);
             MainClass::funloop();
             break;
         }
         case Action::Kind::ClearNested: lvl::clearNested(); break;
         case Action::Kind::Call:
-            if (a.call) a.call(c, a.a);
+            if (a.call) a.call(c, a.arg);
             break;
     }
     return c->onStage();
@@ -259,7 +318,61 @@ void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& 
         if (!doAction(a, states, idx, c)) return;
 }
 
+// ---------------------------------------------------------------- the clue viewer
+
+ClipRef clueOf(const ClipRef& viewer) { return viewer ? viewer->child("NumOpenClip") : nullptr; }
+
+// The viewer's clue, a nested close-up of its own, opened while it shows its frame 1. Stays armed.
+void NumOpenClipFun(plat::Event& e) {
+    if (!e.currentTarget || !e.currentTarget->parent()) return;
+    ClipRef clue = e.currentTarget->ref();
+    ClipRef viewer = e.currentTarget->parent()->ref();
+    if (clue->currentFrame() != 1) return;
+    // The viewer's result state says whose clue it is: "a3" slot 1, "a5" slot 2, …
+    const int state = labelNumber(viewer);
+    if (state < 3 || state % 2 == 0) return;
+    const int slot = (state - 1) / 2;
+    const int unlocks = tbl::at(MainClass::ClassRef.MHitValArr, slot);
+    if (unlocks <= 0) return;
+    openNested(clue);
+    setStep(unlocks);  // slot k of the multi-item target accepts its item from now on
+    clue->gotoAndStop(slot + 1);
+}
+
+void viewerTakes(const ClipRef& viewer, int slot) {
+    if (ClipRef clue = clueOf(viewer)) clue->gotoAndStop(1);
+    inputOff();
+    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
+}
+
+void viewerHolds(const ClipRef& viewer, int) {
+    if (ClipRef clue = clueOf(viewer)) {
+        clue->gotoAndStop(1);
+        MainClass::arm(clue, NumOpenClipFun);
+    }
+}
+
 }  // namespace
+
+std::vector<State> viewerStates(int firstItem, std::initializer_list<const char*> names) {
+    std::vector<State> states;
+    int i = 0;
+    const int slotCount = static_cast<int>(names.size()) / 2;
+    for (const char* name : names) {
+        if (i == 0) {
+            Action wait{Action::Kind::Viewer};
+            wait.item = firstItem;
+            wait.slots = slotCount;
+            states.push_back(S(name).then({wait}));
+        } else if (i % 2 == 1) {
+            states.push_back(S(name).plays().then({custom(viewerTakes, (i + 1) / 2)}));
+        } else {
+            states.push_back(S(name).on().then({custom(viewerHolds)}));
+        }
+        ++i;
+    }
+    return states;
+}
 
 // ---------------------------------------------------------------- tap openers
 
@@ -312,18 +425,20 @@ void forgetAcceptedDrop() {
 
 // ---------------------------------------------------------------- the level's clips by name
 
-ClipRef closeUp(const LevelDef& def, int k) { return slot(def.clips->closeUps, k); }
-ClipRef page(const LevelDef& def, int i) { return slot(def.clips->pages, i); }
+ClipRef sceneOf(const LevelDef& def) { return stateOf(def).clips.scene.lock(); }
+ClipRef closeUp(const LevelDef& def, int k) { return slot(stateOf(def).clips.closeUps, k); }
+ClipRef page(const LevelDef& def, int i) { return slot(stateOf(def).clips.pages, i); }
 
 ClipRef clipNamed(const LevelDef& def, const std::string& name) {
+    const LevelClips& clips = stateOf(def).clips;
     for (const Hotspot& h : def.hotspots) {
-        if (name == h.ref) return slot(def.clips->hotspots, h.k);
+        if (name == h.ref) return slot(clips.hotspots, h.k);
         if (name == std::string(h.ref) + "_M" + std::to_string(h.k)) return closeUp(def, h.k);
     }
     for (const Page& p : def.pages)
         if (name == p.ref) return page(def, p.i);
     for (const View& v : def.views)
-        if (name == v.ref) return slot(def.clips->views, v.v);
+        if (name == v.ref) return slot(clips.views, v.v);
     return nullptr;
 }
 
@@ -332,7 +447,7 @@ namespace {
 // ---------------------------------------------------------------- hotspots
 
 void runLook(const LevelDef& def, const Hotspot& h) {
-    ClipRef hs = slot(def.clips->hotspots, h.k);
+    ClipRef hs = slot(stateOf(def).clips.hotspots, h.k);
     ClipRef lk = roomLook(hs, h.k, h.byFrame);
     const Look& l = h.roomLook;
     if (l.followUp && l.done && step(l.done)) setStep(l.followUp);
@@ -350,20 +465,21 @@ void runLook(const LevelDef& def, const Hotspot& h) {
 }
 
 void openHotspot(const LevelDef& def, const Hotspot& h) {
-    ClipRef hs = slot(def.clips->hotspots, h.k);
+    LevelClips& clips = stateOf(def).clips;
+    ClipRef hs = slot(clips.hotspots, h.k);
     if (!hs) return;
     if (h.byFrame)
         hs->gotoAndStop(2);
     else
         goTo(hs, "a2");
     ClipRef cu = hs->child("m" + std::to_string(h.k) + "_1");
-    keep(def.clips->closeUps, h.k, cu);
+    keep(clips.closeUps, h.k, cu);
     attachStatesTo(h.states, cu);
 }
 
 void wireHotspot(const LevelDef& def, const Hotspot& h, const ClipRef& viewClip) {
     ClipRef hs = hotspot(viewClip, h.k);
-    keep(def.clips->hotspots, h.k, hs);
+    keep(stateOf(def).clips.hotspots, h.k, hs);
     if (!hs) return;
     const LevelDef* d = &def;
     const Hotspot* row = &h;
@@ -377,14 +493,15 @@ void wireHotspot(const LevelDef& def, const Hotspot& h, const ClipRef& viewClip)
 void zoomScript(const LevelDef& def) {
     const View* v = def.view(labelNumber(sceneOf(def)));
     if (!v) return;
-    ClipRef viewClip = slot(def.clips->views, v->v);
+    ClipRef viewClip = slot(stateOf(def).clips.views, v->v);
     for (const Hotspot& h : def.hotspots)
         if (h.k >= v->first && h.k <= v->last) wireHotspot(def, h, viewClip);
 }
 
 void buttonsShown(const LevelDef& def) {
+    LevelState& st = stateOf(def);
     const ClipRef scene = sceneOf(def);
-    const std::vector<ClipRef>& b = def.clips->buttons;
+    const std::vector<ClipRef>& b = st.clips.buttons;
     auto button = [&b](int i) { return tbl::has(b, i) ? b[static_cast<std::size_t>(i)] : nullptr; };
     if (ClipRef close = kid(scene, "CloseBtn")) close->setVisible(false);
     if (MainClass::DOWNPRESSED) {
@@ -393,9 +510,9 @@ void buttonsShown(const LevelDef& def) {
         if (const ClipRef& c = button(4)) c->setVisible(true);
     } else {
         const int view = labelNumber(scene);
-        if (def.viewLabel) *def.viewLabel = view;
+        st.label = view;
         for (int i = 1; i <= 4; ++i)
-            if (const ClipRef& c = button(i)) c->setVisible(tbl::at(def.buttons, view, i) == 1);
+            if (const ClipRef& c = button(i)) c->setVisible(tbl::at(st.BtnVisibleArray, view, i) == 1);
     }
     MainClass::arm(kid(scene, "RightBtn"), MainClass::RightBtnFun);
     MainClass::arm(kid(scene, "LeftBtn"), MainClass::LeftBtnFun);
@@ -405,13 +522,14 @@ void buttonsShown(const LevelDef& def) {
 }
 
 void viewScript(const LevelDef& def, const View& v) {
+    LevelState& st = stateOf(def);
     ClipRef viewClip = sceneChild(def, ("Clip" + std::to_string(v.v)).c_str());
-    keep(def.clips->views, v.v, viewClip);
+    keep(st.clips.views, v.v, viewClip);
     for (int item : v.pickups) lvl::give(viewClip, item);
     if (v.setUp) v.setUp(viewClip);
     MainClass::ZoomMC = viewClip;
     for (const View::Arrow& a : v.arrows)
-        if (step(a.step)) tbl::set(def.buttons, v.v, a.button, 1);
+        if (step(a.step)) tbl::set(st.BtnVisibleArray, v.v, a.button, 1);
     buttonsShown(def);
     zoomScript(def);
     MainClass::ZoomCallFun(v.first, v.last);
@@ -429,16 +547,17 @@ void initViews(const LevelDef& def) {
 }
 
 void showPage(const LevelDef& def, const Page& p) {
-    ClipRef w = def.clips->window.lock();
+    LevelClips& clips = stateOf(def).clips;
+    ClipRef w = clips.window.lock();
     goTo(w, tbl::label(p.i));
     ClipRef pg = kid(w, "in_" + std::to_string(p.i));
-    keep(def.clips->pages, p.i, pg);
+    keep(clips.pages, p.i, pg);
     attachStatesTo(p.states, pg);
 }
 
 void initPages(const LevelDef& def) {
     ClipRef w = sceneChild(def, "InWind");
-    def.clips->window = w;
+    stateOf(def).clips.window = w;
     for (const Page& p : def.pages) {
         const Page* row = &p;
         const LevelDef* d = &def;
@@ -453,9 +572,7 @@ void goFun(const LevelDef& def) {
     initPages(def);
 }
 
-// ---------------------------------------------------------------- the slot, per level number
-
-const LevelDef* g_defs[LevelTable::kLevels + 1] = {};
+// ---------------------------------------------------------------- the slot's operations
 
 void onStage(plat::Event& e, const void* context) {
     const LevelDef* def = static_cast<const LevelDef*>(context);
@@ -463,63 +580,28 @@ void onStage(plat::Event& e, const void* context) {
     if (def) goFun(*def);
 }
 
-template <int N>
-struct Slot {
-    static const LevelDef& def() { return *g_defs[N]; }
-    static ClipRef createScene() { return plat::P().make(def().scene, def().scene); }
-    static ClipRef createController() {
-        LevelClips& c = *def().clips;
-        c = LevelClips{};
-        c.scene = MainClass::currentMovieClip;
-        c.buttons = {nullptr, sceneChild(def(), "RightBtn"), sceneChild(def(), "LeftBtn"), sceneChild(def(), "UpBtn"),
-                     sceneChild(def(), "DownBtn")};
-        ClipRef ctl = plat::Clip::createEmpty(def().controller);
-        ctl->addListener(plat::EventType::AddedToStage, plat::Handler(onStage, &def()));
-        return ctl;
-    }
-    static void ZoomScriptFun() { zoomScript(def()); }
-    static void InitCallFun() { initViews(def()); }
-    static void InitInWindCallFun() { initPages(def()); }
-    static void BtnVisibleFun() { buttonsShown(def()); }
-    static void LEVELSAVEFUN() { TimerClass::SUBLEVELSAVEFUN(N); }
-    static void LEVELLOADFUN() { TimerClass::SUBLEVELLOADFUN(N); }
-    static void LEVELCLEARFUN() { TimerClass::SUBLEVELCLEARFUN(N); }
-    static void ResetVariableFun() { ::call(def().puzzleReset); }
-    static void resetAllState() {
-        const LevelDef& d = def();
-        *d.play = PlayRecord{};
-        *d.buttons = d.startButtons;
-        *d.clips = LevelClips{};
-        if (d.viewLabel) *d.viewLabel = 0;
-        forgetAcceptedDrop();
-        if (LevelHooks* h = LevelTable::at(N)) ::call(h->Globe.reset_fun);
-        ::call(d.puzzleReset);
-        ::call(d.resetOwn);
-    }
-    static ClipRef named(const std::string& name) { return clipNamed(def(), name); }
+ClipRef createScene(const LevelHooks& h) { return plat::P().make(defOf(h).scene, defOf(h).scene); }
 
-    static void fill(LevelHooks& h) {
-        h.createScene = createScene;
-        h.createController = createController;
-        h.ZoomScriptFun = ZoomScriptFun;
-        h.LevelMCInitCallFun = InitCallFun;
-        h.LevelMCInitInWindCallFun = InitInWindCallFun;
-        h.BtnVisibleFun = BtnVisibleFun;
-        h.LEVELSAVEFUN = LEVELSAVEFUN;
-        h.LEVELLOADFUN = LEVELLOADFUN;
-        h.LEVELCLEARFUN = LEVELCLEARFUN;
-        h.ResetVariableFun = ResetVariableFun;
-        h.resetAllState = resetAllState;
-        h.named = named;
-        PlayRecord& p = *def().play;
-        h.timeCnt = &p.timeCnt;
-        h.score = &p.score;
-        h.gametimeStart = &p.gametimeStart;
-        h.gameStatus = &p.gameStatus;
-        h.BtnVisibleArray = def().buttons;
-        h.leaving = def().leaving;
-    }
-};
+ClipRef createController(const LevelHooks& h) {
+    const LevelDef& d = defOf(h);
+    LevelClips& c = stateOf(h).clips;
+    c = LevelClips{};
+    c.scene = MainClass::currentMovieClip;
+    c.buttons = {nullptr, sceneChild(d, "RightBtn"), sceneChild(d, "LeftBtn"), sceneChild(d, "UpBtn"),
+                 sceneChild(d, "DownBtn")};
+    ClipRef ctl = plat::Clip::createEmpty(d.controller);
+    ctl->addListener(plat::EventType::AddedToStage, plat::Handler(onStage, &d));
+    return ctl;
+}
+
+void resetLevel(const LevelHooks& h) {
+    const LevelDef& d = defOf(h);
+    stateOf(h) = LevelState{.BtnVisibleArray = d.startButtons};
+    forgetAcceptedDrop();
+    ::call(h.Globe.reset_fun);
+    ::call(d.puzzleReset);
+    ::call(d.resetOwn);
+}
 
 // What the description names in the clip tables, for the check before the game starts.
 void addStates(std::vector<plat::ClipNeed>& out, const std::string& scene, const std::string& path,
@@ -529,10 +611,11 @@ void addStates(std::vector<plat::ClipNeed>& out, const std::string& scene, const
         for (const Action& a : states[i].acts) {
             std::string child;
             switch (a.kind) {
-                case Action::Kind::Give: child = "obj" + std::to_string(a.a) + "_0"; break;
-                case Action::Kind::GiveCopy: child = "obj" + std::to_string(a.a) + "_" + std::to_string(a.b); break;
+                case Action::Kind::Give: child = "obj" + std::to_string(a.item) + "_0"; break;
+                case Action::Kind::GiveCopy: child = "obj" + std::to_string(a.item) + "_" + std::to_string(a.copy); break;
                 case Action::Kind::Drop:
-                case Action::Kind::DropLater: child = a.text ? a.text : "hitMc"; break;
+                case Action::Kind::DropLater:
+                case Action::Kind::Viewer: child = a.hit; break;
                 case Action::Kind::Open: child = a.opener ? a.opener->child : ""; break;
                 default: break;
             }
@@ -568,22 +651,112 @@ std::vector<plat::ClipNeed> needsOf(const LevelDef& def) {
     return out;
 }
 
+// The facts the shell's tables are made of, from the description.
+LevelFacts factsOf(const LevelDef& def, const GlobeRef& record) {
+    (void)record;
+    LevelFacts f;
+    f.scene = def.scene;
+    f.controller = def.controller;
+    f.record = def.record;
+    f.timerStore = def.timerStore;
+    for (const View& v : def.views) {
+        if (v.right) f.right.push_back({v.v, v.right});
+        if (v.left) f.left.push_back({v.v, v.left});
+    }
+    f.startButtons = def.startButtons;
+    for (const Page& p : def.pages) f.pages.push_back({p.item, p.usedUp, p.usedUpOnce});
+    f.counted = def.counted;
+    for (const Hotspot& h : def.hotspots) {
+        for (const State& st : h.states) {
+            for (const Action& a : st.acts) {
+                const std::string target = "m" + std::to_string(h.k) + "_1";
+                if (a.kind == Action::Kind::Slots) {
+                    SlotTarget t;
+                    t.hotspot = h.k;
+                    t.target = target;
+                    t.clip = std::string(h.ref) + "_M" + std::to_string(h.k);
+                    t.slots = a.slots;
+                    t.marker = a.marker ? a.marker : "hitMc";
+                    t.second = a.second;
+                    t.markerIsOverlap = !a.marker;
+                    t.singleDropAfter = a.singleDropAfter;
+                    f.slotTargets.push_back(t);
+                } else if (a.kind == Action::Kind::Viewer) {
+                    f.viewer.hotspot = h.k;
+                    f.viewer.target = target;
+                    f.viewer.look = "m" + std::to_string(h.k);
+                    f.viewer.slots = a.slots;
+                }
+            }
+        }
+    }
+    return f;
+}
+
+// A description the kit cannot run: a mistake in the code, which no player can mend.
+[[noreturn]] void refuse(const LevelDef& def, const std::string& why) {
+    std::cerr << "escape: level " << def.n << " (" << (def.controller ? def.controller : "?") << "): " << why << "\n";
+    std::abort();
+}
+
+void checkRows(const LevelDef& def, const std::vector<State>& states, const char* of) {
+    for (const State& st : states)
+        if (st.outOfOrder)
+            refuse(def, std::string("the state ") + (st.name ? st.name : "?") + " of " + of +
+                            " is not written in the order it runs (sets, on, jump, plays, off, then)");
+}
+
+void check(const LevelDef& def, const LevelHooks& h) {
+    if (h.n != 0 && h.n != def.n) refuse(def, "its number is not its place in the list of levels");
+    if (def.n < 1) refuse(def, "its number is not a level's");
+    if (static_cast<int>(def.views.size()) > LevelClips::kMaxViews) refuse(def, "more views than a level holds");
+    if (static_cast<int>(def.pages.size()) > LevelClips::kMaxPages) refuse(def, "more pages than a level holds");
+    for (const View& v : def.views)
+        if (v.v < 1 || v.v > LevelClips::kMaxViews) refuse(def, "a view number out of range");
+    for (const Hotspot& hs : def.hotspots) {
+        if (hs.k < 1 || hs.k > LevelClips::kMaxHotspots) refuse(def, "a hotspot number out of range");
+        checkRows(def, hs.states, hs.name);
+    }
+    for (const Page& p : def.pages) {
+        if (p.i < 1 || p.i > LevelClips::kMaxPages) refuse(def, "a page number out of range");
+        checkRows(def, p.states, p.name);
+    }
+}
+
 }  // namespace
 
 void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record) {
-    if (def.n < 1 || def.n > LevelTable::kLevels || !def.clips || !def.play || !def.buttons) return;
+    check(def, h);
+    const int n = h.n;
     h = LevelHooks{};
+    h.n = n;
+    KitLevel& kit = kitLevel(def.n);
+    kit.def = &def;
+    kit.state = LevelState{.BtnVisibleArray = def.startButtons};
+    h.owner = &kit;
+    h.facts = factsOf(def, record);
     h.Globe = record;
-    g_defs[def.n] = &def;
-    *def.buttons = def.startButtons;
-    switch (def.n) {
-        case 1: Slot<1>::fill(h); break;
-        case 2: Slot<2>::fill(h); break;
-        case 3: Slot<3>::fill(h); break;
-        case 4: Slot<4>::fill(h); break;
-        case 5: Slot<5>::fill(h); break;
-        default: break;
-    }
+    h.createScene = createScene;
+    h.createController = createController;
+    h.ZoomScriptFun = [](const LevelHooks& l) { zoomScript(defOf(l)); };
+    h.LevelMCInitCallFun = [](const LevelHooks& l) { initViews(defOf(l)); };
+    h.LevelMCInitInWindCallFun = [](const LevelHooks& l) { initPages(defOf(l)); };
+    h.BtnVisibleFun = [](const LevelHooks& l) { buttonsShown(defOf(l)); };
+    h.LEVELSAVEFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELSAVEFUN(defOf(l).n); };
+    h.LEVELLOADFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELLOADFUN(defOf(l).n); };
+    h.LEVELCLEARFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELCLEARFUN(defOf(l).n); };
+    h.ResetVariableFun = [](const LevelHooks& l) { ::call(defOf(l).puzzleReset); };
+    h.resetAllState = resetLevel;
+    h.leaving = [](const LevelHooks& l) { ::call(defOf(l).leaving); };
+    h.dropAccepted = [](const LevelHooks&, const ClipRef& target) { dropAccepted(target); };
+    h.itemRules = def.itemRules;
+    h.named = [](const LevelHooks& l, const std::string& name) { return clipNamed(defOf(l), name); };
+    PlayRecord& p = kit.state.play;
+    h.timeCnt = &p.timeCnt;
+    h.score = &p.score;
+    h.gametimeStart = &p.gametimeStart;
+    h.gameStatus = &p.gameStatus;
+    h.BtnVisibleArray = &kit.state.BtnVisibleArray;
     h.needs = needsOf(def);
 }
 

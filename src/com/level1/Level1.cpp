@@ -49,7 +49,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC1_SUB1FUN_2_3").then({give(1)})}},
         // m2 (LEVEL1_FRAMEMC1_SUB2_M2): the counted-item target for the four copies of item 4
         {2, "LEVEL1_M2Fun", "LEVEL1_FRAMEMC1_SUB2", "LEVEL1_FRAMEMC1_SUB2FUN_2", look("LEVEL1_FRAMEMC1_SUB2FUN_1"),
-         {S("LEVEL1_FRAMEMC1_SUB2FUN_2_1").jump(22, "a2").then({counted(4, {18, 19, 20, 21})}),
+         {S("LEVEL1_FRAMEMC1_SUB2FUN_2_1").jump(22, "a2").then({counted()}),
           S("LEVEL1_FRAMEMC1_SUB2FUN_2_2").sets(22)}},
         // m3 (LEVEL1_FRAMEMC1_SUB3_M3): the door to view 3, items 25 then 31; closes itself once the door is open
         {3, "LEVEL1_M3Fun", "LEVEL1_FRAMEMC1_SUB3", "LEVEL1_FRAMEMC1_SUB3FUN_2",
@@ -83,7 +83,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC2_SUB6FUN_2_4").on().plays().then({giveCopy(4, 1), giveCopy(4, 2)})}},
         // m7 (LEVEL1_FRAMEMC2_SUB7_M7): the clue viewer; items 8, 3, 7 and 19 come in by their slots
         {7, "LEVEL1_M7Fun", "LEVEL1_FRAMEMC2_SUB7", "LEVEL1_FRAMEMC2_SUB7FUN_2", look("LEVEL1_FRAMEMC2_SUB7FUN_1"),
-         L::viewerStates({"LEVEL1_FRAMEMC2_SUB7FUN_2_1", "LEVEL1_FRAMEMC2_SUB7FUN_2_2", "LEVEL1_FRAMEMC2_SUB7FUN_2_3",
+         viewerStates(3, {"LEVEL1_FRAMEMC2_SUB7FUN_2_1", "LEVEL1_FRAMEMC2_SUB7FUN_2_2", "LEVEL1_FRAMEMC2_SUB7FUN_2_3",
                           "LEVEL1_FRAMEMC2_SUB7FUN_2_4", "LEVEL1_FRAMEMC2_SUB7FUN_2_5", "LEVEL1_FRAMEMC2_SUB7FUN_2_6",
                           "LEVEL1_FRAMEMC2_SUB7FUN_2_7", "LEVEL1_FRAMEMC2_SUB7FUN_2_8", "LEVEL1_FRAMEMC2_SUB7FUN_2_9"})},
         // m8 (LEVEL1_FRAMEMC2_SUB8_M8): the clue spot of m4's puzzle: opening it sets the clue
@@ -232,19 +232,19 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 2: a door; behind it the clue of m29's code (step 9)
-        {1, "LEVEL1_INNERWINDOWMC_FUN1", "LEVEL1_INNERWINDOWMC_IN1",
+        {1, "LEVEL1_INNERWINDOWMC_FUN1", "LEVEL1_INNERWINDOWMC_IN1", 2, false,
          {S("LEVEL1_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(LEVEL1_INNERWINDOWMC_IN1_DoorMcFun)}),
           S("LEVEL1_INNERWINDOWMC_IN1_2").plays().then({custom(L::LEVEL1_INNERWINDOWMC_IN1_2, 9)})}},
         // in_2, opened by item 12: a door (its label "a2" is not used); gives item 25
-        {2, "LEVEL1_INNERWINDOWMC_FUN2", "LEVEL1_INNERWINDOWMC_IN2",
+        {2, "LEVEL1_INNERWINDOWMC_FUN2", "LEVEL1_INNERWINDOWMC_IN2", 12, true,
          {S("LEVEL1_INNERWINDOWMC_IN2_1").jump(24, "a3").then({open(LEVEL1_INNERWINDOWMC_IN2_DoorMcFun)}), S(nullptr),
           S("LEVEL1_INNERWINDOWMC_IN2_3").then({give(25)})}},
         // in_3, opened by item 22: item 5 gives item 26 (the last state comes to rest through "a1")
-        {3, "LEVEL1_INNERWINDOWMC_FUN3", "LEVEL1_INNERWINDOWMC_IN3",
+        {3, "LEVEL1_INNERWINDOWMC_FUN3", "LEVEL1_INNERWINDOWMC_IN3", 22, true,
          {S("LEVEL1_INNERWINDOWMC_IN3_1").jump(25, "a3").then({drop(5)}), stepState("LEVEL1_INNERWINDOWMC_IN3_2", 25),
           S("LEVEL1_INNERWINDOWMC_IN3_3").on().plays().then({give(26)})}},
         // in_4, opened by item 1: item 32, a door, item 16, a second door; gives item 28
-        {4, "LEVEL1_INNERWINDOWMC_FUN4", "LEVEL1_INNERWINDOWMC_IN4",
+        {4, "LEVEL1_INNERWINDOWMC_FUN4", "LEVEL1_INNERWINDOWMC_IN4", 1, true,
          {S("LEVEL1_INNERWINDOWMC_IN4_1").jump(29, "a3").then({drop(32)}), stepState("LEVEL1_INNERWINDOWMC_IN4_2", 29),
           S("LEVEL1_INNERWINDOWMC_IN4_3").on().jump(30, "a5").then({open(LEVEL1_INNERWINDOWMC_IN4_DoorMcFun)}),
           stepState("LEVEL1_INNERWINDOWMC_IN4_4", 30),
@@ -254,17 +254,17 @@ std::vector<Page> pages() {
           stepState("LEVEL1_INNERWINDOWMC_IN4_7", 34),
           S("LEVEL1_INNERWINDOWMC_IN4_8").on().plays().then({give(28)})}},
         // in_5, opened by item 14: item 28, then a door; gives item 29
-        {5, "LEVEL1_INNERWINDOWMC_FUN5", "LEVEL1_INNERWINDOWMC_IN5",
+        {5, "LEVEL1_INNERWINDOWMC_FUN5", "LEVEL1_INNERWINDOWMC_IN5", 14, true,
          {S("LEVEL1_INNERWINDOWMC_IN5_1").jump(36, "a2").then({drop(28)}),
           S("LEVEL1_INNERWINDOWMC_IN5_2").sets(36).jump(37, "a4").then({open(LEVEL1_INNERWINDOWMC_IN5_DoorMcFun)}),
           stepState("LEVEL1_INNERWINDOWMC_IN5_3", 37),
           S("LEVEL1_INNERWINDOWMC_IN5_4").on().plays().then({give(29)})}},
         // in_6, opened by item 10: a door; gives item 30
-        {6, "LEVEL1_INNERWINDOWMC_FUN6", "LEVEL1_INNERWINDOWMC_IN6",
+        {6, "LEVEL1_INNERWINDOWMC_FUN6", "LEVEL1_INNERWINDOWMC_IN6", 10, true,
          {S("LEVEL1_INNERWINDOWMC_IN6_1").jump(47, "a2").then({open(LEVEL1_INNERWINDOWMC_IN6_DoorMcFun)}),
           S("LEVEL1_INNERWINDOWMC_IN6_2").sets(47).then({give(30)})}},
         // in_7, opened by item 13: item 9 gives item 27
-        {7, "LEVEL1_INNERWINDOWMC_FUN7", "LEVEL1_INNERWINDOWMC_IN7",
+        {7, "LEVEL1_INNERWINDOWMC_FUN7", "LEVEL1_INNERWINDOWMC_IN7", 13, true,
          {S("LEVEL1_INNERWINDOWMC_IN7_1").jump(48, "a2").then({drop(9)}),
           S("LEVEL1_INNERWINDOWMC_IN7_2").sets(48).then({give(27)})}},
     };
@@ -274,79 +274,47 @@ std::vector<Page> pages() {
 
 const LevelDef& Level1::def() {
     static const LevelDef d{
-        1, "LevelMClip1", "Level1", "LEVEL1_GOFUN", "LevelMC1InitCallFun", "LevelMC1InitInWindCallFun",
-        {
-            {1, "LEVEL1_FRAMEMC_FUN1", "LEVEL1_FRAMEMC1", 1, 5, {}, {{35, 2}}},  // the door m3 open: left to view 3
-            {2, "LEVEL1_FRAMEMC_FUN2", "LEVEL1_FRAMEMC2", 6, 10, {32}, {}},
-            {3, "LEVEL1_FRAMEMC_FUN3", "LEVEL1_FRAMEMC3", 11, 15, {}, {}},
-            {4, "LEVEL1_FRAMEMC_FUN4", "LEVEL1_FRAMEMC4", 16, 21, {31}, {}},
-            {5, "LEVEL1_FRAMEMC_FUN5", "LEVEL1_FRAMEMC5", 22, 26, {22}, {}},
-            {6, "LEVEL1_FRAMEMC_FUN6", "LEVEL1_FRAMEMC6", 27, 30, {}, {{4, 1}}},  // the door m30 open: right to view 2
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        &LEVEL1_Label,
-        ResetVariableFun,
-        [] { LEVEL1_THANKYOUMC.reset(); },
+        .n = 1,
+        .scene = "LevelMClip1",
+        .controller = "Level1",
+        .record = "Globe1",
+        .timerStore = "sublevel1shared",
+        .goName = "LEVEL1_GOFUN",
+        .initName = "LevelMC1InitCallFun",
+        .inWindName = "LevelMC1InitInWindCallFun",
+        .labelName = "LEVEL1_Label",
+        // Branching navigation: views 2 and 3 have no right pair.
+        .views =
+            {
+                // the door m3 open (step 35): the left arrow to view 3
+                {.v = 1, .name = "LEVEL1_FRAMEMC_FUN1", .ref = "LEVEL1_FRAMEMC1", .first = 1, .last = 5, .right = 4, .left = 3,
+                 .arrows = {{35, 2}}},
+                {.v = 2, .name = "LEVEL1_FRAMEMC_FUN2", .ref = "LEVEL1_FRAMEMC2", .first = 6, .last = 10, .pickups = {32},
+                 .left = 6},
+                {.v = 3, .name = "LEVEL1_FRAMEMC_FUN3", .ref = "LEVEL1_FRAMEMC3", .first = 11, .last = 15, .left = 1},
+                {.v = 4, .name = "LEVEL1_FRAMEMC_FUN4", .ref = "LEVEL1_FRAMEMC4", .first = 16, .last = 21, .pickups = {31},
+                 .right = 5, .left = 1},
+                {.v = 5, .name = "LEVEL1_FRAMEMC_FUN5", .ref = "LEVEL1_FRAMEMC5", .first = 22, .last = 26, .pickups = {22},
+                 .right = 6, .left = 4},
+                // the door m30 open (step 4): the right arrow to view 2
+                {.v = 6, .name = "LEVEL1_FRAMEMC_FUN6", .ref = "LEVEL1_FRAMEMC6", .first = 27, .last = 30, .right = 2, .left = 5,
+                 .arrows = {{4, 1}}},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Row r for view r: right, left, up, down (1 shown). View 1's left opens with step 35,
+        // view 6's right with step 4.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
+        // Item 4's four copies, for m2: steps 18 to 21.
+        .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
+        .puzzleReset = ResetVariableFun,
+        .resetOwn = [] { LEVEL1_THANKYOUMC.reset(); },
     };
     return d;
 }
 
 void Level1::install(LevelHooks& h) {
     lvl::install(h, def(), globeRefOf<Globe1>());
-}
-
-// ---------------------------------------------------------------- the clue viewer m7
-// (also the test level's, whose viewer the shell treats as level 1's)
-
-// "a1" waits for item 3 (the shell sends the viewer's other items to their slot's state); slot k
-// comes in at "a<2k>" and its clue is armed at "a<2k+1>".
-std::vector<State> Level1::viewerStates(std::initializer_list<const char*> names) {
-    std::vector<State> states;
-    int i = 0;
-    for (const char* name : names) {
-        if (i == 0) states.push_back(S(name).then({drop(3)}));
-        else if (i % 2 == 1) states.push_back(S(name).plays().then({custom(viewerTakes, (i + 1) / 2)}));
-        else states.push_back(S(name).on().then({custom(viewerHolds)}));
-        ++i;
-    }
-    return states;
-}
-
-namespace {
-ClipRef clueOf(const ClipRef& viewer) { return viewer ? viewer->child("NumOpenClip") : nullptr; }
-}  // namespace
-
-void Level1::viewerTakes(const ClipRef& viewer, int slot) {
-    if (ClipRef clue = clueOf(viewer)) clue->gotoAndStop(1);
-    inputOff();
-    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
-}
-
-void Level1::viewerHolds(const ClipRef& viewer, int) {
-    if (ClipRef clue = clueOf(viewer)) {
-        clue->gotoAndStop(1);
-        MainClass::arm(clue, NumOpenClipFun);
-    }
-}
-
-// The clue: a nested close-up of its own, opened while it shows its frame 1. Stays armed.
-void Level1::NumOpenClipFun(plat::Event& e) {
-    if (!e.currentTarget || !e.currentTarget->parent()) return;
-    ClipRef clue = e.currentTarget->ref();
-    ClipRef viewer = e.currentTarget->parent()->ref();
-    if (clue->currentFrame() != 1) return;
-    // The viewer's result state says whose clue it is: "a3" slot 1 … "a9" slot 4.
-    int state = labelNumber(viewer);
-    if (state != 3 && state != 5 && state != 7 && state != 9) return;
-    int slot = (state - 1) / 2;
-    openNested(clue);
-    setStep(39 + slot);  // 40 … 43: slot k of m10 accepts its item from now on
-    clue->gotoAndStop(slot + 1);
 }
 
 void Level1::LEVEL1_INNERWINDOWMC_IN1_2(const ClipRef& page, int step) { goTo(page, lvl::step(step) ? "a2" : "a1"); }

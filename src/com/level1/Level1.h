@@ -25,31 +25,19 @@ struct Level1 : Level1Puzzles {
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    // The clips shown: the scene LevelMC1 is clips.scene, the window LEVEL1_INNERWINDOWMC
-    // clips.window, BtnMcArray clips.buttons, hotspot k and its close-up clips.hotspots[k] and
-    // clips.closeUps[k] (LEVEL1_FRAMEMC<v>_SUB<k> and LEVEL1_FRAMEMC<v>_SUB<k>_M<k>, found by name
-    // through lvl::clipNamed).
-    inline static lvl::LevelClips clips;
-    // timeCnt, score, gametimeStart, gameStatus, kept in "sublevel1shared" (SUBLEVEL_SO) by
-    // TimerClass's play-record operations.
-    inline static lvl::PlayRecord play;
-    // Row r for view r: right, left, up, down (1 shown). View 1's left opens with step 35,
-    // view 6's right with step 4.
-    static tbl::IntRows startBtnVisibleArray() {
-        return tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
-    inline static double LEVEL1_Label = 0;  // the view shown, from the scene clip's label
+    // What the level holds while played the kit keeps (lvl::stateOf(def())): its clips (the scene
+    // LevelMC1, the window LEVEL1_INNERWINDOWMC, BtnMcArray, hotspot k and its close-up:
+    // LEVEL1_FRAMEMC<v>_SUB<k> and LEVEL1_FRAMEMC<v>_SUB<k>_M<k>, found by name through
+    // lvl::clipNamed), its play record (timeCnt, score, gametimeStart, gameStatus, kept in
+    // "sublevel1shared", SUBLEVEL_SO, by TimerClass's play-record operations), BtnVisibleArray and
+    // LEVEL1_Label.
 
-    // ---- the counted-item target m2: the steps that tell copies 1 to 4 lie there
-    inline static const tbl::Ints LEVEL1_FRAMEMC1_SUB2_M2_ARR = tbl::one({18, 19, 20, 21});
+    // ---- the counted-item target m2: the steps that tell copies 1 to 4 lie there (the level's
+    // counted item: def().counted.steps)
+    static const std::vector<int>& LEVEL1_FRAMEMC1_SUB2_M2_ARR() { return def().counted.steps; }
 
-    // ---- the clue viewer m7: the shell sends an item in by its slot and gives it back on closing
-    static std::vector<lvl::State> viewerStates(std::initializer_list<const char*> names);  // its nine states
-    static void viewerTakes(const plat::ClipRef& viewer, int slot);  // the step state of slot k
-    static void viewerHolds(const plat::ClipRef& viewer, int);       // its result state: the clue armed
-    static void NumOpenClipFun(plat::Event& e);                      // the clue opens, stays armed
+    // ---- the clue viewer m7 (the kit's form, lvl::viewerStates): the shell sends an item in by its
+    // slot and gives it back on closing; its clue opens by NumOpenClipFun and stays armed
 
     // ---- in_1's second state: shows the open door only once its step is set
     static void LEVEL1_INNERWINDOWMC_IN1_2(const plat::ClipRef& page, int step);

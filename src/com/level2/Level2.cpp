@@ -188,7 +188,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL2_M20Fun", "LEVEL2_FRAMEMC2_SUB20", "LEVEL2_FRAMEMC2_SUB20FUN_2",
          look("LEVEL2_FRAMEMC2_SUB20FUN_1").hides({25}).then(LEVEL2_FRAMEMC2_SUB20FUN_1),
          {S("LEVEL2_FRAMEMC2_SUB20FUN_2_1").jump(45, "a5").then({custom(m20SlotMarkers), open(LEVEL2_FRAMEMC2_SUB20_M20_Clickfun)}),
-          S("LEVEL2_FRAMEMC2_SUB20FUN_2_2").jump(44, "a3").then({slotsMarked(2, "s", true)}),
+          S("LEVEL2_FRAMEMC2_SUB20FUN_2_2").jump(44, "a3").then({slotsMarked(2, "s", true).singleDropOnce(45)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_4").plays().then({endsNested()}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_5").on().jump(46, "a7").then({drop(29, "hitMc1")}),
@@ -290,27 +290,29 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 21: item 22 gives item 41
-        {1, "LEVEL2_INNERWINDOWMC_FUN1", "LEVEL2_INNERWINDOWMC_IN1",
+        {1, "LEVEL2_INNERWINDOWMC_FUN1", "LEVEL2_INNERWINDOWMC_IN1", 21, true,
          {S("LEVEL2_INNERWINDOWMC_IN1_1").jump(13, "a3").then({drop(22)}), stepState("LEVEL2_INNERWINDOWMC_IN1_2", 13),
           S("LEVEL2_INNERWINDOWMC_IN1_3").on().then({give(41)})}},
         // in_2, opened by item 38: three bottles, each opened with a tap, give items 42, 43, 44
-        {2, "LEVEL2_INNERWINDOWMC_FUN2", "LEVEL2_INNERWINDOWMC_IN2",
-         {S("LEVEL2_INNERWINDOWMC_IN2_1").then({custom(L::LEVEL2_INNERWINDOWMC_IN2_bottelemcFun)})}},
+        {2, "LEVEL2_INNERWINDOWMC_FUN2", "LEVEL2_INNERWINDOWMC_IN2", 38, true,
+         {S("LEVEL2_INNERWINDOWMC_IN2_1").then({custom(L::LEVEL2_INNERWINDOWMC_IN2_bottelemcFun)})},
+         // item 38 is used up only once all three bottles' items are taken
+         {42, 43, 44}},
         // in_3, opened by item 7: items 42, 43 and 44 in this order (the clue of m18's code)
-        {3, "LEVEL2_INNERWINDOWMC_FUN3", "LEVEL2_INNERWINDOWMC_IN3",
+        {3, "LEVEL2_INNERWINDOWMC_FUN3", "LEVEL2_INNERWINDOWMC_IN3", 7, false,
          {S("LEVEL2_INNERWINDOWMC_IN3_1").jump(65, "a3").then({drop(42)}), stepState("LEVEL2_INNERWINDOWMC_IN3_2", 65),
           S("LEVEL2_INNERWINDOWMC_IN3_3").on().jump(66, "a5").then({drop(43, "hitMc1")}),
           stepState("LEVEL2_INNERWINDOWMC_IN3_4", 66),
           S("LEVEL2_INNERWINDOWMC_IN3_5").on().jump(67, "a7").then({drop(44, "hitMc2")}),
           stepState("LEVEL2_INNERWINDOWMC_IN3_6", 67), S("LEVEL2_INNERWINDOWMC_IN3_7").on()}},
         // in_4, opened by item 24: a door; gives item 45
-        {4, "LEVEL2_INNERWINDOWMC_FUN4", "LEVEL2_INNERWINDOWMC_IN4",
+        {4, "LEVEL2_INNERWINDOWMC_FUN4", "LEVEL2_INNERWINDOWMC_IN4", 24, true,
          {S("LEVEL2_INNERWINDOWMC_IN4_1").jump(42, "a2").then({open(LEVEL2_INNERWINDOWMC_IN4_Clickfun)}),
           S("LEVEL2_INNERWINDOWMC_IN4_2").then({give(45)})}},
         // in_5, opened by item 33: the clue of m17's code, set at every showing
-        {5, "LEVEL2_INNERWINDOWMC_FUN5", "LEVEL2_INNERWINDOWMC_IN5", {S("LEVEL2_INNERWINDOWMC_IN5_1").sets(11)}},
+        {5, "LEVEL2_INNERWINDOWMC_FUN5", "LEVEL2_INNERWINDOWMC_IN5", 33, false, {S("LEVEL2_INNERWINDOWMC_IN5_1").sets(11)}},
         // in_6, opened by item 27: a door, items 18, 17 (after 300 ms) and 16, two more doors; gives item 46
-        {6, "LEVEL2_INNERWINDOWMC_FUN6", "LEVEL2_INNERWINDOWMC_IN6",
+        {6, "LEVEL2_INNERWINDOWMC_FUN6", "LEVEL2_INNERWINDOWMC_IN6", 27, true,
          {S("LEVEL2_INNERWINDOWMC_IN6_1").jump(29, "a2").then({open(LEVEL2_INNERWINDOWMC_IN6_Clickfun)}),
           S("LEVEL2_INNERWINDOWMC_IN6_2").jump(30, "a3").then({drop(18)}),
           S("LEVEL2_INNERWINDOWMC_IN6_3").sets(30).jump(31, "a5").then({dropLater(17, "hitMc1")}),
@@ -322,19 +324,19 @@ std::vector<Page> pages() {
           S("LEVEL2_INNERWINDOWMC_IN6_9").on().jump(34, "a10").then({open(LEVEL2_INNERWINDOWMC_IN6_Clickfun2)}),
           S("LEVEL2_INNERWINDOWMC_IN6_10").then({give(46)})}},
         // in_7, opened by item 11: item 25, then a door over the clue of m32's code
-        {7, "LEVEL2_INNERWINDOWMC_FUN7", "LEVEL2_INNERWINDOWMC_IN7",
+        {7, "LEVEL2_INNERWINDOWMC_FUN7", "LEVEL2_INNERWINDOWMC_IN7", 11, false,
          {S("LEVEL2_INNERWINDOWMC_IN7_1").jump(47, "a3").then({drop(25)}), stepState("LEVEL2_INNERWINDOWMC_IN7_2", 47),
           S("LEVEL2_INNERWINDOWMC_IN7_3").on().jump(48, "a4").then({open(LEVEL2_INNERWINDOWMC_IN7_Clickfun)}),
           S("LEVEL2_INNERWINDOWMC_IN7_4")}},
         // in_8, opened by item 19: a door, then item 20 gives item 47
-        {8, "LEVEL2_INNERWINDOWMC_FUN8", "LEVEL2_INNERWINDOWMC_IN8",
+        {8, "LEVEL2_INNERWINDOWMC_FUN8", "LEVEL2_INNERWINDOWMC_IN8", 19, true,
          {S("LEVEL2_INNERWINDOWMC_IN8_1").jump(58, "a2").then({open(LEVEL2_INNERWINDOWMC_IN8_Clickfun)}),
           S("LEVEL2_INNERWINDOWMC_IN8_2").jump(59, "a3").then({drop(20)}),
           S("LEVEL2_INNERWINDOWMC_IN8_3").sets(59).then({give(47)})}},
         // in_9, opened by item 4: the clue of m29's code, set at every showing
-        {9, "LEVEL2_INNERWINDOWMC_FUN9", "LEVEL2_INNERWINDOWMC_IN9", {S("LEVEL2_INNERWINDOWMC_IN9_1").sets(9)}},
+        {9, "LEVEL2_INNERWINDOWMC_FUN9", "LEVEL2_INNERWINDOWMC_IN9", 4, false, {S("LEVEL2_INNERWINDOWMC_IN9_1").sets(9)}},
         // in_10, opened by item 26: item 23, then the key-piece drag; gives item 48
-        {10, "LEVEL2_INNERWINDOWMC_FUN10", "LEVEL2_INNERWINDOWMC_IN10",
+        {10, "LEVEL2_INNERWINDOWMC_FUN10", "LEVEL2_INNERWINDOWMC_IN10", 26, true,
          {S("LEVEL2_INNERWINDOWMC_IN10_1").jump(71, "a2").then({drop(23)}),
           S("LEVEL2_INNERWINDOWMC_IN10_2").sets(71).jump(72, "a4").then({arm(L::LEVEL2_INNERWINDOWMC_IN10_Fun)}),
           S("LEVEL2_INNERWINDOWMC_IN10_3").plays().off(), S("LEVEL2_INNERWINDOWMC_IN10_4").on().then({give(48)})}},
@@ -372,29 +374,41 @@ const std::vector<State>& bottleStates(int k) {
 
 const LevelDef& Level2::def() {
     static const LevelDef d{
-        2, "LevelMClip2", "Level2", "LEVEL2_GOFUN", "LevelMC2InitCallFun", "LevelMC2InitInWindCallFun",
-        {
-            {1, "LEVEL2_FRAMEMC_FUN1", "LEVEL2_FRAMEMC1", 1, 11, {1, 2, 3}, {}, ropemcFun},
-            {2, "LEVEL2_FRAMEMC_FUN2", "LEVEL2_FRAMEMC2", 12, 22, {18}, {}},
-            {3, "LEVEL2_FRAMEMC_FUN3", "LEVEL2_FRAMEMC3", 23, 28, {32, 27}, {{6, 1}}},  // m24 done: right to view 4
-            {4, "LEVEL2_FRAMEMC_FUN4", "LEVEL2_FRAMEMC4", 29, 37, {}, {}},
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        &LEVEL2_Label,
-        ResetVariableFun,
-        [] {
-            resetAllState();
-            LEVEL2_FRAMEMC1_SUB_N1.reset();
-            LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
-            LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();
-            LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3.reset();
-            LEVEL2_THANKYOUMC.reset();
-        },
+        .n = 2,
+        .scene = "LevelMClip2",
+        .controller = "Level2",
+        .record = "Globe2",
+        .timerStore = "sublevel2shared",
+        .goName = "LEVEL2_GOFUN",
+        .initName = "LevelMC2InitCallFun",
+        .inWindName = "LevelMC2InitInWindCallFun",
+        .labelName = "LEVEL2_Label",
+        .views =
+            {
+                {.v = 1, .name = "LEVEL2_FRAMEMC_FUN1", .ref = "LEVEL2_FRAMEMC1", .first = 1, .last = 11, .pickups = {1, 2, 3},
+                 .right = 2, .setUp = ropemcFun},
+                {.v = 2, .name = "LEVEL2_FRAMEMC_FUN2", .ref = "LEVEL2_FRAMEMC2", .first = 12, .last = 22, .pickups = {18},
+                 .right = 3, .left = 1},
+                // m24 done (step 6): the right arrow to view 4
+                {.v = 3, .name = "LEVEL2_FRAMEMC_FUN3", .ref = "LEVEL2_FRAMEMC3", .first = 23, .last = 28, .pickups = {32, 27},
+                 .right = 4, .left = 2, .arrows = {{6, 1}}},
+                {.v = 4, .name = "LEVEL2_FRAMEMC_FUN4", .ref = "LEVEL2_FRAMEMC4", .first = 29, .last = 37, .left = 3},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
+        .puzzleReset = ResetVariableFun,
+        .resetOwn =
+            [] {
+                resetAllState();
+                LEVEL2_FRAMEMC1_SUB_N1.reset();
+                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
+                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();
+                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3.reset();
+                LEVEL2_THANKYOUMC.reset();
+            },
+        .itemRules = itemRules,
     };
     return d;
 }
@@ -440,3 +454,19 @@ void Level2::thankYouLook(const ClipRef& look) {
 }
 void Level2::LEVEL2_THANKYOUMC_1() { thankYouPlays(LEVEL2_THANKYOUMC.lock(), 74); }
 void Level2::LEVEL2_THANKYOUMC_2() { thankYouEnds(LEVEL2_THANKYOUMC.lock()); }
+
+// ---------------------------------------------------------------- item 29
+
+// Item 29 comes with a pickup of item 28, and its clip beside 28's in close-up m25 is hidden. The
+// shell's last pickup is cleared whenever the level is chosen or started anew, so only a pickup of
+// 28 made in this visit gives it.
+bool Level2::itemRules(const LevelHooks& h) {
+    auto& rec = MainClass::ClassRef;
+    if (MainClass::CollectNum != 28) return false;
+    if (tbl::at(rec.ObjectTakeArr, 29, 1) != 0) return false;
+    tbl::set(rec.ObjectTakeArr, 29, 1);
+    if (ClipRef inner = h.clip("LEVEL2_FRAMEMC3_SUB25_M25"))
+        if (ClipRef pick = inner->child("obj29_0")) pick->setVisible(false);
+    tbl::pushFront(rec.array, 29);
+    return true;
+}

@@ -26,15 +26,13 @@ struct Level2 : Level2Puzzles {
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    // The clips shown: the scene LevelMC2 (LEVEL2_FRAMEMC) is clips.scene, the window LEVEL2_INNERWINDOWMC
-    // clips.window, BtnMcArray clips.buttons; the views, hotspots, close-ups and pages by their numbers.
-    inline static lvl::LevelClips clips;
-    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus (SUBLEVEL_SO, "sublevel2shared")
-    // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
-    static tbl::IntRows startBtnVisibleArray() { return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}); }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
-    inline static double LEVEL2_Label = 0;  // the view shown, from the scene clip's label
+    // What the level holds while played the kit keeps (lvl::stateOf(def())): its clips (the scene
+    // LevelMC2, LEVEL2_FRAMEMC; the window LEVEL2_INNERWINDOWMC; BtnMcArray; the views, hotspots,
+    // close-ups and pages by their numbers), its play record (SUBLEVEL_SO, "sublevel2shared"),
+    // BtnVisibleArray (view 3's right opens with step 6) and LEVEL2_Label.
+
+    // ---- item 29 comes with a pickup of item 28 (the shell's pickup rules ask the level)
+    static bool itemRules(const LevelHooks& h);
 
     // ---- view 1's clips of its own: the rope (item 47 unlocks m9) and the decoration n1
     inline static lvl::WeakClip LEVEL2_FRAMEMC1_SUB_N1;

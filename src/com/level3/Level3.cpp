@@ -190,50 +190,49 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 6: item 5 sets the clue of m23's code (step 5); item 6 stays
-        {1, "LEVEL3_INNERWINDOWMC_FUN1", "LEVEL3_INNERWINDOWMC_IN1",
+        {1, "LEVEL3_INNERWINDOWMC_FUN1", "LEVEL3_INNERWINDOWMC_IN1", 6, false,
          {S("LEVEL3_INNERWINDOWMC_IN1_1").jump(5, "a2").then({drop(5)}), S("LEVEL3_INNERWINDOWMC_IN1_2").sets(5)}},
         // in_2, opened by item 9: both copies of item 4, then item 25, then item 2 (each registered
         // after 300 ms); item 2 comes back while m7 has not had it (guard step 19); gives item 27
-        {2, "LEVEL3_INNERWINDOWMC_FUN2", "LEVEL3_INNERWINDOWMC_IN2",
+        {2, "LEVEL3_INNERWINDOWMC_FUN2", "LEVEL3_INNERWINDOWMC_IN2", 9, true,
          {S("LEVEL3_INNERWINDOWMC_IN2_1")
-              .then({counted(4, {L::LEVEL3_INNERWINDOWMC_IN2_ARR.begin() + 1, L::LEVEL3_INNERWINDOWMC_IN2_ARR.end()})
-                         .later()}),
+              .then({counted().later()}),
           S("LEVEL3_INNERWINDOWMC_IN2_2").jump(45, "a3").then({dropLater(25, "hitMc1")}),
           S("LEVEL3_INNERWINDOWMC_IN2_3").sets(45).jump(15, "a5").then({dropLater(2, "hitMc2")}),
           stepState("LEVEL3_INNERWINDOWMC_IN2_4", 15),
           S("LEVEL3_INNERWINDOWMC_IN2_5").on().then({returns(2, {14, 15}, 19), give(27)})}},
         // in_3, opened by item 15: item 21 gives item 3
-        {3, "LEVEL3_INNERWINDOWMC_FUN3", "LEVEL3_INNERWINDOWMC_IN3",
+        {3, "LEVEL3_INNERWINDOWMC_FUN3", "LEVEL3_INNERWINDOWMC_IN3", 15, true,
          {S("LEVEL3_INNERWINDOWMC_IN3_1").jump(8, "a2").then({drop(21)}),
           S("LEVEL3_INNERWINDOWMC_IN3_2").sets(8).then({give(3)})}},
         // in_4, opened by item 13: item 3 gives item 33; item 3 comes back while m8 has not had it
         // (guard step 33)
-        {4, "LEVEL3_INNERWINDOWMC_FUN4", "LEVEL3_INNERWINDOWMC_IN4",
+        {4, "LEVEL3_INNERWINDOWMC_FUN4", "LEVEL3_INNERWINDOWMC_IN4", 13, true,
          {S("LEVEL3_INNERWINDOWMC_IN4_1").jump(11, "a3").then({drop(3)}), stepState("LEVEL3_INNERWINDOWMC_IN4_2", 11),
           S("LEVEL3_INNERWINDOWMC_IN4_3").on().then({returns(3, {10, 11}, 33), give(33)})}},
         // in_5, opened by item 33: item 37 gives item 30
-        {5, "LEVEL3_INNERWINDOWMC_FUN5", "LEVEL3_INNERWINDOWMC_IN5",
+        {5, "LEVEL3_INNERWINDOWMC_FUN5", "LEVEL3_INNERWINDOWMC_IN5", 33, true,
          {S("LEVEL3_INNERWINDOWMC_IN5_1").jump(34, "a3").then({drop(37)}), stepState("LEVEL3_INNERWINDOWMC_IN5_2", 34),
           S("LEVEL3_INNERWINDOWMC_IN5_3").on().then({give(30)})}},
         // in_6, opened by item 12: items 36 then 7 give item 34
-        {6, "LEVEL3_INNERWINDOWMC_FUN6", "LEVEL3_INNERWINDOWMC_IN6",
+        {6, "LEVEL3_INNERWINDOWMC_FUN6", "LEVEL3_INNERWINDOWMC_IN6", 12, true,
          {S("LEVEL3_INNERWINDOWMC_IN6_1").jump(28, "a3").then({drop(36)}), stepState("LEVEL3_INNERWINDOWMC_IN6_2", 28),
           S("LEVEL3_INNERWINDOWMC_IN6_3").on().jump(29, "a5").then({drop(7, "hitMc1")}),
           stepState("LEVEL3_INNERWINDOWMC_IN6_4", 29), S("LEVEL3_INNERWINDOWMC_IN6_5").on().then({give(34)})}},
         // in_7, opened by item 22: a tap shows the end at once; gives item 35
-        {7, "LEVEL3_INNERWINDOWMC_FUN7", "LEVEL3_INNERWINDOWMC_IN7",
+        {7, "LEVEL3_INNERWINDOWMC_FUN7", "LEVEL3_INNERWINDOWMC_IN7", 22, true,
          {S("LEVEL3_INNERWINDOWMC_IN7_1").jump(21, "a2").then({open(LEVEL3_INNERWINDOWMC_IN7_clickmcfun)}),
           S("LEVEL3_INNERWINDOWMC_IN7_2").sets(21).then({give(35)})}},
         // in_8, opened by item 26: a tap plays the page open; gives item 36
-        {8, "LEVEL3_INNERWINDOWMC_FUN8", "LEVEL3_INNERWINDOWMC_IN8",
+        {8, "LEVEL3_INNERWINDOWMC_FUN8", "LEVEL3_INNERWINDOWMC_IN8", 26, true,
          {S("LEVEL3_INNERWINDOWMC_IN8_1").jump(27, "a3").then({open(LEVEL3_INNERWINDOWMC_IN8_clickmcfun)}),
           stepState("LEVEL3_INNERWINDOWMC_IN8_2", 27), S("LEVEL3_INNERWINDOWMC_IN8_3").on().then({give(36)})}},
         // in_9, opened by item 20: a tap plays the page open; gives item 37
-        {9, "LEVEL3_INNERWINDOWMC_FUN9", "LEVEL3_INNERWINDOWMC_IN9",
+        {9, "LEVEL3_INNERWINDOWMC_FUN9", "LEVEL3_INNERWINDOWMC_IN9", 20, true,
          {S("LEVEL3_INNERWINDOWMC_IN9_1").jump(25, "a3").then({open(LEVEL3_INNERWINDOWMC_IN9_clickmcfun)}),
           stepState("LEVEL3_INNERWINDOWMC_IN9_2", 25), S("LEVEL3_INNERWINDOWMC_IN9_3").on().then({give(37)})}},
         // in_10, opened by item 19: item 1 gives item 18
-        {10, "LEVEL3_INNERWINDOWMC_FUN10", "LEVEL3_INNERWINDOWMC_IN10",
+        {10, "LEVEL3_INNERWINDOWMC_FUN10", "LEVEL3_INNERWINDOWMC_IN10", 19, true,
          {S("LEVEL3_INNERWINDOWMC_IN10_1").jump(16, "a2").then({drop(1)}),
           S("LEVEL3_INNERWINDOWMC_IN10_2").sets(16).then({give(18)})}},
     };
@@ -322,27 +321,40 @@ const puzzles::AllSwitches::Config& switches15() {
 
 const LevelDef& Level3::def() {
     static const LevelDef d{
-        3, "LevelMClip3", "Level3", "LEVEL3_GOFUN", "LevelMC3InitCallFun", "LevelMC3InitInWindCallFun",
-        {
-            {1, "LEVEL3_FRAMEMC_FUN1", "LEVEL3_FRAMEMC1", 1, 8, {14}, {}},
-            {2, "LEVEL3_FRAMEMC_FUN2", "LEVEL3_FRAMEMC2", 9, 12, {28}, {}, ropeSetUp},
-            {3, "LEVEL3_FRAMEMC_FUN3", "LEVEL3_FRAMEMC3", 13, 16, {11, 19}, {}},
-            {4, "LEVEL3_FRAMEMC_FUN4", "LEVEL3_FRAMEMC4", 17, 21, {16}, {}},
-            {5, "LEVEL3_FRAMEMC_FUN5", "LEVEL3_FRAMEMC5", 22, 27, {}, {}, ladderSetUp},
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        &LEVEL3_Label,
-        nullptr,  // level 3 has no puzzle fields for the shell to reset
-        [] {
-            LEVEL3_THANKYOUMC.reset();
-            LEVEL3_FRAMEMC2_ROPE.reset();
-            LEVEL3_FRAMEMC5_LADDER.reset();
-        },
+        .n = 3,
+        .scene = "LevelMClip3",
+        .controller = "Level3",
+        .record = "Globe3",
+        .timerStore = "sublevel3shared",
+        .goName = "LEVEL3_GOFUN",
+        .initName = "LevelMC3InitCallFun",
+        .inWindName = "LevelMC3InitInWindCallFun",
+        .labelName = "LEVEL3_Label",
+        .views =
+            {
+                {.v = 1, .name = "LEVEL3_FRAMEMC_FUN1", .ref = "LEVEL3_FRAMEMC1", .first = 1, .last = 8, .pickups = {14}, .right = 2},
+                {.v = 2, .name = "LEVEL3_FRAMEMC_FUN2", .ref = "LEVEL3_FRAMEMC2", .first = 9, .last = 12, .pickups = {28}, .right = 3,
+                 .left = 1, .setUp = ropeSetUp},
+                {.v = 3, .name = "LEVEL3_FRAMEMC_FUN3", .ref = "LEVEL3_FRAMEMC3", .first = 13, .last = 16, .pickups = {11, 19},
+                 .right = 4, .left = 2},
+                {.v = 4, .name = "LEVEL3_FRAMEMC_FUN4", .ref = "LEVEL3_FRAMEMC4", .first = 17, .last = 21, .pickups = {16}, .right = 5,
+                 .left = 3},
+                {.v = 5, .name = "LEVEL3_FRAMEMC_FUN5", .ref = "LEVEL3_FRAMEMC5", .first = 22, .last = 27, .left = 4,
+                 .setUp = ladderSetUp},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Row r for view r: right, left, up, down (1 shown). The level never changes it.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
+        // Item 4's two copies, placed on window page 2 only: steps 43, 44.
+        .counted = {.item = 4, .copies = 2, .steps = {43, 44}, .insideWindow = true},
+        .puzzleReset = nullptr,  // level 3 has no puzzle fields for the shell to reset
+        .resetOwn =
+            [] {
+                LEVEL3_THANKYOUMC.reset();
+                LEVEL3_FRAMEMC2_ROPE.reset();
+                LEVEL3_FRAMEMC5_LADDER.reset();
+            },
     };
     return d;
 }

@@ -25,21 +25,14 @@ struct Level3 {
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    // The clips shown: LevelMC3 and LEVEL3_FRAMEMC (the scene clip) are clips.scene,
-    // LEVEL3_INNERWINDOWMC (its InWind) clips.window, BtnMcArray clips.buttons; the references of
-    // views, hotspots, close-ups and pages are found by their game names (lvl::clipNamed).
-    inline static lvl::LevelClips clips;
-    inline static lvl::PlayRecord play;   // timeCnt, score, gametimeStart, gameStatus ("sublevel3shared")
-    // Row r for view r: right, left, up, down (1 shown). The level never changes it.
-    static tbl::IntRows startBtnVisibleArray() {
-        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
-    inline static double LEVEL3_Label = 0;  // the view shown, from the scene clip's label
+    // What the level holds while played (its clips, play record "sublevel3shared", BtnVisibleArray
+    // and LEVEL3_Label) the kit keeps: lvl::stateOf(def()). The references of the scene (LevelMC3,
+    // LEVEL3_FRAMEMC), its InWind (LEVEL3_INNERWINDOWMC), views, hotspots, close-ups and pages are
+    // found by their game names (lvl::clipNamed).
 
-    // ---- page 2's counted-item target: the steps that tell copies 1 and 2 lie there
-    inline static const tbl::Ints LEVEL3_INNERWINDOWMC_IN2_ARR = tbl::one({43, 44});
+    // ---- page 2's counted-item target: the steps that tell copies 1 and 2 lie there (the level's
+    // counted item: def().counted.steps)
+    static const std::vector<int>& LEVEL3_INNERWINDOWMC_IN2_ARR() { return def().counted.steps; }
 
     // ---- the code answers (constants: never changed, saved or reset)
     inline static const tbl::Ints LEVEL3_FRAMEMC3_SUB13_M13_FinArray = tbl::one({6, 5, 4, 7});

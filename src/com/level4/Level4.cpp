@@ -150,8 +150,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL4_M20Fun", "LEVEL4_FRAMEMC5_SUB20", "LEVEL4_FRAMEMC5_SUB20FUN_2",
          look("LEVEL4_FRAMEMC5_SUB20FUN_1").then(L::m20Look),
          {S("LEVEL4_FRAMEMC5_SUB20FUN_2_1")
-              .then({counted(4, {L::LEVEL4_FRAMEMC5_SUB20_M20_ARR.begin() + 1, L::LEVEL4_FRAMEMC5_SUB20_M20_ARR.end()})
-                         .later()}),
+              .then({counted().later()}),
           S("LEVEL4_FRAMEMC5_SUB20FUN_2_2").sets(34).then({custom(L::m20Full)})}},
         // m21: locked; item 13, then item 9, each at once; gives item 22. Its waiting state "a3"
         // runs the guard of item 13 (guard step 24) before it waits for item 9; a reopening with
@@ -180,24 +179,24 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 6: a tap plays it open (step 13); gives item 23
-        {1, "LEVEL4_INNERWINDOWMC_FUN1", "LEVEL4_INNERWINDOWMC_IN1",
+        {1, "LEVEL4_INNERWINDOWMC_FUN1", "LEVEL4_INNERWINDOWMC_IN1", 6, true,
          {S("LEVEL4_INNERWINDOWMC_IN1_1").jump(13, "a3").then({open(LEVEL4_INNERWINDOWMC_IN1_clickmcfun)}),
           stepState("LEVEL4_INNERWINDOWMC_IN1_2", 13), S("LEVEL4_INNERWINDOWMC_IN1_3").on().then({give(23)})}},
         // in_2, opened by item 1: a tap plays it open (step 14); gives item 24
-        {2, "LEVEL4_INNERWINDOWMC_FUN2", "LEVEL4_INNERWINDOWMC_IN2",
+        {2, "LEVEL4_INNERWINDOWMC_FUN2", "LEVEL4_INNERWINDOWMC_IN2", 1, true,
          {S("LEVEL4_INNERWINDOWMC_IN2_1").jump(14, "a3").then({open(LEVEL4_INNERWINDOWMC_IN2_clickmcfun)}),
           stepState("LEVEL4_INNERWINDOWMC_IN2_2", 14), S("LEVEL4_INNERWINDOWMC_IN2_3").on().then({give(24)})}},
         // in_3, opened by item 26: item 10 gives item 13
-        {3, "LEVEL4_INNERWINDOWMC_FUN3", "LEVEL4_INNERWINDOWMC_IN3",
+        {3, "LEVEL4_INNERWINDOWMC_FUN3", "LEVEL4_INNERWINDOWMC_IN3", 26, true,
          {S("LEVEL4_INNERWINDOWMC_IN3_1").jump(12, "a2").then({drop(10)}),
           S("LEVEL4_INNERWINDOWMC_IN3_2").sets(12).then({give(13)})}},
         // in_4, opened by item 19: the clue of m4's code, seen once its animation has played (step 25)
-        {4, "LEVEL4_INNERWINDOWMC_FUN4", "LEVEL4_INNERWINDOWMC_IN4",
+        {4, "LEVEL4_INNERWINDOWMC_FUN4", "LEVEL4_INNERWINDOWMC_IN4", 19, false,
          {S("LEVEL4_INNERWINDOWMC_IN4_1").jump(25, "a3").then({open(LEVEL4_INNERWINDOWMC_IN4_clickmcfun)}),
-          S("LEVEL4_INNERWINDOWMC_IN4_2").plays().off(), S("LEVEL4_INNERWINDOWMC_IN4_3").on().sets(25)}},
+          S("LEVEL4_INNERWINDOWMC_IN4_2").plays().off(), S("LEVEL4_INNERWINDOWMC_IN4_3").sets(25).on()}},
         // in_5, opened by item 11: item 12 gives item 25; item 12 comes back while m8 has not had it
         // (guard step 9)
-        {5, "LEVEL4_INNERWINDOWMC_FUN5", "LEVEL4_INNERWINDOWMC_IN5",
+        {5, "LEVEL4_INNERWINDOWMC_FUN5", "LEVEL4_INNERWINDOWMC_IN5", 11, true,
          {S("LEVEL4_INNERWINDOWMC_IN5_1").jump(7, "a3").then({drop(12)}), stepState("LEVEL4_INNERWINDOWMC_IN5_2", 7),
           S("LEVEL4_INNERWINDOWMC_IN5_3").on().then({returns(12, {6, 7}, 9), give(25)})}},
     };
@@ -244,23 +243,33 @@ const puzzles::ClickCount::Config& count6() {
 
 const LevelDef& Level4::def() {
     static const LevelDef d{
-        4, "LevelMClip4", "Level4", "LEVEL4_GOFUN", "LevelMC4InitCallFun", "LevelMC4InitInWindCallFun",
-        {
-            {1, "LEVEL4_FRAMEMC_FUN1", "LEVEL4_FRAMEMC1", 1, 4, {26}, {}, view1SetUp},
-            {2, "LEVEL4_FRAMEMC_FUN2", "LEVEL4_FRAMEMC2", 5, 8, {7}, {}},
-            {3, "LEVEL4_FRAMEMC_FUN3", "LEVEL4_FRAMEMC3", 9, 13, {}, {}},
-            {4, "LEVEL4_FRAMEMC_FUN4", "LEVEL4_FRAMEMC4", 14, 18, {}, {}},
-            {5, "LEVEL4_FRAMEMC_FUN5", "LEVEL4_FRAMEMC5", 19, 23, {}, {}, funs1},
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        &LEVEL4_Label,
-        resetRing,
-        nullptr,
+        .n = 4,
+        .scene = "LevelMClip4",
+        .controller = "Level4",
+        .record = "Globe4",
+        .timerStore = "sublevel4shared",
+        .goName = "LEVEL4_GOFUN",
+        .initName = "LevelMC4InitCallFun",
+        .inWindName = "LevelMC4InitInWindCallFun",
+        .labelName = "LEVEL4_Label",
+        .views =
+            {
+                {.v = 1, .name = "LEVEL4_FRAMEMC_FUN1", .ref = "LEVEL4_FRAMEMC1", .first = 1, .last = 4, .pickups = {26}, .right = 2,
+                 .setUp = view1SetUp},
+                {.v = 2, .name = "LEVEL4_FRAMEMC_FUN2", .ref = "LEVEL4_FRAMEMC2", .first = 5, .last = 8, .pickups = {7}, .right = 3,
+                 .left = 1},
+                {.v = 3, .name = "LEVEL4_FRAMEMC_FUN3", .ref = "LEVEL4_FRAMEMC3", .first = 9, .last = 13, .right = 4, .left = 2},
+                {.v = 4, .name = "LEVEL4_FRAMEMC_FUN4", .ref = "LEVEL4_FRAMEMC4", .first = 14, .last = 18, .right = 5, .left = 3},
+                {.v = 5, .name = "LEVEL4_FRAMEMC_FUN5", .ref = "LEVEL4_FRAMEMC5", .first = 19, .last = 23, .left = 4,
+                 .setUp = funs1},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Row r for view r: right, left, up, down (1 shown). The level never changes it.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
+        // Item 4's three copies, for m20: steps 32, 33, 34.
+        .counted = {.item = 4, .copies = 3, .steps = {32, 33, 34}},
+        .puzzleReset = resetRing,
     };
     return d;
 }
@@ -379,8 +388,8 @@ void Level4::view1SetUp(const ClipRef& view) { giveCopy(view, 4, 3); }
 
 namespace {
 bool m20IsFull() {
-    for (std::size_t k = 1; k < Level4::LEVEL4_FRAMEMC5_SUB20_M20_ARR.size(); ++k)
-        if (!step(Level4::LEVEL4_FRAMEMC5_SUB20_M20_ARR[k])) return false;
+    for (int s : Level4::LEVEL4_FRAMEMC5_SUB20_M20_ARR())
+        if (!step(s)) return false;
     return true;
 }
 }  // namespace
@@ -396,8 +405,9 @@ void Level4::funs1(const ClipRef& view) {
 }
 
 void Level4::m20Look(const ClipRef& look) {
-    for (std::size_t k = 1; k < LEVEL4_FRAMEMC5_SUB20_M20_ARR.size(); ++k)
-        goTo(look ? look->child("same" + std::to_string(k)) : nullptr, step(LEVEL4_FRAMEMC5_SUB20_M20_ARR[k]) ? "a2" : "a1");
+    const std::vector<int>& placed = LEVEL4_FRAMEMC5_SUB20_M20_ARR();
+    for (std::size_t k = 0; k < placed.size(); ++k)
+        goTo(look ? look->child("same" + std::to_string(k + 1)) : nullptr, step(placed[k]) ? "a2" : "a1");
 }
 
 void Level4::m20Full(const ClipRef&, int) {

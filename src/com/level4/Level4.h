@@ -26,21 +26,14 @@ struct Level4 {
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    // The clips shown: LevelMC4 and LEVEL4_FRAMEMC (the scene clip) are clips.scene,
-    // LEVEL4_INNERWINDOWMC (its InWind) clips.window, BtnMcArray clips.buttons; the references of
-    // views, hotspots, close-ups and pages are found by their game names (lvl::clipNamed).
-    inline static lvl::LevelClips clips;
-    inline static lvl::PlayRecord play;  // timeCnt, score, gametimeStart, gameStatus ("sublevel4shared")
-    // Row r for view r: right, left, up, down (1 shown). The level never changes it.
-    static tbl::IntRows startBtnVisibleArray() {
-        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}});
-    }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
-    inline static double LEVEL4_Label = 0;  // the view shown, from the scene clip's label
+    // What the level holds while played (its clips, play record "sublevel4shared", BtnVisibleArray
+    // and LEVEL4_Label) the kit keeps: lvl::stateOf(def()). The references of the scene (LevelMC4,
+    // LEVEL4_FRAMEMC), its InWind (LEVEL4_INNERWINDOWMC), views, hotspots, close-ups and pages are
+    // found by their game names (lvl::clipNamed).
 
     // ---- m20, the counted-item target: the step that tells copy k is placed, for marker same<k>
-    inline static const tbl::Ints LEVEL4_FRAMEMC5_SUB20_M20_ARR = tbl::one({32, 33, 34});
+    // (the level's counted item: def().counted.steps)
+    static const std::vector<int>& LEVEL4_FRAMEMC5_SUB20_M20_ARR() { return def().counted.steps; }
 
     // ---- the answers (constants: never changed, saved or reset)
     inline static const tbl::Ints LEVEL4_FRAMEMC1_SUB1_M1_FinArray = tbl::one({8, 7, 5, 6});

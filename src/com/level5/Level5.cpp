@@ -231,7 +231,7 @@ std::vector<Hotspot> hotspots() {
         {37, "LEVEL5_M37Fun", "LEVEL5_FRAMEMC5_SUB37", "LEVEL5_FRAMEMC5_SUB37FUN_2",
          look("LEVEL5_FRAMEMC5_SUB37FUN_1").shows(62).hides({28}),
          {S("LEVEL5_FRAMEMC5_SUB37FUN_2_1").jump(62, "a5").then({open(LEVEL5_FRAMEMC5_SUB37_M37_Clickfun)}),
-          S("LEVEL5_FRAMEMC5_SUB37FUN_2_2").jump(61, "a3").then({counted(4, {57, 58, 59, 60})}),
+          S("LEVEL5_FRAMEMC5_SUB37FUN_2_2").jump(61, "a3").then({counted()}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_3").sets(61).on().jump(62, "a5").then({custom(L::gridStarts)}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_4").plays().then({endsNested()}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_5").on().then({give(28)})}},
@@ -243,21 +243,21 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 27: item 19 gives item 29
-        {1, "LEVEL5_INNERWINDOWMC_FUN1", "LEVEL5_INNERWINDOWMC_IN1",
+        {1, "LEVEL5_INNERWINDOWMC_FUN1", "LEVEL5_INNERWINDOWMC_IN1", 27, true,
          {S("LEVEL5_INNERWINDOWMC_IN1_1").jump(22, "a2").then({drop(19)}),
           S("LEVEL5_INNERWINDOWMC_IN1_2").sets(22).then({give(29)})}},
         // in_2, opened by item 10: item 20, then item 32; item 30 (item 32 back while m1 has not had it)
-        {2, "LEVEL5_INNERWINDOWMC_FUN2", "LEVEL5_INNERWINDOWMC_IN2",
+        {2, "LEVEL5_INNERWINDOWMC_FUN2", "LEVEL5_INNERWINDOWMC_IN2", 10, true,
          {S("LEVEL5_INNERWINDOWMC_IN2_1").jump(43, "a3").then({drop(20)}), stepState("LEVEL5_INNERWINDOWMC_IN2_2", 43),
           S("LEVEL5_INNERWINDOWMC_IN2_3").on().jump(9, "a5").then({drop(32, "hitMc1")}),
           stepState("LEVEL5_INNERWINDOWMC_IN2_4", 9),
           S("LEVEL5_INNERWINDOWMC_IN2_5").on().then({returns(32, {8, 9}, 10), give(30)})}},
         // in_3, opened by item 1: item 3 gives item 31
-        {3, "LEVEL5_INNERWINDOWMC_FUN3", "LEVEL5_INNERWINDOWMC_IN3",
+        {3, "LEVEL5_INNERWINDOWMC_FUN3", "LEVEL5_INNERWINDOWMC_IN3", 1, true,
          {S("LEVEL5_INNERWINDOWMC_IN3_1").jump(54, "a2").then({drop(3)}),
           S("LEVEL5_INNERWINDOWMC_IN3_2").sets(54).then({give(31)})}},
         // in_4, opened by item 15: a tap gives item 32
-        {4, "LEVEL5_INNERWINDOWMC_FUN4", "LEVEL5_INNERWINDOWMC_IN4",
+        {4, "LEVEL5_INNERWINDOWMC_FUN4", "LEVEL5_INNERWINDOWMC_IN4", 15, true,
          {S("LEVEL5_INNERWINDOWMC_IN4_1").jump(7, "a2").then({open(LEVEL5_INNERWINDOWMC_IN4_Clickfun)}),
           S("LEVEL5_INNERWINDOWMC_IN4_2").on().then({give(32)})}},
     };
@@ -309,30 +309,44 @@ const std::vector<State>& Level5::chairStates() {
 
 const LevelDef& Level5::def() {
     static const LevelDef d{
-        5, "LevelMClip5", "Level5", "LEVEL5_GOFUN", "LevelMC5InitCallFun", "LevelMC5InitInWindCallFun",
-        {
-            {1, "LEVEL5_FRAMEMC_FUN1", "LEVEL5_FRAMEMC1", 1, 8, {}, {}},
-            {2, "LEVEL5_FRAMEMC_FUN2", "LEVEL5_FRAMEMC2", 9, 16, {12, 10, 11}, {}, bombmachineFun},
-            {3, "LEVEL5_FRAMEMC_FUN3", "LEVEL5_FRAMEMC3", 17, 22, {}, {}, view3SetUp},
-            {4, "LEVEL5_FRAMEMC_FUN4", "LEVEL5_FRAMEMC4", 23, 31, {}, {{13, 1}}},  // m26 done: right to view 5
-            {5, "LEVEL5_FRAMEMC_FUN5", "LEVEL5_FRAMEMC5", 32, 37, {}, {}, view5SetUp},
-        },
-        hotspots(),
-        pages(),
-        startBtnVisibleArray(),
-        &clips,
-        &play,
-        &BtnVisibleArray,
-        &LEVEL5_Label,
-        ResetVariableFun,
-        [] {
-            resetAllState();
-            LEVEL5_FRAMEMC2_bombMC.reset();
-            LEVEL5_FRAMEMC3_chainmc.reset();
-            LEVEL5_FRAMEMC3_gatemc.reset();
-            LEVEL5_FRAMEMC5_chairmc.reset();
-        },
-        gridLeft,
+        .n = 5,
+        .scene = "LevelMClip5",
+        .controller = "Level5",
+        .record = "Globe5",
+        .timerStore = "subLEVEL5shared",  // (spelt with capitals)
+        .goName = "LEVEL5_GOFUN",
+        .initName = "LevelMC5InitCallFun",
+        .inWindName = "LevelMC5InitInWindCallFun",
+        .labelName = "LEVEL5_Label",
+        .views =
+            {
+                {.v = 1, .name = "LEVEL5_FRAMEMC_FUN1", .ref = "LEVEL5_FRAMEMC1", .first = 1, .last = 8, .right = 2},
+                {.v = 2, .name = "LEVEL5_FRAMEMC_FUN2", .ref = "LEVEL5_FRAMEMC2", .first = 9, .last = 16, .pickups = {12, 10, 11},
+                 .right = 3, .left = 1, .setUp = bombmachineFun},
+                {.v = 3, .name = "LEVEL5_FRAMEMC_FUN3", .ref = "LEVEL5_FRAMEMC3", .first = 17, .last = 22, .right = 4, .left = 2,
+                 .setUp = view3SetUp},
+                // m26 done (step 13): the right arrow to view 5
+                {.v = 4, .name = "LEVEL5_FRAMEMC_FUN4", .ref = "LEVEL5_FRAMEMC4", .first = 23, .last = 31, .right = 5, .left = 3,
+                 .arrows = {{13, 1}}},
+                {.v = 5, .name = "LEVEL5_FRAMEMC_FUN5", .ref = "LEVEL5_FRAMEMC5", .first = 32, .last = 37, .left = 4,
+                 .setUp = view5SetUp},
+            },
+        .hotspots = hotspots(),
+        .pages = pages(),
+        // Row r for view r: right, left, up, down (1 shown); view 4's right shows once step 13 is set.
+        .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
+        // Item 4's four copies, for m37: steps 57 to 60.
+        .counted = {.item = 4, .copies = 4, .steps = {57, 58, 59, 60}},
+        .puzzleReset = ResetVariableFun,
+        .resetOwn =
+            [] {
+                resetAllState();
+                LEVEL5_FRAMEMC2_bombMC.reset();
+                LEVEL5_FRAMEMC3_chainmc.reset();
+                LEVEL5_FRAMEMC3_gatemc.reset();
+                LEVEL5_FRAMEMC5_chairmc.reset();
+            },
+        .leaving = gridLeft,
     };
     return d;
 }
@@ -411,7 +425,7 @@ void Level5::gateWaits(const ClipRef& gate, int) {
 }
 
 void Level5::gateHidesArrows(const ClipRef&, int) {
-    if (ClipRef scene = clips.scene.lock()) {
+    if (ClipRef scene = sceneOf(def())) {
         if (ClipRef r = scene->child("RightBtn")) r->setVisible(false);
         if (ClipRef l = scene->child("LeftBtn")) l->setVisible(false);
     }

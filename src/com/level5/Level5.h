@@ -27,21 +27,14 @@ struct Level5 : Level5Puzzles {
     // The description the kit runs.
     static const lvl::LevelDef& def();
 
-    // ---- what the level keeps, as the kit fills it
-    // LevelMC5 and LEVEL5_FRAMEMC (the scene clip) are clips.scene, LEVEL5_INNERWINDOWMC clips.window,
-    // BtnMcArray clips.buttons; the references of views, hotspots, close-ups and pages
+    // What the level holds while played (its clips, play record "subLEVEL5shared", BtnVisibleArray
+    // and LEVEL5_Label) the kit keeps: lvl::stateOf(def()). The references of the scene (LevelMC5,
+    // LEVEL5_FRAMEMC), its InWind (LEVEL5_INNERWINDOWMC), views, hotspots, close-ups and pages
     // (LEVEL5_FRAMEMC1_SUB3_M3 among them, which the shell reads) are found by their game names.
-    inline static lvl::LevelClips clips;
-    inline static lvl::PlayRecord play;  // timeCnt, score, gametimeStart, gameStatus ("subLEVEL5shared")
-    // Row r for view r: right, left, up, down (1 shown); view 4's right shows once step 13 is set.
-    static tbl::IntRows startBtnVisibleArray() {
-        return tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}});
-    }
-    inline static tbl::IntRows BtnVisibleArray = startBtnVisibleArray();
-    inline static double LEVEL5_Label = 0;  // the view shown, from the scene clip's label
 
-    // ---- m37's counted-item target: the steps that tell copies 1 to 4 lie there
-    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_ARR = tbl::one({57, 58, 59, 60});
+    // ---- m37's counted-item target: the steps that tell copies 1 to 4 lie there (the level's
+    // counted item: def().counted.steps)
+    static const std::vector<int>& LEVEL5_FRAMEMC5_SUB37_M37_ARR() { return def().counted.steps; }
 
     // ---- m3's look: its slot markers by MHitArr until the three items are in
     static void m3Look(const plat::ClipRef& look);

@@ -73,7 +73,7 @@ void Ads::VideoAdsSetup() {
     if (!s) return;
     MainClass::VideoAds = &s->video();
     MainClass::options.consentRequired = true;
-    MainClass::options.consentString = "0";
+    MainClass::options.consentString = std::string(1, '0');  // (a one-letter literal trips a false alarm of the compiler)
     plat::VideoAdNetwork* v = videoNetwork();
     if (!v) return;
     v->events.add([](const plat::VideoEvent& ev) { handleInterstitialEvent(ev); });

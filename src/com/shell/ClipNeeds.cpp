@@ -75,7 +75,7 @@ std::vector<plat::ClipNeed> Shell::clipNeeds() {
     // The chooser's frame f shows the button of level ItemClipArr[f].
     for (std::size_t f = 1; f < MainClass::ItemClipArr.size(); ++f)
         add(out, kMain, "LevelSelectMc.l" + std::to_string(MainClass::ItemClipArr[f]), {});
-    for (int n = 1; n <= LevelTable::kLevels; ++n) {
+    for (int n = 1; n <= LevelTable::size(); ++n) {
         const LevelHooks* h = LevelTable::at(n);
         if (!h) continue;
         std::vector<std::string> views;

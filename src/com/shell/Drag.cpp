@@ -2,7 +2,6 @@
 // copies of the counted item), and the inspection window that some items open instead.
 #include <string>
 
-#include "com/level/LevelDef.h"
 #include "com/shell/MainClass.h"
 #include "com/shell/ResetClass.h"
 #include "platform/platform.h"
@@ -34,7 +33,8 @@ int draggedId() { return MainClass::PannalClip ? tbl::toInt(MainClass::PannalCli
 // from now on, with input off until its recording state has run.
 void playOn(const ClipRef& c) {
     if (!c) return;
-    lvl::dropAccepted(c);
+    if (const LevelHooks* h = ResetClass::level())
+        if (h->dropAccepted) h->dropAccepted(*h, c);
     c->gotoAndPlay(c->currentFrame() + 1);
 }
 
@@ -157,12 +157,13 @@ void MainClass::UP_FUN(plat::Event&) {
         const plat::Clip* parent = HIT_PARENT_CLIP->parent();
         const bool onPage = parent && parent->name() == "InWind";
         const bool empty = windowEmpty();
-        const int n = levelNum();
+        const LevelHooks* h = ResetClass::level();
+        const bool inside = h && h->facts.counted.insideWindow;  // the counted item's target is on a page
         const bool single = !SAMEOBJECT_FOUND;
-        const bool caseA = single && !onPage && empty;          // a single item outside the window
-        const bool caseB = single && onPage;                    // a single item on a window page
-        const bool caseC = !single && !onPage && empty && n != 3;  // a copy outside the window
-        const bool caseD = !single && onPage && !empty && n == 3;  // level 3: a copy inside it
+        const bool caseA = single && !onPage && empty;               // a single item outside the window
+        const bool caseB = single && onPage;                         // a single item on a window page
+        const bool caseC = !single && !onPage && empty && !inside;   // a copy outside the window
+        const bool caseD = !single && onPage && !empty && inside;    // a copy inside it
         if (caseA || caseB) {
             // A drop that no rule of the level takes is refused: the item stays.
             if (ResetClass::LevelPlayCheckTakeFun(PanNum)) {

@@ -42,7 +42,7 @@ void HomeClass::HomeYesFunc() {
         MainClass::CurFrame = 0;
         if (PosRow* r = MainClass::row()) *r = PosRow{};
     }
-    if (LevelHooks* h = LevelTable::at(MainClass::levelNum())) call(h->leaving);
+    if (LevelHooks* h = LevelTable::at(MainClass::levelNum())) h->run(h->leaving);
     TimerClass::TIMERRESETFUN();
     toEmpty("pannals");
     toEmpty("called");

@@ -92,8 +92,8 @@ void clearHitRegisters() {
 // A new scene clip and controller of the level, the scene clip first (the controller takes it
 // as its own); ClassRef follows.
 void createLevelClips(LevelHooks& h) {
-    MainClass::currentMovieClip = h.createScene ? h.createScene() : nullptr;
-    MainClass::currentClassClip = h.createController ? h.createController() : nullptr;
+    MainClass::currentMovieClip = h.createScene ? h.createScene(h) : nullptr;
+    MainClass::currentClassClip = h.createController ? h.createController(h) : nullptr;
     MainClass::ClassRef = h.Globe;
 }
 
@@ -302,7 +302,7 @@ void MainClass::handleDeactivate() {
     TimerClass::ADSFREEZEFUN();  // a running ad break stops where it is
     if (gameScreen) timedeactive = true;
     if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
-        if (LevelHooks* h = LevelTable::at(levelNum())) call(h->leaving);
+        if (LevelHooks* h = LevelTable::at(levelNum())) h->run(h->leaving);
         ClipRef fin = screen("FinPage");
         if (fin && fin->currentLabel() != kEmpty) {
             storeRowAsZero();
@@ -364,7 +364,7 @@ void MainClass::LevelSelectFun(plat::Event& e) {
     if (!button) return;
     const int n = tbl::toInt(button->field("num"));
     LevelHooks* h = LevelTable::at(n);
-    if (!h) return;  // a level that is not built yet
+    if (!h) return;  // no level of that number
     LevelClip = button;
     removeLevelClips();
     createLevelClips(*h);

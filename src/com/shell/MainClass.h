@@ -144,86 +144,42 @@ struct MainClass {
     inline static std::string PUSH_SENDER_NUMBER = kPushSenderNumber;  // push sender project number
 
     // ======================================================================================
-    // Per-level tables, indexed by the level number n (index 0 unused). Only FrameArr changes.
+    // Per-level tables, indexed by the level number n (index 0 unused), made from the levels'
+    // facts when the levels are registered (LevelTable::registerLevels). Only FrameArr changes
+    // in play.
     // ======================================================================================
-    inline static const tbl::Texts SWCArr =
-        tbl::oneText({"LevelMClip1", "LevelMClip2", "LevelMClip3", "LevelMClip4", "LevelMClip5"});
-    inline static const tbl::Texts SWCClassArr = tbl::oneText({"Level1", "Level2", "Level3", "Level4", "Level5"});
-    inline static const tbl::Texts CLASSArr = tbl::oneText({"Globe1", "Globe2", "Globe3", "Globe4", "Globe5"});
+    inline static tbl::Texts SWCArr;       // the scene symbol of level n
+    inline static tbl::Texts SWCClassArr;  // its controller
+    inline static tbl::Texts CLASSArr;     // its state record
     // (The clips and ClassRef come from LevelTable::at(n): createScene, createController, Globe.)
 
     // The progress table: one position row per level, index 0 unused.
-    static std::vector<PosRow> startFrameArr() { return std::vector<PosRow>(LevelTable::kLevels + 1); }
-    inline static std::vector<PosRow> FrameArr = startFrameArr();
+    static std::vector<PosRow> startFrameArr() { return std::vector<PosRow>(static_cast<std::size_t>(LevelTable::size()) + 1); }
+    inline static std::vector<PosRow> FrameArr;
 
-    // Level chooser: frame f shows the button of level ItemClipArr[f].
-    inline static const tbl::Ints ItemClipArr = tbl::one({5, 4, 3, 2, 1});
+    // Level chooser: frame f shows the button of level ItemClipArr[f] (the last level on frame 1).
+    inline static tbl::Ints ItemClipArr;
 
     // Inspection-window lists: row n, entry k = the item that opens page k / its used-up flag.
-    inline static const tbl::IntRows INWINDArr = {
-        {},
-        tbl::one({2, 12, 22, 1, 14, 10, 13}),
-        tbl::one({21, 38, 7, 24, 33, 27, 11, 19, 4, 26}),
-        tbl::one({6, 9, 15, 13, 33, 12, 22, 26, 20, 19}),
-        tbl::one({6, 1, 26, 19, 11}),
-        tbl::one({27, 10, 1, 15}),
-    };
-    inline static const tbl::IntRows INWSPLICEINDArr = {
-        {},
-        tbl::one({0, 1, 1, 1, 1, 1, 1}),
-        tbl::one({1, 1, 0, 1, 0, 1, 0, 1, 0, 1}),
-        tbl::one({0, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
-        tbl::one({1, 1, 1, 0, 1}),
-        tbl::one({1, 1, 1, 1}),
-    };
+    inline static tbl::IntRows INWINDArr;
+    inline static tbl::IntRows INWSPLICEINDArr;
 
     // Counted items: row n lists the counted item, the copies its target needs, and the steps
-    // that copy 1, 2, … sets (SAMEOBJHITVALArr[SAME_OBJVALINT][h]). Level 2 has none.
-    inline static const tbl::IntRows SAMEOBJArr = {{}, tbl::one({4}), tbl::one({}), tbl::one({4}), tbl::one({4}), tbl::one({4})};
-    inline static const tbl::IntRows SAMEOBJHITArr = {{}, tbl::one({4}), tbl::one({}), tbl::one({2}), tbl::one({3}), tbl::one({4})};
-    inline static const tbl::IntRows SAMEOBJHITVALArr = {
-        {},
-        tbl::one({18, 19, 20, 21}),
-        tbl::one({}),
-        tbl::one({43, 44}),
-        tbl::one({32, 33, 34}),
-        tbl::one({57, 58, 59, 60}),
-    };
+    // that copy 1, 2, … sets (SAMEOBJHITVALArr[SAME_OBJVALINT][h]); empty rows for a level
+    // without one.
+    inline static tbl::IntRows SAMEOBJArr;
+    inline static tbl::IntRows SAMEOBJHITArr;
+    inline static tbl::IntRows SAMEOBJHITVALArr;
 
     // Arrow navigation: entry k of row n of RIGHTArr (LEFTArr) is a view label, the same entry of
     // RIGHTGOArr (LEFTGOArr) the label the button leads to.
-    inline static const tbl::TextRows RIGHTArr = {
-        {},
-        tbl::oneText({"a1", "a4", "a5", "a6"}),
-        tbl::oneText({"a1", "a2", "a3"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-    };
-    inline static const tbl::TextRows RIGHTGOArr = {
-        {},
-        tbl::oneText({"a4", "a5", "a6", "a2"}),
-        tbl::oneText({"a2", "a3", "a4"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-    };
-    inline static const tbl::TextRows LEFTArr = {
-        {},
-        tbl::oneText({"a6", "a5", "a4", "a2", "a3", "a1"}),
-        tbl::oneText({"a2", "a3", "a4"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-        tbl::oneText({"a2", "a3", "a4", "a5"}),
-    };
-    inline static const tbl::TextRows LEFTGOArr = {
-        {},
-        tbl::oneText({"a5", "a4", "a1", "a6", "a1", "a3"}),
-        tbl::oneText({"a1", "a2", "a3"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-        tbl::oneText({"a1", "a2", "a3", "a4"}),
-    };
+    inline static tbl::TextRows RIGHTArr;
+    inline static tbl::TextRows RIGHTGOArr;
+    inline static tbl::TextRows LEFTArr;
+    inline static tbl::TextRows LEFTGOArr;
+
+    // The tables above from the registered levels' facts (LevelTable's registration).
+    static void LEVELTABLESFUN();
 
     // ======================================================================================
     // Small helpers used everywhere (inline)

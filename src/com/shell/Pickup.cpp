@@ -61,34 +61,18 @@ bool onWindowPage(const plat::Clip& pick) {
 }
 
 // The window rule of a pickup: a pickup that lies on the page the window shows (the page's prize)
-// takes the inspected item out of the inventory when that page is marked as used up (level 2's
-// item 38 only once 42, 43 and 44 are all taken). A pickup elsewhere in the view beside the page
-// leaves the inspected item alone: its page still has a prize to give.
+// takes the inspected item out of the inventory when that page is marked as used up (and, for a
+// page used up only once several items are taken, when they all are). A pickup elsewhere in the
+// view beside the page leaves the inspected item alone: its page still has a prize to give.
 void windowRule(const plat::Clip& pick) {
     if (!onWindowPage(pick)) return;
     const int n = MainClass::levelNum();
     const int k = MainClass::INWIND_INT == 0 ? 0 : tbl::find1(tbl::row(MainClass::INWINDArr, n), MainClass::INWIND_INT);
     if (k == 0 || tbl::at(MainClass::INWSPLICEINDArr, n, k) != 1) return;
-    if (n == 2 && MainClass::INWIND_INT == 38) {
-        const auto* taken = MainClass::ClassRef.ObjectTakeArr;
-        if (!(tbl::at(taken, 42) == 1 && tbl::at(taken, 43) == 1 && tbl::at(taken, 44) == 1)) return;
-    }
+    if (const LevelHooks* h = ResetClass::level(); h && tbl::has(h->facts.pages, k - 1))
+        for (int item : h->facts.pages[static_cast<std::size_t>(k - 1)].usedUpOnce)
+            if (tbl::at(MainClass::ClassRef.ObjectTakeArr, item) != 1) return;
     MainClass::PannalSpliceFun(MainClass::INWIND_INT);
-}
-
-// Level 2: item 29 comes with a pickup of item 28, and its clip beside 28's in close-up m25 is
-// hidden. CollectNum is cleared whenever the level is chosen or started anew (InvFun), so only a
-// pickup of 28 made in this visit gives it.
-bool giveItem29() {
-    auto& rec = MainClass::ClassRef;
-    if (MainClass::levelNum() != 2 || MainClass::CollectNum != 28) return false;
-    if (tbl::at(rec.ObjectTakeArr, 29, 1) != 0) return false;
-    tbl::set(rec.ObjectTakeArr, 29, 1);
-    if (LevelHooks* h = ResetClass::level())
-        if (ClipRef inner = h->clip("LEVEL2_FRAMEMC3_SUB25_M25"))
-            if (ClipRef pick = inner->child("obj29_0")) pick->setVisible(false);
-    tbl::pushFront(rec.array, 29);
-    return true;
 }
 
 }  // namespace
@@ -175,7 +159,7 @@ void MainClass::forloop2(const plat::ClipRef&) {
 
 void MainClass::funloop() {
     if (!ClassRef.array) return;
-    if (giveItem29()) funloop();
+    if (const LevelHooks* h = ResetClass::level(); h && h->itemRules && h->itemRules(*h)) funloop();
     const std::vector<int>& list = *ClassRef.array;
     for (std::size_t i = 0; i < list.size(); ++i) {
         ClipRef c = icon(list[i]);

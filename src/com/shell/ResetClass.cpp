@@ -9,30 +9,30 @@
 
 void ResetClass::LEVELSFun() {
     if (LevelHooks* h = level()) {
-        call(h->ZoomScriptFun);
-        call(h->LevelMCInitCallFun);
-        call(h->LevelMCInitInWindCallFun);
-        call(h->BtnVisibleFun);
+        h->run(h->ZoomScriptFun);
+        h->run(h->LevelMCInitCallFun);
+        h->run(h->LevelMCInitInWindCallFun);
+        h->run(h->BtnVisibleFun);
     }
 }
 
 void ResetClass::LEVELSBTNFun() {
-    if (LevelHooks* h = level()) call(h->BtnVisibleFun);
+    if (LevelHooks* h = level()) h->run(h->BtnVisibleFun);
 }
 
 void ResetClass::LEVELSInitCallFun() {
     if (LevelHooks* h = level()) {
-        call(h->LevelMCInitCallFun);
-        call(h->LevelMCInitInWindCallFun);
+        h->run(h->LevelMCInitCallFun);
+        h->run(h->LevelMCInitInWindCallFun);
     }
 }
 
 void ResetClass::ZOOMSCRIPTCALLFUN() {
-    if (LevelHooks* h = level()) call(h->ZoomScriptFun);
+    if (LevelHooks* h = level()) h->run(h->ZoomScriptFun);
 }
 
 void ResetClass::InCallFun() {
-    if (LevelHooks* h = level()) call(h->LevelMCInitInWindCallFun);
+    if (LevelHooks* h = level()) h->run(h->LevelMCInitInWindCallFun);
 }
 
 void ResetClass::ZOOMCHECKFUN() {
@@ -40,11 +40,12 @@ void ResetClass::ZOOMCHECKFUN() {
 }
 
 void ResetClass::SameObjectFun() {
-    const int n = MainClass::levelNum();
-    if (!level() || (n != 1 && n != 3 && n != 4 && n != 5)) return;
-    const int* held = MainClass::ClassRef.counter("OBJECT4COUNT");
+    const LevelHooks* h = level();
+    const int item = h ? h->facts.counted.item : 0;
+    if (item <= 0) return;
+    const int* held = MainClass::ClassRef.counter("OBJECT" + std::to_string(item) + "COUNT");
     if (!held || *held == 0 || !MainClass::ContentClip) return;
-    if (plat::ClipRef icon = MainClass::ContentClip->child("md4"))
+    if (plat::ClipRef icon = MainClass::ContentClip->child("md" + std::to_string(item)))
         if (plat::ClipRef count = icon->child("stxt")) count->setText(std::to_string(*held));
 }
 
@@ -62,11 +63,11 @@ void ResetClass::RESETFUN() {
     if (PosRow* r = MainClass::rowOf(n)) *r = PosRow{};
     call(h->Globe.reset_fun);
     call(h->Globe.CLEARFUN);
-    call(h->LEVELCLEARFUN);
+    h->run(h->LEVELCLEARFUN);
 }
 
 void ResetClass::ResetVariableFun() {
-    if (LevelHooks* h = level()) call(h->ResetVariableFun);
+    if (LevelHooks* h = level()) h->run(h->ResetVariableFun);
 }
 
 void ResetClass::LEVELSSAVEFUNC() {
@@ -74,20 +75,20 @@ void ResetClass::LEVELSSAVEFUNC() {
     if (!h) return;
     TimerClass::TIMERSAVEFUN();
     call(h->Globe.SAVEFUN);
-    call(h->LEVELSAVEFUN);
+    h->run(h->LEVELSAVEFUN);
 }
 
 void ResetClass::LEVELSLOADFUNC() {
     if (LevelHooks* h = level()) {
         call(h->Globe.LOADFUN);
-        call(h->LEVELLOADFUN);
+        h->run(h->LEVELLOADFUN);
     }
 }
 
 void ResetClass::LEVELSCLEARFUNC() {
     if (LevelHooks* h = level()) {
         call(h->Globe.CLEARFUN);
-        call(h->LEVELCLEARFUN);
+        h->run(h->LEVELCLEARFUN);
     }
 }
 

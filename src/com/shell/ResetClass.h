@@ -1,10 +1,10 @@
 #pragma once
 // ResetClass: the one place where the shell's behaviour depends on which level is played. Every
-// operation takes the current level number (MainClass::levelNum()), finds the level's slot by the
-// chain of tests in LevelTable::at, and calls that level's controller or state record; a number
-// outside 1 to 5, or a level not built, does nothing. It also holds the reset of a whole level
-// (with the levels' initial arrow-button tables), the puzzle reset, the saving chains, and the
-// level-specific rules of the multi-item targets and the clue viewer.
+// operation takes the current level number (MainClass::levelNum()), finds the level's slot
+// (LevelTable::at), and calls that level's controller or state record; a number that is no
+// registered level does nothing. It also holds the reset of a whole level (with the levels'
+// initial arrow-button tables), the puzzle reset, the saving chains, and the rules of the
+// multi-item targets and the clue viewer, which read each level's targets from its facts.
 //
 // ResetClass keeps no state of its own.
 #include <vector>
@@ -18,16 +18,8 @@ struct ResetClass {
     static LevelHooks* level() { return LevelTable::at(MainClass::levelNum()); }
 
     // Initial BtnVisibleArray of each level (index n; rows per view, one-based: right, left, up,
-    // down). RESETFUN puts these rows back. Each controller declares the same rows as the start
-    // value of its own BtnVisibleArray (written out there, not copied from here).
-    inline static const std::vector<tbl::IntRows> InitBtnVisibleArr = {
-        {},
-        tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
-        tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
-        tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
-        tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
-        tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
-    };
+    // down), from the levels' facts. RESETFUN puts these rows back.
+    inline static std::vector<tbl::IntRows> InitBtnVisibleArr;
 
     // ---- dispatch  [ResetClass.cpp]
     static void LEVELSFun();          // ZoomScriptFun, LevelMC<n>InitCallFun, LevelMC<n>InitInWindCallFun, BtnVisibleFun
@@ -36,7 +28,7 @@ struct ResetClass {
     static void ZOOMSCRIPTCALLFUN();  // ZoomScriptFun
     static void InCallFun();          // LevelMC<n>InitInWindCallFun
     static void ZOOMCHECKFUN();       // the state record's UpdateFun (ClassRef)
-    static void SameObjectFun();      // levels 1, 3, 4, 5: OBJECT4COUNT, when not 0, into md4's stxt on ContentClip
+    static void SameObjectFun();      // a level with a counted item: its held count (OBJECT4COUNT), when not 0, into its icon's stxt on ContentClip
 
     // ---- level reset  [ResetClass.cpp]
     // Intervals stopped; play record 0/false/0/false; BtnVisibleArray = InitBtnVisibleArr[n];
@@ -54,17 +46,16 @@ struct ResetClass {
     // continue restores into. (A timer store missing alone costs the countdown and score only:
     // they take their start values.)
     static bool LEVELSTATEHELDFUNC();
-    inline static const tbl::Texts LevelStoreArr =
-        tbl::oneText({"level1shared", "level2shared", "level3shared", "level4shared", "level5shared"});
+    inline static tbl::Texts LevelStoreArr;  // level n's state store, from its record
 
     // ---- multi-item targets and the clue viewer  [ResetItems.cpp]
     static void EachLevelCheckFun();        // first step of a release: may set HIT_ID, PanNum, HIT_MOVE_CLIP
-    static void LevelGoCheckFun(int slot);  // level 1, m10_1: the overlap clip hitMc<slot> once its clue is seen
+    static void LevelGoCheckFun(int slot);  // a target whose markers are its overlap clips: hitMc<slot> once its clue is seen
     static void LevelPlayCheckFun(int slot);  // a good single-item drop: the target goes on (slot fill, clue viewer, next frame)
     // LevelPlayCheckFun's first matching case, run; false when no case of the level takes the drop
     // (the release then refuses it and the item stays in the inventory).
     static bool LevelPlayCheckTakeFun(int slot);
-    static void LevelsObjCallFun();         // down button's close: level 1's clue viewer gives its items back; funloop
+    static void LevelsObjCallFun();         // down button's close: the clue viewer gives its items back; funloop
 
     static void resetAllState() {}  // no state
 };

@@ -1,11 +1,10 @@
-// The level rules of the drop: multi-item targets (levels 1, 2 and 5) and level 1's clue viewer.
-// A waiting multi-item target registers itself with HIT_ID 100; before a drop is judged,
-// EachLevelCheckFun puts the dragged item's id in its place and picks the slot.
-#include <initializer_list>
+// The level rules of the drop: the multi-item targets and the clue viewer, read from the current
+// level's facts (its slot targets and viewer). A waiting multi-item target registers itself with
+// HIT_ID 100; before a drop is judged, EachLevelCheckFun puts the dragged item's id in its place
+// and picks the slot.
 #include <string>
 #include <vector>
 
-#include "com/level/LevelDef.h"
 #include "com/shell/MainClass.h"
 #include "com/shell/ResetClass.h"
 #include "platform/platform.h"
@@ -17,115 +16,99 @@ using M = MainClass;
 
 constexpr double kRefillPauseMs = 300;  // input off after a partial fill, then the target waits again
 
-bool named(const ClipRef& c, const char* name) { return c && c->name() == name; }
-
-bool oneOf(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
+bool named(const ClipRef& c, const std::string& name) { return c && !name.empty() && c->name() == name; }
 
 // The first slot 1…slots whose item is id; 0 when none.
 int slotOf(const std::vector<int>* items, int id, int slots) {
+    if (!items) return 0;
     for (int k = 1; k <= slots; ++k)
         if (tbl::has(*items, k) && (*items)[static_cast<std::size_t>(k)] == id) return k;
     return 0;
 }
-int slotOf(const std::vector<int>* items, int id) {
-    return items ? slotOf(items, id, static_cast<int>(items->size()) - 1) : 0;
+
+const std::vector<int>* itemsOf(const SlotTarget& t) {
+    return t.second ? M::ClassRef.MHitObjArr1 : M::ClassRef.MHitObjArr;
 }
+std::vector<int>* fillsOf(const SlotTarget& t) { return t.second ? M::ClassRef.MHitArr1 : M::ClassRef.MHitArr; }
+
+// The current level's slot target of the registered close-up; null when it is none.
+const SlotTarget* targetNamed(const LevelHooks* h, const ClipRef& c) {
+    if (!h) return nullptr;
+    for (const SlotTarget& t : h->facts.slotTargets)
+        if (named(c, t.target)) return &t;
+    return nullptr;
+}
+
+bool isViewer(const LevelHooks* h, const ClipRef& c) { return h && h->facts.viewer.hotspot > 0 && named(c, h->facts.viewer.target); }
 
 // An accepted target goes on from the frame after the one it shows; its step counts as recorded
 // from now on, with input off until its recording state has run.
 void playOn(const ClipRef& c) {
     if (!c) return;
-    lvl::dropAccepted(c);
+    if (const LevelHooks* h = ResetClass::level())
+        if (h->dropAccepted) h->dropAccepted(*h, c);
     c->gotoAndPlay(c->currentFrame() + 1);
 }
 
-// The target that a partial fill registers again once the pause is over.
-enum class Waiting { Level1Slots, Level2M28, Level2M20, Level5M3 };
-
-void registerAgain(Waiting w) {
-    LevelHooks* h = ResetClass::level();
-    auto ref = [h](const char* name) { return h ? h->clip(name) : nullptr; };
-    ClipRef target;
-    bool ownHitMc = true;
-    switch (w) {
-        case Waiting::Level1Slots: target = ref("LEVEL1_FRAMEMC2_SUB10_M10"); ownHitMc = false; break;
-        case Waiting::Level2M28: target = ref("LEVEL2_FRAMEMC3_SUB28_M28"); break;
-        case Waiting::Level2M20: target = ref("LEVEL2_FRAMEMC2_SUB20_M20"); break;
-        case Waiting::Level5M3: target = ref("LEVEL5_FRAMEMC1_SUB3_M3"); break;
-    }
+// The target waits again for its remaining items once the pause after a partial fill is over.
+void registerAgain(int hotspot) {
+    const LevelHooks* h = ResetClass::level();
+    const SlotTarget* t = nullptr;
+    if (h)
+        for (const SlotTarget& s : h->facts.slotTargets)
+            if (s.hotspot == hotspot) t = &s;
+    if (!t) return;
+    ClipRef target = h->clip(t->clip);
     M::HIT_ID = M::kWaitAnyId;
-    M::HIT_MOVE_CLIP = ownHitMc && target ? target->child("hitMc") : nullptr;
+    M::HIT_MOVE_CLIP = !t->markerIsOverlap && target ? target->child("hitMc") : nullptr;
     M::HIT_PARENT_CLIP = target;
 }
 
 // Slot k of target T is filled; T goes on once every slot is, else it waits again after a pause.
-void slotFill(const ClipRef& target, std::vector<int>* fills, int slots, const char* marker, int k, Waiting w) {
+void slotFill(const ClipRef& target, const SlotTarget& t, int k) {
+    std::vector<int>* fills = fillsOf(t);
     tbl::set(fills, k, 1);
-    if (ClipRef m = target->child(marker + std::to_string(k))) m->gotoAndStop(2);
-    if (fills && tbl::allOnes(*fills, 1, slots)) {
+    if (ClipRef m = target->child(t.marker + std::to_string(k))) m->gotoAndStop(2);
+    if (fills && tbl::allOnes(*fills, 1, t.slots)) {
         playOn(target);
         return;
     }
     M::DisabledFunc();
-    plat::P().clock.setTimeout(kRefillPauseMs, [w] {
+    const int hotspot = t.hotspot;
+    plat::P().clock.setTimeout(kRefillPauseMs, [hotspot] {
         M::EnabledFunc();
-        registerAgain(w);
+        registerAgain(hotspot);
     });
 }
 
 }  // namespace
 
 void ResetClass::EachLevelCheckFun() {
-    auto& rec = M::ClassRef;
     if (M::SAMEOBJECT_FOUND || !M::CalledParentClip || !M::PannalClip || !M::HIT_PARENT_CLIP || M::HIT_ID == 0)
         return;
+    const LevelHooks* h = level();
     const int id = tbl::toInt(M::PannalClip->field("id"));
     const ClipRef& target = M::HIT_PARENT_CLIP;
-    const int n = M::levelNum();
-    if (n == 1) {
-        if (named(target, "m7_1") && M::HIT_MOVE_CLIP && M::HIT_ID != id) {
-            if (slotOf(rec.MHitObjArr, id) > 0) M::HIT_ID = id;
-        }
-        if (named(target, "m10_1")) {
-            if (int k = slotOf(rec.MHitObjArr, id)) {
-                M::HIT_MOVE_CLIP = nullptr;
-                M::PanNum = k;
-                M::HIT_ID = id;
-                LevelGoCheckFun(k);
-            }
-        }
-    } else if (n == 2) {
-        if (named(target, "m28_1") && rec.MHitObjArr) {
-            if (int k = slotOf(rec.MHitObjArr, id, 3)) {
-                M::PanNum = k;
-                M::HIT_ID = id;
-            }
-        }
-        if (named(target, "m20_1") && rec.MHitObjArr1) {
-            if (int k = slotOf(rec.MHitObjArr1, id, 2)) {
-                M::PanNum = k;
-                M::HIT_ID = id;
-            }
-        }
-    } else if (n == 5) {
-        if (named(target, "m3_1") && rec.MHitObjArr) {
-            if (int k = slotOf(rec.MHitObjArr, id, 3)) {
-                M::PanNum = k;
-                M::HIT_ID = id;
-            }
+    // The clue viewer takes any item of the slot table in place of the one it registered.
+    if (isViewer(h, target) && M::HIT_MOVE_CLIP && M::HIT_ID != id) {
+        if (slotOf(M::ClassRef.MHitObjArr, id, h->facts.viewer.slots) > 0) M::HIT_ID = id;
+    }
+    if (const SlotTarget* t = targetNamed(h, target)) {
+        if (int k = slotOf(itemsOf(*t), id, t->slots)) {
+            if (t->markerIsOverlap) M::HIT_MOVE_CLIP = nullptr;
+            M::PanNum = k;
+            M::HIT_ID = id;
+            if (t->markerIsOverlap) LevelGoCheckFun(k);
         }
     }
 }
 
 void ResetClass::LevelGoCheckFun(int k) {
+    const SlotTarget* t = targetNamed(level(), M::HIT_PARENT_CLIP);
     const int step = tbl::at(M::ClassRef.MHitValArr, k);
-    if (k != 0 && !M::HIT_MOVE_CLIP && named(M::HIT_PARENT_CLIP, "m10_1") && oneOf(M::HIT_ID, {3, 7, 8, 19}) &&
+    if (k != 0 && !M::HIT_MOVE_CLIP && t && t->markerIsOverlap && slotOf(itemsOf(*t), M::HIT_ID, t->slots) > 0 &&
         step > 0 && tbl::at(M::ClassRef.HitProcessArr, step) == 1) {
-        M::HIT_MOVE_CLIP = M::HIT_PARENT_CLIP->child("hitMc" + std::to_string(k));
+        M::HIT_MOVE_CLIP = M::HIT_PARENT_CLIP->child(t->marker + std::to_string(k));
     } else {
         M::HIT_MOVE_CLIP = nullptr;  // no overlap clip: the drop is refused
     }
@@ -134,64 +117,39 @@ void ResetClass::LevelGoCheckFun(int k) {
 void ResetClass::LevelPlayCheckFun(int k) { LevelPlayCheckTakeFun(k); }
 
 bool ResetClass::LevelPlayCheckTakeFun(int k) {
-    auto& rec = M::ClassRef;
     const ClipRef target = M::HIT_PARENT_CLIP;
     if (!target) return false;
+    const LevelHooks* h = level();
     const int id = M::HIT_ID;
-    const int n = M::levelNum();
-    if (n == 1) {
-        if (k == 0 && oneOf(id, {3, 7, 19}) && named(target, "m7_1")) {
-            target->gotoAndPlay(id == 3 ? "a4" : id == 7 ? "a6" : "a8");
+    // The clue viewer: slot j's item plays it on from "a<2j>" (the first slot's is its own drop).
+    if (k == 0 && isViewer(h, target)) {
+        const int j = slotOf(M::ClassRef.MHitObjArr, id, h->facts.viewer.slots);
+        if (j > 1) {
+            target->gotoAndPlay(tbl::label(2 * j));
             return true;
         }
-        if (k != 0 && M::HIT_MOVE_CLIP && oneOf(id, {3, 7, 8, 19}) && named(target, "m10_1")) {
-            slotFill(target, rec.MHitArr, 4, "hitMc", k, Waiting::Level1Slots);
-            return true;
-        }
-        if (!named(target, "m10_1")) {
-            playOn(target);
-            return true;
-        }
-        return false;
     }
-    if (n == 2) {
-        if (k != 0 && M::HIT_MOVE_CLIP && oneOf(id, {12, 13, 37}) && named(target, "m28_1")) {
-            slotFill(target, rec.MHitArr, 3, "s", k, Waiting::Level2M28);
-            return true;
-        }
-        if (!named(target, "m28_1") && !named(target, "m20_1")) {
-            playOn(target);
-            return true;
-        }
-        if (k != 0 && M::HIT_MOVE_CLIP && oneOf(id, {14, 28}) && named(target, "m20_1")) {
-            slotFill(target, rec.MHitArr1, 2, "s", k, Waiting::Level2M20);
-            return true;
-        }
-        if (named(target, "m20_1") && tbl::at(rec.HitProcessArr, 45) == 1) {
-            playOn(target);
-            return true;
-        }
-        return false;
+    const SlotTarget* t = targetNamed(h, target);
+    if (!t) {
+        playOn(target);  // an ordinary drop
+        return true;
     }
-    if (n == 5) {
-        if (k != 0 && M::HIT_MOVE_CLIP && oneOf(id, {18, 9, 28}) && named(target, "m3_1")) {
-            slotFill(target, rec.MHitArr, 3, "s", k, Waiting::Level5M3);
-            return true;
-        }
-        if (!named(target, "m3_1")) {
-            playOn(target);
-            return true;
-        }
-        return false;
+    if (k != 0 && M::HIT_MOVE_CLIP && slotOf(itemsOf(*t), id, t->slots) > 0) {
+        slotFill(target, *t, k);
+        return true;
     }
-    playOn(target);  // levels 3 and 4
-    return true;
+    if (t->singleDropAfter > 0 && tbl::at(M::ClassRef.HitProcessArr, t->singleDropAfter) == 1) {
+        playOn(target);
+        return true;
+    }
+    return false;
 }
 
 void ResetClass::LevelsObjCallFun() {
     auto& rec = M::ClassRef;
-    if (M::levelNum() == 1 && named(M::MClip, "m7") && M::MClip->currentFrame() == 1) {
-        for (int k = 1; k <= 4; ++k) {
+    const LevelHooks* h = level();
+    if (h && h->facts.viewer.hotspot > 0 && named(M::MClip, h->facts.viewer.look) && M::MClip->currentFrame() == 1) {
+        for (int k = 1; k <= h->facts.viewer.slots; ++k) {
             const int item = tbl::at(rec.MHitObjArr, k);
             if (tbl::at(rec.MHitArr, k, 1) == 0 && tbl::at(rec.MPHitArr, k) == 1 && item > 0 &&
                 tbl::at(rec.ObjectTakeArr, item) == 1) {

@@ -48,11 +48,9 @@ struct TimerClass {
     static void ADSRESUMEFUN();
 
     // ---- the level timer stores: level n's play record under "timeCnt", "score",
-    // "gametimeStart" and "gameStatus". A level's LEVELSAVEFUN, LEVELLOADFUN and LEVELCLEARFUN
-    // bind these to its number (`h.LEVELSAVEFUN = [] { TimerClass::SUBLEVELSAVEFUN(3); };`).
-    // Level 5's store is spelt with capitals.
-    inline static const tbl::Texts SubLevelStoreArr =
-        tbl::oneText({"sublevel1shared", "sublevel2shared", "sublevel3shared", "sublevel4shared", "subLEVEL5shared"});
+    // "gametimeStart" and "gameStatus": the one road of every level's LEVELSAVEFUN, LEVELLOADFUN
+    // and LEVELCLEARFUN. The store names are the levels' facts (level n's at index n).
+    inline static tbl::Texts SubLevelStoreArr;
     static void SUBLEVELSAVEFUN(int n);   // the four fields into the store, written out at once
     // The four fields back through PLAYRECORDLOADFUN.
     static void SUBLEVELLOADFUN(int n, double timeCntStart = 0);
