@@ -20,7 +20,7 @@ struct Level : LevelRig {
     }
     ~Level() { tearDownLevel(); }
     [[gnu::noinline]] void view(int v) {
-        MainClass::currentMovieClip->gotoAndStop("a" + std::to_string(v));
+        MainClass::reg.currentMovieClip->gotoAndStop("a" + std::to_string(v));
         hooks().run(hooks().LevelMCInitCallFun);
         hooks().run(hooks().LevelMCInitInWindCallFun);
         frames(2);
@@ -41,16 +41,16 @@ BENCHMARK(BM_EnterView);
 
 // Out of line, so that a profiler can count one round alone.
 [[gnu::noinline]] void openAndClose(Level& l, const plat::ClipRef& hs) {
-    MainClass::MClip = hs;
-    MainClass::DOWNPRESSED = true;
-    MainClass::TopCount = 21;
+    MainClass::reg.MClip = hs;
+    MainClass::reg.DOWNPRESSED = true;
+    MainClass::reg.TopCount = 21;
     hs->gotoAndStop(2);
     l.hooks().run(l.hooks().BtnVisibleFun);
     l.p->clock.advanceFrames(1);
     hs->gotoAndStop(1);
-    MainClass::DOWNPRESSED = false;
-    MainClass::TopCount = 0;
-    MainClass::MClip = nullptr;
+    MainClass::reg.DOWNPRESSED = false;
+    MainClass::reg.TopCount = 0;
+    MainClass::reg.MClip = nullptr;
     l.hooks().run(l.hooks().ZoomScriptFun);
     l.view(4);
 }
@@ -58,7 +58,7 @@ BENCHMARK(BM_EnterView);
 static void BM_OpenAndCloseCloseUp(benchmark::State& state) {
     Level l;
     l.view(4);
-    plat::ClipRef hs = MainClass::currentMovieClip->find("Clip4.m21");
+    plat::ClipRef hs = MainClass::reg.currentMovieClip->find("Clip4.m21");
     for (auto _ : state) openAndClose(l, hs);
 }
 BENCHMARK(BM_OpenAndCloseCloseUp);

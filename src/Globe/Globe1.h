@@ -2,7 +2,7 @@
 // Globe1: level 1's state record. Everything of level 1 that must survive leaving the level and
 // continuing it: completion per hotspot, the steps, the items taken, the inventory, the counters
 // of the counted item 4 and the tables of the four-slot target and the clue viewer. Class-level
-// storage, like the shell; the shell and the level's scripts reach it through MainClass::ClassRef
+// storage, like the shell; the shell and the level's scripts reach it through MainClass::reg.ClassRef
 // while level 1 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
 #include "platform/tables.h"

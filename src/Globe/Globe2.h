@@ -3,7 +3,7 @@
 // continuing it: completion per hotspot (hotspot 9 starts locked), the steps, the items taken, the
 // inventory and the slot tables of the two multi-item targets (m28: MHitArr/MHitObjArr, m20:
 // MHitArr1/MHitObjArr1). Level 2 has no counted item. Class-level storage; the shell and the
-// level's scripts reach it through MainClass::ClassRef while level 2 is current. The fields are
+// level's scripts reach it through MainClass::reg.ClassRef while level 2 is current. The fields are
 // described once, in `record()`.
 #include "Globe/Record.h"
 #include "platform/tables.h"

@@ -2,7 +2,7 @@
 // Globe3: level 3's state record. Completion per hotspot (hotspot 22 starts locked), the steps,
 // the items taken, the inventory and the counters of the counted item 4 (two copies, placed on
 // window page 2). Class-level storage; the shell and the level's scripts reach it through
-// MainClass::ClassRef while level 3 is current. The fields are described once, in `record()`.
+// MainClass::reg.ClassRef while level 3 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
 #include "platform/tables.h"
 

@@ -2,7 +2,7 @@
 // Globe4: level 4's state record. Completion per hotspot (hotspots 21 to 23 start locked until the
 // counted-item target of m20 is full), the steps, the items taken, the inventory and the counters of
 // the counted item 4 (three copies, placed on m20). Class-level storage; the shell and the level's
-// scripts reach it through MainClass::ClassRef while level 4 is current. The fields are described
+// scripts reach it through MainClass::reg.ClassRef while level 4 is current. The fields are described
 // once, in `record()`.
 #include "Globe/Record.h"
 #include "platform/tables.h"

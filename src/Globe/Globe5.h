@@ -2,7 +2,7 @@
 // Globe5: level 5's state record. Completion per hotspot (hotspots 12, 18 and 35 start locked until
 // their in-room clip opens them), the steps, the items taken, the slots of m3's three-item target,
 // the inventory and the counters of the counted item 4 (four copies, placed on m37's target).
-// Class-level storage; the shell and the level's scripts reach it through MainClass::ClassRef while
+// Class-level storage; the shell and the level's scripts reach it through MainClass::reg.ClassRef while
 // level 5 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
 #include "platform/tables.h"

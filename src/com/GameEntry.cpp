@@ -15,7 +15,7 @@ public:
     void start(plat::Platform& p) override {
         LevelTable::registerLevels(list_);
         MainClass::construct();
-        p.stage.root().addChild(MainClass::MainMC);
+        p.stage.root().addChild(MainClass::reg.MainMC);
     }
 
     void stop() override { Shell::resetAllState(); }
@@ -23,7 +23,7 @@ public:
     bool inventory(std::vector<int>& out) const override {
         out.clear();
         if (!loaded()) return false;
-        out = *MainClass::ClassRef.array;
+        out = *MainClass::reg.ClassRef.array;
         return true;
     }
 
@@ -33,15 +33,15 @@ public:
     }
 
     std::optional<bool> step(int n) const override {
-        if (!loaded() || !tbl::has(*MainClass::ClassRef.HitProcessArr, n) || n < 1) return std::nullopt;
-        return tbl::at(MainClass::ClassRef.HitProcessArr, n) == 1;
+        if (!loaded() || !tbl::has(*MainClass::reg.ClassRef.HitProcessArr, n) || n < 1) return std::nullopt;
+        return tbl::at(MainClass::reg.ClassRef.HitProcessArr, n) == 1;
     }
 
 private:
     std::vector<LevelEntry> list_;
 
     // A level is loaded while its scene clip exists and its record is current.
-    static bool loaded() { return MainClass::currentMovieClip && MainClass::ClassRef.isSet(); }
+    static bool loaded() { return MainClass::reg.currentMovieClip && MainClass::reg.ClassRef.isSet(); }
 };
 
 }  // namespace

@@ -17,10 +17,10 @@ TEST_F(ItemsTest, ThePictureFollowsThePointerAndTheIconHides) {
     chooseLevel(1);
     give({30});
     press(icon(30));
-    ASSERT_TRUE(M::DragObject);
+    ASSERT_TRUE(M::reg.DragObject);
     EXPECT_TRUE(dragListening());
-    EXPECT_EQ(M::PannalClip, icon(30));
-    EXPECT_EQ(M::CalledClip->currentFrame(), 30);
+    EXPECT_EQ(M::reg.PannalClip, icon(30));
+    EXPECT_EQ(M::reg.CalledClip->currentFrame(), 30);
     const double x0 = picture()->x(), y0 = picture()->y();
     platform->stage.pointerMove(300, 200);
     frames(1);
@@ -29,7 +29,7 @@ TEST_F(ItemsTest, ThePictureFollowsThePointerAndTheIconHides) {
     EXPECT_FALSE(icon(30)->visible());
     EXPECT_TRUE(inputOn()) << "a drag leaves input on";
     platform->stage.pointerUp(300, 200);
-    EXPECT_FALSE(M::DragObject);
+    EXPECT_FALSE(M::reg.DragObject);
     EXPECT_FALSE(dragListening());
     EXPECT_TRUE(icon(30)->visible());
     EXPECT_DOUBLE_EQ(picture()->x(), 1500);
@@ -59,13 +59,13 @@ TEST_P(Drop, OnlyTheRightItemOverTheTargetIsUsed) {
     EXPECT_EQ(held(c.dragged), !c.used);
     EXPECT_EQ(target->currentFrame(), c.used ? 2 : 1);
     EXPECT_EQ(target->playing(), c.used);
-    EXPECT_EQ(M::HIT_ID, c.used ? 0 : c.registered);
-    EXPECT_EQ(M::HIT_MOVE_CLIP == nullptr, c.used);
-    EXPECT_EQ(M::HIT_PARENT_CLIP == nullptr, c.used);
+    EXPECT_EQ(M::reg.HIT_ID, c.used ? 0 : c.registered);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP == nullptr, c.used);
+    EXPECT_EQ(M::reg.HIT_PARENT_CLIP == nullptr, c.used);
     EXPECT_DOUBLE_EQ(icon(c.dragged)->x(), c.used ? 1500 : slot(tbl::find0(Rec::array, c.dragged))->x());
     EXPECT_TRUE(icon(c.dragged)->visible());
     EXPECT_DOUBLE_EQ(picture()->x(), 1500);
-    EXPECT_FALSE(M::DragObject);
+    EXPECT_FALSE(M::reg.DragObject);
     EXPECT_FALSE(dragListening());
 }
 
@@ -89,11 +89,11 @@ TEST_F(ItemsTest, ADragThatLeavesTheStageEndsAtOnce) {
     press(icon(30));
     platform->stage.pointerMove(900, 200);
     int f = 0;
-    while (M::DragObject && f < 10) {
+    while (M::reg.DragObject && f < 10) {
         frames(1);
         ++f;
     }
-    EXPECT_FALSE(M::DragObject);
+    EXPECT_FALSE(M::reg.DragObject);
     EXPECT_LE(f, 2);
     EXPECT_FALSE(dragListening());
     EXPECT_TRUE(icon(30)->visible());
@@ -118,7 +118,7 @@ TEST_F(ItemsTest, InputTurnedOffDuringADragEndsItAsAMiss) {
     ASSERT_FALSE(icon(30)->visible());
     M::DisabledFunc();  // the ad break begins
     frames(1);
-    EXPECT_FALSE(M::DragObject);
+    EXPECT_FALSE(M::reg.DragObject);
     EXPECT_FALSE(dragListening());
     EXPECT_TRUE(icon(30)->visible());
     EXPECT_DOUBLE_EQ(picture()->x(), 1500);
@@ -126,7 +126,7 @@ TEST_F(ItemsTest, InputTurnedOffDuringADragEndsItAsAMiss) {
     platform->stage.pointerUp(p.x, p.y);
     EXPECT_TRUE(held(30));
     EXPECT_EQ(target->currentFrame(), 1);
-    EXPECT_EQ(M::HIT_ID, 30);
+    EXPECT_EQ(M::reg.HIT_ID, 30);
 }
 
 // ------------------------------------------------------------------------------ single items
@@ -220,14 +220,14 @@ TEST_F(ItemsTest, ADropThatNoLevelRuleTakesIsRefused) {
     dragItem(29, target->child("hitMc"));
     EXPECT_TRUE(held(29));
     EXPECT_EQ(target->currentFrame(), 1);
-    EXPECT_EQ(M::HIT_ID, 29);
-    EXPECT_EQ(M::HIT_PARENT_CLIP, target);
+    EXPECT_EQ(M::reg.HIT_ID, 29);
+    EXPECT_EQ(M::reg.HIT_PARENT_CLIP, target);
 
     Rec::HitProcessArr[45] = 1;
     dragItem(29, target->child("hitMc"), 0);
     EXPECT_FALSE(held(29));
     EXPECT_EQ(target->currentFrame(), 2);
-    EXPECT_EQ(M::HIT_ID, 0);
+    EXPECT_EQ(M::reg.HIT_ID, 0);
 }
 
 // ------------------------------------------------------------------------------ counted copies
@@ -262,7 +262,7 @@ TEST_P(CopyRelease, LevelAndWindowDecide) {
     EXPECT_EQ(icon(4)->child("stxt")->text(), c.placed ? "1" : "2");
     EXPECT_TRUE(held(4));
     EXPECT_EQ(target->currentFrame(), 1) << "more copies are needed";
-    EXPECT_EQ(M::HIT_ID, 4) << "the target keeps waiting";
+    EXPECT_EQ(M::reg.HIT_ID, 4) << "the target keeps waiting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyRelease,
@@ -304,7 +304,7 @@ TEST_F(ItemsTest, Level1CountedTargetTakesFourCopiesOneAtATime) {
     EXPECT_EQ(Rec::ObjectTakeArr[4], 0);
     EXPECT_DOUBLE_EQ(icon(4)->x(), 1500);
     EXPECT_EQ(target->currentFrame(), 1);
-    EXPECT_EQ(M::HIT_ID, 4);
+    EXPECT_EQ(M::reg.HIT_ID, 4);
 
     // The last copy enters the inventory again with the full flight.
     give({12});
@@ -329,8 +329,8 @@ TEST_F(ItemsTest, Level1CountedTargetTakesFourCopiesOneAtATime) {
     EXPECT_EQ(target->child("same4")->currentLabel(), "a2");
     EXPECT_EQ(target->currentFrame(), 2);
     EXPECT_TRUE(target->playing());
-    EXPECT_EQ(M::HIT_ID, 0);
-    EXPECT_EQ(M::HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(M::reg.HIT_ID, 0);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP, nullptr);
     EXPECT_FALSE(held(4));
     EXPECT_EQ(Rec::array, (std::vector<int>{12}));
 }
@@ -355,7 +355,7 @@ TEST_F(ItemsTest, ACopyReleasedBeforeTheFirstFrameIsStillACopy) {
     EXPECT_EQ(Rec::HitProcessArr[18], 1);
     EXPECT_EQ(target->currentFrame(), 1) << "one copy does not play the target on";
     EXPECT_TRUE(held(4)) << "the other copies stay";
-    EXPECT_EQ(M::HIT_ID, 4);
+    EXPECT_EQ(M::reg.HIT_ID, 4);
 }
 
 // ------------------------------------------------------------------------------ the window
@@ -368,14 +368,14 @@ TEST_F(ItemsTest, AListedItemOpensItsPageAndTheCloseButtonGivesTheRegistersBack)
 
     press(icon(12));  // level 1: item 12 opens page 2
     platform->stage.pointerUp(0, 0);
-    EXPECT_FALSE(M::DragObject);
+    EXPECT_FALSE(M::reg.DragObject);
     EXPECT_FALSE(dragListening());
     EXPECT_EQ(window()->currentFrame(), 2);
-    EXPECT_EQ(M::INWIND_INT, 12);
+    EXPECT_EQ(M::reg.INWIND_INT, 12);
     EXPECT_TRUE(closeBtn()->visible());
-    EXPECT_EQ(M::TEMP_HIT_MOVE_CLIP, target->child("hitMc"));
-    EXPECT_EQ(M::TEMP_HIT_PARENT_CLIP, target);
-    EXPECT_EQ(M::TEMP_HIT_ID, 30);
+    EXPECT_EQ(M::reg.TEMP_HIT_MOVE_CLIP, target->child("hitMc"));
+    EXPECT_EQ(M::reg.TEMP_HIT_PARENT_CLIP, target);
+    EXPECT_EQ(M::reg.TEMP_HIT_ID, 30);
     EXPECT_TRUE(held(12)) << "opening the window uses nothing";
 
     // The page registers its own target.
@@ -383,22 +383,22 @@ TEST_F(ItemsTest, AListedItemOpensItsPageAndTheCloseButtonGivesTheRegistersBack)
 
     // While a page shows, a listed item is dragged instead.
     press(icon(2));
-    EXPECT_TRUE(M::DragObject);
+    EXPECT_TRUE(M::reg.DragObject);
     platform->stage.pointerUp(0, 0);
     EXPECT_EQ(window()->currentFrame(), 2);
-    EXPECT_EQ(M::INWIND_INT, 12);
+    EXPECT_EQ(M::reg.INWIND_INT, 12);
 
     tap(closeBtn());
-    EXPECT_EQ(M::HIT_MOVE_CLIP, target->child("hitMc"));
-    EXPECT_EQ(M::HIT_PARENT_CLIP, target);
-    EXPECT_EQ(M::HIT_ID, 30);
-    EXPECT_EQ(M::TEMP_HIT_MOVE_CLIP, nullptr);
-    EXPECT_EQ(M::TEMP_HIT_PARENT_CLIP, nullptr);
-    EXPECT_EQ(M::TEMP_HIT_ID, 0);
-    EXPECT_EQ(M::INWIND_INT, 0);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP, target->child("hitMc"));
+    EXPECT_EQ(M::reg.HIT_PARENT_CLIP, target);
+    EXPECT_EQ(M::reg.HIT_ID, 30);
+    EXPECT_EQ(M::reg.TEMP_HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(M::reg.TEMP_HIT_PARENT_CLIP, nullptr);
+    EXPECT_EQ(M::reg.TEMP_HIT_ID, 0);
+    EXPECT_EQ(M::reg.INWIND_INT, 0);
     EXPECT_EQ(window()->currentLabel(), "empty");
     EXPECT_FALSE(closeBtn()->visible());
-    EXPECT_EQ(M::PannalClip, nullptr);
+    EXPECT_EQ(M::reg.PannalClip, nullptr);
 }
 
 TEST_F(ItemsTest, AWindowOpenedWithNothingRegisteredClosesWithNothingArmed) {
@@ -407,12 +407,12 @@ TEST_F(ItemsTest, AWindowOpenedWithNothingRegisteredClosesWithNothingArmed) {
     press(icon(6));  // level 3: item 6 opens page 1
     platform->stage.pointerUp(0, 0);
     ASSERT_EQ(window()->currentFrame(), 1);
-    EXPECT_EQ(M::TEMP_HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(M::reg.TEMP_HIT_MOVE_CLIP, nullptr);
     registerTarget(page(1)->child("hitMc"), page(1), 40);
     tap(closeBtn());
-    EXPECT_EQ(M::HIT_MOVE_CLIP, nullptr);
-    EXPECT_EQ(M::HIT_PARENT_CLIP, nullptr);
-    EXPECT_EQ(M::HIT_ID, 0);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(M::reg.HIT_PARENT_CLIP, nullptr);
+    EXPECT_EQ(M::reg.HIT_ID, 0);
     EXPECT_EQ(window()->currentLabel(), "empty");
 }
 
@@ -420,7 +420,7 @@ TEST_F(ItemsTest, AnItemNotListedByTheLevelIsDragged) {
     chooseLevel(2);
     give({4, 6});
     press(icon(6));  // item 6 opens a page in levels 3 and 4, not in level 2
-    EXPECT_TRUE(M::DragObject);
+    EXPECT_TRUE(M::reg.DragObject);
     platform->stage.pointerUp(0, 0);
     EXPECT_EQ(window()->currentLabel(), "empty");
     press(icon(4));  // level 2: item 4 opens page 9
@@ -435,16 +435,16 @@ TEST_F(ItemsTest, AWindowEmptiedByAViewChangeForgetsTheSavedRegisters) {
     registerTarget(target->child("hitMc"), target, 30);
     press(icon(12));
     platform->stage.pointerUp(0, 0);
-    ASSERT_EQ(M::INWIND_INT, 12);
+    ASSERT_EQ(M::reg.INWIND_INT, 12);
     registerTarget(page(2)->child("hitMc"), page(2), 40);
     const plat::Point pageTarget = centre(page(2)->child("hitMc"));
 
     // Another view: the shell forgets the window, the level empties it.
     closeCloseUp(1);
-    M::INWIND_INT = 0;
-    M::TEMP_HIT_MOVE_CLIP = nullptr;
-    M::TEMP_HIT_PARENT_CLIP = nullptr;
-    M::TEMP_HIT_ID = 0;
+    M::reg.INWIND_INT = 0;
+    M::reg.TEMP_HIT_MOVE_CLIP = nullptr;
+    M::reg.TEMP_HIT_PARENT_CLIP = nullptr;
+    M::reg.TEMP_HIT_ID = 0;
     window()->gotoAndStop("empty");
 
     // The page's registration stays but nothing lands on it; a pickup takes nothing out.
@@ -458,6 +458,6 @@ TEST_F(ItemsTest, AWindowEmptiedByAViewChangeForgetsTheSavedRegisters) {
     press(icon(12));
     platform->stage.pointerUp(0, 0);
     EXPECT_EQ(window()->currentFrame(), 2);
-    EXPECT_FALSE(M::HIT_MOVE_CLIP);
-    EXPECT_EQ(M::TEMP_HIT_ID, 0);
+    EXPECT_FALSE(M::reg.HIT_MOVE_CLIP);
+    EXPECT_EQ(M::reg.TEMP_HIT_ID, 0);
 }

@@ -256,8 +256,8 @@ protected:
         LevelTable::clearAll();
         main = platform->make("ItemsMain", "main");
         platform->stage.root().addChild(main);
-        M::MainMC = main;
-        M::FrameClip = main;
+        M::reg.MainMC = main;
+        M::reg.FrameClip = main;
     }
     void TearDown() override {
         Shell::resetAllState();
@@ -270,12 +270,12 @@ protected:
     void chooseLevel(int n) {
         if (scene) scene->removeFromParent();
         Level::install(n);
-        M::LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
-        M::LevelClip->setField("num", n);
-        M::ClassRef = LevelTable::levels[n].Globe;
+        M::reg.LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
+        M::reg.LevelClip->setField("num", n);
+        M::reg.ClassRef = LevelTable::levels[n].Globe;
         scene = Level::scene();
         main->child("MCClip")->addChild(scene);
-        M::currentMovieClip = scene;
+        M::reg.currentMovieClip = scene;
         goFunction(n);
         window()->gotoAndStop("empty");
         closeBtn()->setVisible(false);
@@ -288,9 +288,9 @@ protected:
         ClipRef pannals = main->child("pannals"), called = main->child("called");
         pannals->gotoAndStop(n);
         called->gotoAndStop(n);
-        M::ContentClip = pannals->child("content" + std::to_string(n));
-        M::CalledParentClip = called;
-        M::CalledClip = called->child("called" + std::to_string(n));
+        M::reg.ContentClip = pannals->child("content" + std::to_string(n));
+        M::reg.CalledParentClip = called;
+        M::reg.CalledClip = called->child("called" + std::to_string(n));
         M::InvFun();
         M::InventoryDragFun();
     }
@@ -304,9 +304,9 @@ protected:
         return view()->child("obj" + std::to_string(id) + "_" + std::to_string(copy));
     }
     ClipRef pagePickup(int k, int id) const { return page(k)->child("obj" + std::to_string(id) + "_0"); }
-    ClipRef icon(int id) const { return M::ContentClip->child("md" + std::to_string(id)); }
-    ClipRef slot(int i) const { return M::ContentClip->child("nn" + std::to_string(i)); }
-    ClipRef picture() const { return M::CalledParentClip; }
+    ClipRef icon(int id) const { return M::reg.ContentClip->child("md" + std::to_string(id)); }
+    ClipRef slot(int i) const { return M::reg.ContentClip->child("nn" + std::to_string(i)); }
+    ClipRef picture() const { return M::reg.CalledParentClip; }
     ClipRef arrow(const char* name) const { return main->child("pannals")->child(name); }
     // Opens hotspot k's close-up on top of the view (as the shell does) and returns it.
     ClipRef openCloseUp(int k) {
@@ -321,9 +321,9 @@ protected:
 
     // ---- registers
     static void registerTarget(const ClipRef& move, const ClipRef& parent, int id) {
-        M::HIT_MOVE_CLIP = move;
-        M::HIT_PARENT_CLIP = parent;
-        M::HIT_ID = id;
+        M::reg.HIT_MOVE_CLIP = move;
+        M::reg.HIT_PARENT_CLIP = parent;
+        M::reg.HIT_ID = id;
     }
 
     // ---- time and input
@@ -353,7 +353,7 @@ protected:
     }
     void dragItem(int id, const ClipRef& to, int after = 1) { drag(icon(id), centre(to), after); }
     void dragItem(int id, plat::Point to, int after = 1) { drag(icon(id), to, after); }
-    static bool inputOn() { return M::MainMC->mouseChildren(); }
+    static bool inputOn() { return M::reg.MainMC->mouseChildren(); }
 
     // ---- the inventory
     // Puts items into the inventory as a level gives them (front of the list, then the layout).
@@ -374,8 +374,8 @@ protected:
     }
     static bool held(int id) { return tbl::find0(Rec::array, id) >= 0; }
     static bool dragListening() {
-        return M::MainMC->hasListener(plat::EventType::EnterFrame, M::ENTER_FUN) ||
-               M::MainMC->hasListener(plat::EventType::Release, M::UP_FUN);
+        return M::reg.MainMC->hasListener(plat::EventType::EnterFrame, M::ENTER_FUN) ||
+               M::reg.MainMC->hasListener(plat::EventType::Release, M::UP_FUN);
     }
 };
 

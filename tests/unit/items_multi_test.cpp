@@ -56,27 +56,27 @@ TEST_P(MultiItem, FilledInAnyOrder) {
         if (i + 1 < order.size()) {
             EXPECT_EQ(target->currentFrame(), 1);
             EXPECT_FALSE(inputOn());
-            EXPECT_EQ(M::HIT_ID, 0);
+            EXPECT_EQ(M::reg.HIT_ID, 0);
             ms(299);
             EXPECT_FALSE(inputOn());
-            EXPECT_EQ(M::HIT_PARENT_CLIP, nullptr);
+            EXPECT_EQ(M::reg.HIT_PARENT_CLIP, nullptr);
             ms(1);
             EXPECT_TRUE(inputOn());
-            EXPECT_EQ(M::HIT_ID, M::kWaitAnyId);
-            EXPECT_EQ(M::HIT_MOVE_CLIP, target->child("hitMc"));
-            EXPECT_EQ(M::HIT_PARENT_CLIP, target);
+            EXPECT_EQ(M::reg.HIT_ID, M::kWaitAnyId);
+            EXPECT_EQ(M::reg.HIT_MOVE_CLIP, target->child("hitMc"));
+            EXPECT_EQ(M::reg.HIT_PARENT_CLIP, target);
             // An item that is not one of the target's is refused; the target keeps waiting.
             if (i == 0) {
                 dragItem(5, target->child("hitMc"), 0);
                 EXPECT_TRUE(held(5));
-                EXPECT_EQ(M::HIT_PARENT_CLIP, target);
+                EXPECT_EQ(M::reg.HIT_PARENT_CLIP, target);
                 EXPECT_EQ(target->currentFrame(), 1);
             }
         } else {
             EXPECT_EQ(target->currentFrame(), 2) << "all slots filled: the target plays on";
             EXPECT_TRUE(inputOn());
             EXPECT_EQ(platform->clock.pendingOneShots(), 0);
-            EXPECT_EQ(M::HIT_ID, 0);
+            EXPECT_EQ(M::reg.HIT_ID, 0);
         }
     }
 }
@@ -114,7 +114,7 @@ TEST_F(ItemsTest, Level1SlotsTakeTheirItemOverTheirOwnMarkerOnceTheClueIsSeen) {
     dragItem(7, target->child("hitMc3"), 0);
     EXPECT_TRUE(held(7));
     EXPECT_EQ(Rec::MHitArr[3], 0);
-    EXPECT_EQ(M::HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP, nullptr);
 
     Rec::HitProcessArr[40] = Rec::HitProcessArr[41] = Rec::HitProcessArr[42] = Rec::HitProcessArr[43] = 1;
     dragItem(7, target->child("hitMc1"), 0);  // another slot's marker
@@ -126,9 +126,9 @@ TEST_F(ItemsTest, Level1SlotsTakeTheirItemOverTheirOwnMarkerOnceTheClueIsSeen) {
     EXPECT_FALSE(inputOn());
     ms(300);
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(M::HIT_ID, M::kWaitAnyId);
-    EXPECT_EQ(M::HIT_MOVE_CLIP, nullptr) << "level 1's slots are their own overlap clips";
-    EXPECT_EQ(M::HIT_PARENT_CLIP, target);
+    EXPECT_EQ(M::reg.HIT_ID, M::kWaitAnyId);
+    EXPECT_EQ(M::reg.HIT_MOVE_CLIP, nullptr) << "level 1's slots are their own overlap clips";
+    EXPECT_EQ(M::reg.HIT_PARENT_CLIP, target);
 
     for (int id : {19, 8}) {
         const int k = tbl::find1(Rec::MHitObjArr, id);
@@ -161,7 +161,7 @@ TEST_P(ClueViewerDrop, GoesToTheItemsClue) {
     dragItem(c.item, viewer->child("hitMc"), 0);
     EXPECT_EQ(held(c.item), !c.taken);
     EXPECT_EQ(viewer->currentLabel(), c.label);
-    EXPECT_EQ(M::PanNum, 0);
+    EXPECT_EQ(M::reg.PanNum, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ClueViewerDrop,
@@ -193,7 +193,7 @@ TEST_P(GiveBack, OnClosingTheViewer) {
     Rec::HitProcessArr[43] = 1;
     ClipRef hotspot = view()->child("m7");
     hotspot->gotoAndStop(c.hotspotFrame);
-    M::MClip = hotspot;
+    M::reg.MClip = hotspot;
     ResetClass::LevelsObjCallFun();
     EXPECT_EQ(held(19), c.givenBack) << c.what;
     EXPECT_EQ(Rec::MPHitArr[4], c.givenBack ? 0 : 1);
@@ -216,7 +216,7 @@ TEST_F(ItemsTest, LevelsObjCallFunLaysTheInventoryOutInEveryLevel) {
     chooseLevel(3);
     Rec::array = {30, 31};
     Rec::ObjectTakeArr[30] = Rec::ObjectTakeArr[31] = 1;
-    M::MClip = view()->child("m1");
+    M::reg.MClip = view()->child("m1");
     ResetClass::LevelsObjCallFun();
     EXPECT_DOUBLE_EQ(icon(30)->y(), slot(0)->y());
     EXPECT_DOUBLE_EQ(icon(31)->y(), slot(1)->y());

@@ -24,13 +24,13 @@ TEST_F(ItemsTest, PickupFliesToTheCentreGrowsShrinksAndGoesToThePanel) {
     tap(c);
 
     // Taken at once, the clip hidden and disarmed, input off, the picture at the tap point.
-    EXPECT_EQ(M::CollectNum, 12);
+    EXPECT_EQ(M::reg.CollectNum, 12);
     EXPECT_EQ(Rec::ObjectTakeArr[12], 1);
     EXPECT_EQ(Rec::array, (std::vector<int>{12}));
     EXPECT_FALSE(c->visible());
     EXPECT_FALSE(c->armed());
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(M::CalledClip->currentFrame(), 12);
+    EXPECT_EQ(M::reg.CalledClip->currentFrame(), 12);
     EXPECT_DOUBLE_EQ(picture()->x(), start.x);
     EXPECT_DOUBLE_EQ(picture()->y(), start.y);
     EXPECT_DOUBLE_EQ(picture()->scaleX(), 1);
@@ -90,12 +90,12 @@ TEST_F(ItemsTest, NothingCanBeTakenPressedOrScrolledDuringAFlight) {
     EXPECT_EQ(Rec::ObjectTakeArr[22], 0);
     press(icon(2));
     platform->stage.pointerUp(0, 0);
-    EXPECT_FALSE(M::DragObject);
-    EXPECT_EQ(M::INWIND_INT, 0);
+    EXPECT_FALSE(M::reg.DragObject);
+    EXPECT_EQ(M::reg.INWIND_INT, 0);
     press(arrow("Up_Arr"));
     platform->stage.pointerUp(0, 0);
     ms(1000);
-    EXPECT_DOUBLE_EQ(M::ContentClip->y(), 0);
+    EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), 0);
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(Rec::array, (std::vector<int>{12, 2}));
 }
@@ -191,7 +191,7 @@ TEST_P(WindowRule, UsedUpFlagDecidesForPickupsOnThePage) {
     give({c.inspected});
     press(icon(c.inspected));
     platform->stage.pointerUp(0, 0);
-    ASSERT_EQ(M::INWIND_INT, c.inspected);
+    ASSERT_EQ(M::reg.INWIND_INT, c.inspected);
     const int k = tbl::find1(tbl::row(M::INWINDArr, c.level), c.inspected);
     pickUp(c.onPage ? pagePickup(k, c.picked) : pickup(c.picked), c.picked);
     EXPECT_EQ(held(c.inspected), !c.leaves);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, WindowRule,
 TEST_F(ItemsTest, APickupWithTheWindowEmptyTakesNothingOut) {
     chooseLevel(1);
     give({12});
-    M::INWIND_INT = 0;
+    M::reg.INWIND_INT = 0;
     pickUp(40);
     EXPECT_EQ(Rec::array, (std::vector<int>{40, 12}));
 }
@@ -241,7 +241,7 @@ TEST_F(ItemsTest, Item29ComesOnlyWithAPickupOfItem28MadeInThisVisitToLevel2) {
     // go-function runs again; laying the inventory out gives nothing away.
     chooseLevel(2);
     pickUp(1);
-    M::CollectNum = 28;  // as left by a pickup of 28 earlier in that game
+    M::reg.CollectNum = 28;  // as left by a pickup of 28 earlier in that game
     Rec::reset_fun();
     goFunction(2);
     M::funloop();
@@ -250,7 +250,7 @@ TEST_F(ItemsTest, Item29ComesOnlyWithAPickupOfItem28MadeInThisVisitToLevel2) {
 
     // A pickup of 28 made in level 1, then level 2 chosen.
     chooseLevel(1);
-    M::CollectNum = 28;
+    M::reg.CollectNum = 28;
     chooseLevel(2);
     M::funloop();
     EXPECT_TRUE(Rec::array.empty());
@@ -258,7 +258,7 @@ TEST_F(ItemsTest, Item29ComesOnlyWithAPickupOfItem28MadeInThisVisitToLevel2) {
 
     // Level 1 itself has no such rule.
     chooseLevel(1);
-    M::CollectNum = 28;
+    M::reg.CollectNum = 28;
     M::funloop();
     EXPECT_EQ(Rec::ObjectTakeArr[29], 0);
 }
@@ -284,27 +284,27 @@ TEST_F(ItemsTest, ScrollArrowsMoveThePageBetweenItsLimitsWithInputOff) {
         EXPECT_EQ(Rec::ObjectTakeArr[12], 0);
         ms(250);
         EXPECT_TRUE(inputOn());
-        EXPECT_DOUBLE_EQ(M::ContentClip->y(), -399.0 * step);
+        EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), -399.0 * step);
     }
     press(up);  // at the bottom: nothing
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(platform->tweens().active(), 0);
     platform->stage.pointerUp(0, 0);
-    EXPECT_DOUBLE_EQ(M::ContentClip->y(), -3192);
+    EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), -3192);
 
     // Down_Arr answers only a completed tap.
     press(down);
     EXPECT_TRUE(inputOn());
     platform->stage.pointerUp(0, 0);
-    EXPECT_DOUBLE_EQ(M::ContentClip->y(), -3192);
+    EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), -3192);
     for (int step = 7; step >= 0; --step) {
         tap(down);
         EXPECT_FALSE(inputOn());
         ms(500);
         EXPECT_TRUE(inputOn());
-        EXPECT_DOUBLE_EQ(M::ContentClip->y(), -399.0 * step);
+        EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), -399.0 * step);
     }
     tap(down);
     EXPECT_EQ(platform->tweens().active(), 0);
-    EXPECT_DOUBLE_EQ(M::ContentClip->y(), 0);
+    EXPECT_DOUBLE_EQ(M::reg.ContentClip->y(), 0);
 }

@@ -25,7 +25,7 @@ struct Level1Test : ::testing::Test, LevelRig {
 
     static LevelHooks& L1() { return LevelTable::levels[1]; }
 
-    plat::ClipRef scene() const { return MainClass::currentMovieClip; }
+    plat::ClipRef scene() const { return MainClass::reg.currentMovieClip; }
     plat::ClipRef at(const std::string& path) const { return scene() ? scene()->find(path) : nullptr; }
     static int viewOf(int k) { return k <= 5 ? 1 : k <= 10 ? 2 : k <= 15 ? 3 : k <= 21 ? 4 : k <= 26 ? 5 : 6; }
     plat::ClipRef hotspot(int k) const { return at("Clip" + std::to_string(viewOf(k)) + ".m" + std::to_string(k)); }
@@ -42,9 +42,9 @@ struct Level1Test : ::testing::Test, LevelRig {
         plat::ClipRef hs = hotspot(k);
         EXPECT_TRUE(hs) << "m" << k;
         if (!hs) return nullptr;
-        MainClass::MClip = hs;
-        MainClass::DOWNPRESSED = true;
-        MainClass::TopCount = k;
+        MainClass::reg.MClip = hs;
+        MainClass::reg.DOWNPRESSED = true;
+        MainClass::reg.TopCount = k;
         if (hs->parent()) hs->parent()->raiseToTop(*hs);
         hs->gotoAndStop(2);
         L1().run(L1().BtnVisibleFun);
@@ -53,10 +53,10 @@ struct Level1Test : ::testing::Test, LevelRig {
     }
     // The shell closes the open close-up and the level re-attaches its scripts.
     void close() {
-        if (MainClass::MClip) MainClass::MClip->gotoAndStop(1);
-        MainClass::DOWNPRESSED = false;
-        MainClass::TopCount = 0;
-        MainClass::MClip = nullptr;
+        if (MainClass::reg.MClip) MainClass::reg.MClip->gotoAndStop(1);
+        MainClass::reg.DOWNPRESSED = false;
+        MainClass::reg.TopCount = 0;
+        MainClass::reg.MClip = nullptr;
         clearRegisters();
         L1().run(L1().ZoomScriptFun);
         L1().run(L1().LevelMCInitCallFun);
@@ -66,22 +66,22 @@ struct Level1Test : ::testing::Test, LevelRig {
     }
     // The shell's first press of the down button while a nested close-up is open.
     void downToNested() {
-        ASSERT_TRUE(MainClass::DOWNPARENT_PRESSED);
-        plat::ClipRef c = MainClass::DOWNPARENT_CLIP;
-        MainClass::DOWNPARENT_CLIP = nullptr;
-        MainClass::DOWNPARENT_PRESSED = false;
+        ASSERT_TRUE(MainClass::reg.DOWNPARENT_PRESSED);
+        plat::ClipRef c = MainClass::reg.DOWNPARENT_CLIP;
+        MainClass::reg.DOWNPARENT_CLIP = nullptr;
+        MainClass::reg.DOWNPARENT_PRESSED = false;
         if (c) c->gotoAndStop("a1");
     }
     static void clearRegisters() {
-        MainClass::HIT_ID = 0;
-        MainClass::HIT_MOVE_CLIP = nullptr;
-        MainClass::HIT_PARENT_CLIP = nullptr;
+        MainClass::reg.HIT_ID = 0;
+        MainClass::reg.HIT_MOVE_CLIP = nullptr;
+        MainClass::reg.HIT_PARENT_CLIP = nullptr;
     }
     // A good drop of the registered item: the target plays on from its next frame, then the
     // registers are cleared.
     void drop(int item) {
-        ASSERT_EQ(MainClass::HIT_ID, item);
-        plat::ClipRef t = MainClass::HIT_PARENT_CLIP;
+        ASSERT_EQ(MainClass::reg.HIT_ID, item);
+        plat::ClipRef t = MainClass::reg.HIT_PARENT_CLIP;
         ASSERT_TRUE(t);
         lvl::dropAccepted(t);
         t->gotoAndPlay(t->currentFrame() + 1);

@@ -96,8 +96,8 @@ TEST_F(BallRods, TheTwentySevenTapsLeadTheBallThroughFourPassesToThePrize) {
     EXPECT_FALSE(inputOn());
     EXPECT_FALSE(ball()->armed() || ball()->handCursor());
     EXPECT_FALSE(junction()->armed() || junction()->handCursor());
-    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
-    EXPECT_FALSE(MainClass::DOWNPARENT_CLIP);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_CLIP);
     wait(299);
     EXPECT_EQ(m17->currentLabel(), "a2");
     EXPECT_FALSE(step(17));

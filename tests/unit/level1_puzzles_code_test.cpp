@@ -36,8 +36,8 @@ struct Code : l1p::PuzzleStage {
                          k.arm(c.ref());
                      }},
                     {"a3", [](plat::Clip&) {
-                         MainClass::DOWNPARENT_CLIP = nullptr;
-                         MainClass::DOWNPARENT_PRESSED = false;
+                         MainClass::reg.DOWNPARENT_CLIP = nullptr;
+                         MainClass::reg.DOWNPARENT_PRESSED = false;
                      }},
                     {"a4", [](plat::Clip& c) {
                          c.stop();
@@ -82,11 +82,11 @@ TEST_F(Code, EachLockOpensOnFaceOneAndSolvesWithItsAnswerOnceItsClueIsSet) {
         EXPECT_TRUE(step(k.done));
         EXPECT_FALSE(inputOn());
         for (int d = 1; d <= k.parts; ++d) EXPECT_FALSE(dial(d)->armed() || dial(d)->handCursor());
-        EXPECT_TRUE(MainClass::DOWNPARENT_PRESSED);  // "a3" clears it
+        EXPECT_TRUE(MainClass::reg.DOWNPARENT_PRESSED);  // "a3" clears it
         wait(299);
         EXPECT_EQ(box->currentLabel(), "a2");
         wait(1);
-        EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
+        EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
         frames(2);
         EXPECT_EQ(box->currentLabel(), "a4");
         EXPECT_TRUE(inputOn());

@@ -83,8 +83,8 @@ TEST_F(Dots, DrawingEveryLinkInAnyOrderSolvesIt) {
     draw(order, 19, 20);
     EXPECT_TRUE(step(13));
     EXPECT_FALSE(inputOn());
-    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
-    EXPECT_FALSE(MainClass::DOWNPARENT_CLIP);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_CLIP);
     for (int d = 1; d <= 12; ++d) EXPECT_FALSE(dot(d)->armed()) << d;
     wait(299);
     EXPECT_EQ(m1->currentLabel(), "a2");
@@ -142,7 +142,7 @@ TEST_F(Dots, TheDownButtonMidwayStartsItAfreshBehindTheDoor) {
     wait(300);
     EXPECT_EQ(m1->currentLabel(), "a3");
     // Solved, one press closes the whole close-up.
-    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
 }
 
 TEST_F(Dots, LeavingTheLevelMidwayAndComingBackStartsClean) {

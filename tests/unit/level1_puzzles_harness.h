@@ -32,8 +32,8 @@ struct PuzzleStage : ::testing::Test {
         Level1Puzzles::resetAllState();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::ClassRef.HitProcessArr = &steps;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.ClassRef.HitProcessArr = &steps;
     }
     void TearDown() override {
         MainClass::resetAllState();
@@ -75,17 +75,17 @@ struct PuzzleStage : ::testing::Test {
 
     // A door that opens a nested close-up on its "a2".
     static void openDoor(plat::Clip& closeUp) {
-        MainClass::DOWNPARENT_CLIP = closeUp.ref();
-        MainClass::DOWNPARENT_PRESSED = true;
+        MainClass::reg.DOWNPARENT_CLIP = closeUp.ref();
+        MainClass::reg.DOWNPARENT_PRESSED = true;
         closeUp.gotoAndStop("a2");
     }
     // The down button: a nested close-up goes back to its "a1", else the close-up closes; both
     // run the level's puzzle reset.
     static void downButton(const plat::ClipRef& closeUp) {
-        if (MainClass::DOWNPARENT_PRESSED && MainClass::DOWNPARENT_CLIP) {
-            MainClass::DOWNPARENT_CLIP->gotoAndStop("a1");
-            MainClass::DOWNPARENT_CLIP = nullptr;
-            MainClass::DOWNPARENT_PRESSED = false;
+        if (MainClass::reg.DOWNPARENT_PRESSED && MainClass::reg.DOWNPARENT_CLIP) {
+            MainClass::reg.DOWNPARENT_CLIP->gotoAndStop("a1");
+            MainClass::reg.DOWNPARENT_CLIP = nullptr;
+            MainClass::reg.DOWNPARENT_PRESSED = false;
         } else if (closeUp) {
             discard(closeUp);
         }

@@ -34,9 +34,9 @@ TEST_F(Level1Test, DropTargetsRecordTheirStepAndShowTheResult) {
         ClipRef cu = open(c.k);
         ASSERT_TRUE(cu);
         EXPECT_EQ(label(cu), "a1");
-        EXPECT_EQ(MainClass::HIT_ID, c.item);
-        EXPECT_EQ(MainClass::HIT_PARENT_CLIP, cu);
-        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, cu->child("hitMc"));
+        EXPECT_EQ(MainClass::reg.HIT_ID, c.item);
+        EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP, cu);
+        EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, cu->child("hitMc"));
         drop(c.item);
         EXPECT_TRUE(step(c.step)) << "recorded on the frame right after the waiting state";
         EXPECT_FALSE(inputOn());
@@ -47,14 +47,14 @@ TEST_F(Level1Test, DropTargetsRecordTheirStepAndShowTheResult) {
         if (c.prize) {
             EXPECT_TRUE(offered(cu->child("obj" + std::to_string(c.prize) + "_0")));
         }
-        EXPECT_EQ(MainClass::HIT_ID, 0) << "no second registration";
+        EXPECT_EQ(MainClass::reg.HIT_ID, 0) << "no second registration";
 
         // Reopened after the step (the prize taken): the result at once, nothing armed.
         if (c.prize) takeItem(c.prize);
         close();
         cu = open(c.k);
         EXPECT_EQ(label(cu), c.result);
-        EXPECT_EQ(MainClass::HIT_ID, 0);
+        EXPECT_EQ(MainClass::reg.HIT_ID, 0);
         if (c.prize) {
             ClipRef pick = cu->child("obj" + std::to_string(c.prize) + "_0");
             EXPECT_FALSE(pick->visible());
@@ -79,18 +79,18 @@ TEST_F(Level1Test, StagedTargetsResumeAtTheStageReached) {
         Globe1::reset_fun();
         startLevel(viewOf(c.k));
         ClipRef cu = open(c.k);
-        EXPECT_EQ(MainClass::HIT_ID, c.first);
+        EXPECT_EQ(MainClass::reg.HIT_ID, c.first);
         drop(c.first);
         EXPECT_TRUE(step(c.step1));
         frames(kAnimation);
         EXPECT_EQ(label(cu), c.middle);
         EXPECT_TRUE(inputOn());
-        EXPECT_EQ(MainClass::HIT_ID, c.second);
-        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, cu->child("hitMc"));
+        EXPECT_EQ(MainClass::reg.HIT_ID, c.second);
+        EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, cu->child("hitMc"));
         close();
         cu = open(c.k);
         EXPECT_EQ(label(cu), c.middle);
-        EXPECT_EQ(MainClass::HIT_ID, c.second);
+        EXPECT_EQ(MainClass::reg.HIT_ID, c.second);
         drop(c.second);
         EXPECT_TRUE(step(c.step2));
         EXPECT_FALSE(inputOn());
@@ -107,27 +107,27 @@ TEST_F(Level1Test, StagedTargetsResumeAtTheStageReached) {
 TEST_F(Level1Test, M5TakesItsSecondItemOnlyAfterThreeHundredMilliseconds) {
     startLevel(1);
     ClipRef cu = open(5);
-    EXPECT_EQ(MainClass::HIT_ID, 20);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 20);
     drop(20);
     EXPECT_TRUE(step(38));
     EXPECT_EQ(label(cu), "a2");
     EXPECT_FALSE(inputOn());
     wait(290);
-    EXPECT_EQ(MainClass::HIT_ID, 0);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 0);
     EXPECT_FALSE(inputOn());
     wait(20);
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(MainClass::HIT_ID, 29);
-    EXPECT_EQ(MainClass::HIT_PARENT_CLIP, cu);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 29);
+    EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP, cu);
 
     // Reopened with step 38 set: "a2" again, the same wait.
     close();
     cu = open(5);
     EXPECT_EQ(label(cu), "a2");
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(MainClass::HIT_ID, 0);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 0);
     wait(310);
-    EXPECT_EQ(MainClass::HIT_ID, 29);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 29);
     drop(29);
     EXPECT_TRUE(step(39));
     frames(kAnimation);
@@ -141,7 +141,7 @@ TEST_F(Level1Test, M5TakesItsSecondItemOnlyAfterThreeHundredMilliseconds) {
     drop(20);
     close();
     wait(310);
-    EXPECT_EQ(MainClass::HIT_ID, 0);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 0);
     EXPECT_TRUE(inputOn());
 }
 
@@ -170,8 +170,8 @@ TEST_F(Level1Test, TapOpenersTakeOneTap) {
     for (const Case& c : cases) {
         SCOPED_TRACE("m" + std::to_string(c.k));
         Globe1::reset_fun();
-        MainClass::DOWNPARENT_CLIP = nullptr;
-        MainClass::DOWNPARENT_PRESSED = false;
+        MainClass::reg.DOWNPARENT_CLIP = nullptr;
+        MainClass::reg.DOWNPARENT_PRESSED = false;
         main->setTakesInput(true);
         startLevel(viewOf(c.k));
         ClipRef cu = open(c.k);
@@ -187,8 +187,8 @@ TEST_F(Level1Test, TapOpenersTakeOneTap) {
             EXPECT_TRUE(step(c.step));
         }
         EXPECT_TRUE(inputOn());
-        EXPECT_EQ(MainClass::DOWNPARENT_PRESSED, c.nested);
-        EXPECT_EQ(MainClass::DOWNPARENT_CLIP, c.nested ? cu : nullptr);
+        EXPECT_EQ(MainClass::reg.DOWNPARENT_PRESSED, c.nested);
+        EXPECT_EQ(MainClass::reg.DOWNPARENT_CLIP, c.nested ? cu : nullptr);
         for (int n : c.prizes) EXPECT_TRUE(offered(cu->child("obj" + std::to_string(n) + "_0")));
         if (c.nested) {
             // The down button's first press: back to the door, armed again.
@@ -214,7 +214,7 @@ TEST_F(Level1Test, DoubleDoorsAlwaysShowTheOuterDoorFirst) {
         EXPECT_EQ(label(cu), "a3");
         std::vector<int> prizes = k == 11 ? std::vector<int>{7, 8} : std::vector<int>{21};
         for (int n : prizes) EXPECT_TRUE(offered(cu->child("obj" + std::to_string(n) + "_0")));
-        EXPECT_TRUE(MainClass::DOWNPARENT_PRESSED) << "never cleared by the close-up itself";
+        EXPECT_TRUE(MainClass::reg.DOWNPARENT_PRESSED) << "never cleared by the close-up itself";
         takeItem(prizes[0]);
         close();
         cu = open(k);
@@ -258,8 +258,8 @@ TEST_F(Level1Test, CodeDoorsArmEveryDialOnFaceOne) {
         // The code's end state: the nested close-up cleared at "a3", the prize at "a4".
         setSteps({c.done});
         cu->gotoAndPlay("a3");
-        EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
-        EXPECT_EQ(MainClass::DOWNPARENT_CLIP, nullptr);
+        EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
+        EXPECT_EQ(MainClass::reg.DOWNPARENT_CLIP, nullptr);
         frames(kAnimation);
         EXPECT_EQ(label(cu), "a4");
         EXPECT_TRUE(offered(cu->child(c.prize)));
@@ -326,8 +326,8 @@ TEST_F(Level1Test, CountedTargetShowsThePlacedCopies) {
     EXPECT_EQ(label(cu->child("same2")), "a2");
     EXPECT_EQ(label(cu->child("same3")), "a1");
     EXPECT_EQ(label(cu->child("same4")), "a1");
-    EXPECT_EQ(MainClass::HIT_ID, 4);
-    EXPECT_EQ(MainClass::HIT_MOVE_CLIP, cu->child("hitMc"));
+    EXPECT_EQ(MainClass::reg.HIT_ID, 4);
+    EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, cu->child("hitMc"));
     // The shell plays it on after the fourth copy.
     setSteps({20, 21});
     drop(4);
@@ -336,7 +336,7 @@ TEST_F(Level1Test, CountedTargetShowsThePlacedCopies) {
     close();
     cu = open(2);
     EXPECT_EQ(label(cu), "a2");
-    EXPECT_EQ(MainClass::HIT_ID, 0);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 0);
 }
 
 // The clue viewer: the item chooses the state; its clue is a nested close-up of its own.
@@ -350,12 +350,12 @@ TEST_F(Level1Test, ClueViewerShowsTheClueOfTheItemIn) {
          {Case{8, 1, nullptr, "a3"}, Case{3, 2, "a4", "a5"}, Case{7, 3, "a6", "a7"}, Case{19, 4, "a8", "a9"}}) {
         SCOPED_TRACE("item " + std::to_string(c.item));
         Globe1::reset_fun();
-        MainClass::DOWNPARENT_CLIP = nullptr;
-        MainClass::DOWNPARENT_PRESSED = false;
+        MainClass::reg.DOWNPARENT_CLIP = nullptr;
+        MainClass::reg.DOWNPARENT_PRESSED = false;
         startLevel(2);
         ClipRef cu = open(7);
-        EXPECT_EQ(MainClass::HIT_ID, 3);
-        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, cu->child("hitMc"));
+        EXPECT_EQ(MainClass::reg.HIT_ID, 3);
+        EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, cu->child("hitMc"));
         if (c.from) {
             cu->gotoAndPlay(c.from);
             clearRegisters();
@@ -372,13 +372,13 @@ TEST_F(Level1Test, ClueViewerShowsTheClueOfTheItemIn) {
         tap(clue);
         EXPECT_TRUE(step(39 + c.slot));
         EXPECT_EQ(clue->currentFrame(), c.slot + 1);
-        EXPECT_EQ(MainClass::DOWNPARENT_CLIP, clue);
+        EXPECT_EQ(MainClass::reg.DOWNPARENT_CLIP, clue);
         EXPECT_TRUE(clue->armed()) << "stays armed";
         tap(clue);  // while the clue shows: nothing
         EXPECT_EQ(clue->currentFrame(), c.slot + 1);
         downToNested();
         EXPECT_EQ(clue->currentFrame(), 1);
-        EXPECT_EQ(MainClass::HIT_ID, 0) << "one item at a time";
+        EXPECT_EQ(MainClass::reg.HIT_ID, 0) << "one item at a time";
         close();
     }
 }
@@ -391,9 +391,9 @@ TEST_F(Level1Test, FourSlotTargetWaitsForAnyOfItsItems) {
     EXPECT_EQ(cu->child("hitMc2")->currentFrame(), 2);
     EXPECT_EQ(cu->child("hitMc3")->currentFrame(), 1);
     EXPECT_EQ(cu->child("hitMc4")->currentFrame(), 1);
-    EXPECT_EQ(MainClass::HIT_ID, MainClass::kWaitAnyId);
-    EXPECT_EQ(MainClass::HIT_MOVE_CLIP, nullptr);
-    EXPECT_EQ(MainClass::HIT_PARENT_CLIP, cu);
+    EXPECT_EQ(MainClass::reg.HIT_ID, MainClass::kWaitAnyId);
+    EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, nullptr);
+    EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP, cu);
     EXPECT_EQ(lvl::closeUp(Level1::def(), 10), cu);
     // All four filled: the shell plays it on.
     cu->gotoAndPlay(cu->currentFrame() + 1);
@@ -419,9 +419,9 @@ TEST_F(Level1Test, WindowPagesRegisterOrArmOnShowing) {
         EXPECT_EQ(label(at("InWind")), "a" + std::to_string(c.page));
         EXPECT_EQ(label(pg), "a1");
         if (c.item) {
-            EXPECT_EQ(MainClass::HIT_ID, c.item);
-            EXPECT_EQ(MainClass::HIT_PARENT_CLIP, pg);
-            EXPECT_EQ(MainClass::HIT_PARENT_CLIP->parent(), at("InWind").get()) << "a window-page target";
+            EXPECT_EQ(MainClass::reg.HIT_ID, c.item);
+            EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP, pg);
+            EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP->parent(), at("InWind").get()) << "a window-page target";
         }
         if (c.opener) {
             EXPECT_TRUE(pg->child(c.opener)->armed());
@@ -442,7 +442,7 @@ TEST_F(Level1Test, PageFourTakesItsFourStagesInOrder) {
     EXPECT_TRUE(step(30));
     frames(kAnimation);
     EXPECT_EQ(label(pg), "a5");
-    EXPECT_EQ(MainClass::HIT_ID, 16);
+    EXPECT_EQ(MainClass::reg.HIT_ID, 16);
     drop(16);
     EXPECT_TRUE(step(31));
     EXPECT_TRUE(inputOn()) << "the drop of item 16 plays on without input off";

@@ -18,7 +18,7 @@ std::vector<bool> arrows() {
 TEST_F(Level1Test, NewGameShowsViewOneWithOnlyTheRightArrow) {
     startLevel(0);
     EXPECT_EQ(scene()->currentFrame(), 1);
-    EXPECT_EQ(MainClass::ZoomMC, at("Clip1"));
+    EXPECT_EQ(MainClass::reg.ZoomMC, at("Clip1"));
     EXPECT_EQ(arrows(), (std::vector<bool>{true, false, false, false}));
     EXPECT_FALSE(at("CloseBtn")->visible());
     EXPECT_EQ(label(at("InWind")), "empty");
@@ -50,10 +50,10 @@ TEST_F(Level1Test, ArrowsOfEachView) {
         for (bool restart : {false, true}) {
             SCOPED_TRACE("view " + std::to_string(c.view) + (restart ? " after a restart" : ""));
             Shell::resetAllState();
-            MainClass::MainMC = MainClass::FrameClip = main;
-            MainClass::ClassRef = globeRefOf<Globe1>();
-            MainClass::LevelClip = plat::Clip::createEmpty("l1");
-            MainClass::LevelClip->setField("num", 1);
+            MainClass::reg.MainMC = MainClass::reg.FrameClip = main;
+            MainClass::reg.ClassRef = globeRefOf<Globe1>();
+            MainClass::reg.LevelClip = plat::Clip::createEmpty("l1");
+            MainClass::reg.LevelClip->setField("num", 1);
             for (int n : c.steps) setSteps({n});
             if (restart) {
                 startLevel(c.view);
@@ -129,11 +129,11 @@ TEST_F(Level1Test, GoFunctionTakesThePanelPagesAndTheSavedFrame) {
 
     startLevel(5);
     EXPECT_EQ(pannals->currentFrame(), 1);
-    EXPECT_EQ(MainClass::ContentClip, pannals->child("content1"));
-    EXPECT_EQ(MainClass::CalledParentClip, calledClip);
-    EXPECT_EQ(MainClass::CalledClip, calledClip->child("called1"));
+    EXPECT_EQ(MainClass::reg.ContentClip, pannals->child("content1"));
+    EXPECT_EQ(MainClass::reg.CalledParentClip, calledClip);
+    EXPECT_EQ(MainClass::reg.CalledClip, calledClip->child("called1"));
     EXPECT_EQ(label(scene()), "a5");
-    EXPECT_EQ(MainClass::ZoomMC, at("Clip5"));
+    EXPECT_EQ(MainClass::reg.ZoomMC, at("Clip5"));
     EXPECT_EQ(scene()->x(), 0);
     EXPECT_FALSE(controller->hasListener(plat::EventType::AddedToStage)) << "the go-function runs once";
 }

@@ -32,9 +32,9 @@ struct Level2PuzzleStage : ::testing::Test {
         P::resetAllState();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::ClassRef.HitProcessArr = &steps;
-        MainClass::ClassRef.array = &inventory;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.ClassRef.HitProcessArr = &steps;
+        MainClass::reg.ClassRef.array = &inventory;
     }
     void TearDown() override {
         platform->stage.stopDrag();

@@ -116,8 +116,8 @@ TEST(Level2Rows, TheRopeRegistersOnlyWhileNoCloseUpIsOpen) {
     ASSERT_FALSE(err) << err->text();
     MainClass::resetAllState();
     tbl::Ints steps = tbl::zeros(74), complete = tbl::zeros(37);
-    MainClass::ClassRef.HitProcessArr = &steps;
-    MainClass::ClassRef.CompleteArr = &complete;
+    MainClass::reg.ClassRef.HitProcessArr = &steps;
+    MainClass::reg.ClassRef.CompleteArr = &complete;
     plat::ClipRef view = p->make("Level2_Clip1", "Clip1");
     p->stage.root().addChild(view);
     plat::ClipRef rope = view->child("ropemc");
@@ -129,14 +129,14 @@ TEST(Level2Rows, TheRopeRegistersOnlyWhileNoCloseUpIsOpen) {
     };
     for (const Case& c : {Case{0, false, true}, Case{7, false, false}, Case{0, true, false}}) {
         SCOPED_TRACE("close-up " + std::to_string(c.openHotspot) + (c.hung ? ", step 61" : ""));
-        MainClass::HIT_ID = 0;
-        MainClass::HIT_PARENT_CLIP = nullptr;
-        MainClass::TopCount = c.openHotspot;
+        MainClass::reg.HIT_ID = 0;
+        MainClass::reg.HIT_PARENT_CLIP = nullptr;
+        MainClass::reg.TopCount = c.openHotspot;
         steps[61] = c.hung ? 1 : 0;
         Level2::ropemcFun(view);
         p->clock.advanceFrames(1);
-        EXPECT_EQ(MainClass::HIT_ID, c.registers ? 47 : 0);
-        EXPECT_EQ(MainClass::HIT_PARENT_CLIP == rope, c.registers);
+        EXPECT_EQ(MainClass::reg.HIT_ID, c.registers ? 47 : 0);
+        EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP == rope, c.registers);
         EXPECT_EQ(rope->currentLabel(), c.hung ? "a2" : "a1");
     }
     MainClass::resetAllState();

@@ -28,8 +28,8 @@ struct Level4Puzzles : ::testing::Test {
         Level4::resetRing();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::ClassRef.HitProcessArr = &steps;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.ClassRef.HitProcessArr = &steps;
     }
     void TearDown() override {
         MainClass::resetAllState();
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 // stays off through the 300 ms, the nested close-up is closed, and the close-up plays on from "a4".
 TEST_F(Level4Puzzles, TheRingIsSolvedByItsLastSwapAndPlaysOnAfter300Ms) {
     ClipRef ring = closeUp("Level4_m15_1", "a3");
-    MainClass::DOWNPARENT_CLIP = ring;
-    MainClass::DOWNPARENT_PRESSED = true;
+    MainClass::reg.DOWNPARENT_CLIP = ring;
+    MainClass::reg.DOWNPARENT_PRESSED = true;
     Level4::Movefun3(ring);
     for (char m : std::string("15wttt48wttt37wttt26wttt15")) {
         if (m == 't') {
@@ -154,8 +154,8 @@ TEST_F(Level4Puzzles, TheRingIsSolvedByItsLastSwapAndPlaysOnAfter300Ms) {
     for (int k = 1; k <= 8; ++k) faces.push_back(ring->child("m" + std::to_string(k))->currentFrame());
     EXPECT_EQ(faces, (std::vector<int>{5, 5, 5, 5, 1, 2, 3, 4}));
     EXPECT_FALSE(inputOn());
-    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
-    EXPECT_FALSE(MainClass::DOWNPARENT_CLIP);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_CLIP);
     for (int k = 1; k <= 8; ++k) EXPECT_FALSE(ring->child("m" + std::to_string(k))->hasListener(plat::EventType::Tap)) << k;
     EXPECT_FALSE(ring->child("r1")->hasListener(plat::EventType::Tap));
     wait(299);
@@ -210,12 +210,12 @@ TEST_P(ClickCounts, SolvedExactlyByThreeAndFiveTapsAfterTheClue) {
     const CountCase& cc = GetParam();
     steps[16] = cc.clue ? 1 : 0;
     ClipRef bells = closeUp("Level4_m6_1", "a2");
-    MainClass::DOWNPARENT_CLIP = bells;
-    MainClass::DOWNPARENT_PRESSED = true;
+    MainClass::reg.DOWNPARENT_CLIP = bells;
+    MainClass::reg.DOWNPARENT_PRESSED = true;
     Level4::arm6(bells);
     for (int a : cc.taps) tap(bells->child("c" + std::to_string(a)));
     EXPECT_EQ(!inputOn(), cc.solved);
-    EXPECT_EQ(!MainClass::DOWNPARENT_PRESSED, cc.solved);
+    EXPECT_EQ(!MainClass::reg.DOWNPARENT_PRESSED, cc.solved);
     EXPECT_EQ(bells->child("c1")->currentFrame(), 1) << "an area keeps its frame";
     wait(300);
     EXPECT_EQ(bells->currentLabel(), cc.solved ? "a3" : "a2");

@@ -25,7 +25,7 @@ struct Level4Test : ::testing::Test, LevelRig {
     void TearDown() override { tearDownLevel(); }
     static LevelHooks& L4() { return LevelTable::levels[4]; }
     ClipRef at(const std::string& path) const {
-        return MainClass::currentMovieClip ? MainClass::currentMovieClip->find(path) : nullptr;
+        return MainClass::reg.currentMovieClip ? MainClass::reg.currentMovieClip->find(path) : nullptr;
     }
 
     // Level choice at view 5.
@@ -37,9 +37,9 @@ struct Level4Test : ::testing::Test, LevelRig {
         ClipRef hs = at("Clip" + std::to_string(v) + ".m" + std::to_string(k));
         EXPECT_TRUE(hs && (restored || hs->armed())) << "m" << k << " is armed";
         if (!hs) return nullptr;
-        MainClass::MClip = hs;
-        MainClass::DOWNPRESSED = true;
-        MainClass::TopCount = k;
+        MainClass::reg.MClip = hs;
+        MainClass::reg.DOWNPRESSED = true;
+        MainClass::reg.TopCount = k;
         hs->gotoAndStop(2);
         L4().run(L4().BtnVisibleFun);
         frames(1);
@@ -53,8 +53,8 @@ struct Level4Test : ::testing::Test, LevelRig {
     }
     // A good drop of the registered item, as the shell makes it.
     void drop(int item) {
-        ASSERT_EQ(MainClass::HIT_ID, item);
-        ClipRef t = MainClass::HIT_PARENT_CLIP;
+        ASSERT_EQ(MainClass::reg.HIT_ID, item);
+        ClipRef t = MainClass::reg.HIT_PARENT_CLIP;
         ASSERT_TRUE(t);
         tbl::Ints& a = Globe4::array;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -64,16 +64,16 @@ struct Level4Test : ::testing::Test, LevelRig {
             }
         lvl::dropAccepted(t);
         t->gotoAndPlay(t->currentFrame() + 1);
-        MainClass::HIT_ID = 0;
-        MainClass::HIT_MOVE_CLIP = nullptr;
-        MainClass::HIT_PARENT_CLIP = nullptr;
+        MainClass::reg.HIT_ID = 0;
+        MainClass::reg.HIT_MOVE_CLIP = nullptr;
+        MainClass::reg.HIT_PARENT_CLIP = nullptr;
     }
     static bool step(int n) { return Globe4::HitProcessArr[static_cast<std::size_t>(n)] == 1; }
     // The third copy placed as the shell places it: the step of the copy, the marker, then the
     // target plays on from its next frame.
     void placeLastCopy(const ClipRef& target) {
-        ASSERT_EQ(MainClass::HIT_ID, 4);
-        ASSERT_EQ(MainClass::HIT_PARENT_CLIP.lock(), target);
+        ASSERT_EQ(MainClass::reg.HIT_ID, 4);
+        ASSERT_EQ(MainClass::reg.HIT_PARENT_CLIP.lock(), target);
         Globe4::OBJECT4COUNT = 0;
         Globe4::OBJECT4HITCOUNT = 3;
         Globe4::HitProcessArr[34] = 1;
@@ -81,9 +81,9 @@ struct Level4Test : ::testing::Test, LevelRig {
         Globe4::array.clear();
         lvl::dropAccepted(target);
         target->gotoAndPlay(target->currentFrame() + 1);
-        MainClass::HIT_ID = 0;
-        MainClass::HIT_MOVE_CLIP = nullptr;
-        MainClass::HIT_PARENT_CLIP = nullptr;
+        MainClass::reg.HIT_ID = 0;
+        MainClass::reg.HIT_MOVE_CLIP = nullptr;
+        MainClass::reg.HIT_PARENT_CLIP = nullptr;
     }
     static bool unlocked() {
         for (int k = 21; k <= 23; ++k)
@@ -198,14 +198,14 @@ TEST_F(Level4Test, M21sWaitingStateGuardsItem13ForTheUserThatHasNotHadIt) {
         SCOPED_TRACE(c.m5First ? "m5 first" : "m21 first");
         Shell::resetAllState();
         Globe4::reset_fun();
-        MainClass::ClassRef = globeRefOf<Globe4>();
-        MainClass::LevelClip = plat::Clip::createEmpty("l4");
-        MainClass::LevelClip->setField("num", 4);
+        MainClass::reg.ClassRef = globeRefOf<Globe4>();
+        MainClass::reg.LevelClip = plat::Clip::createEmpty("l4");
+        MainClass::reg.LevelClip->setField("num", 4);
         for (int k = 21; k <= 23; ++k) Globe4::CompleteArr[static_cast<std::size_t>(k)] = 0;
         if (c.m5First) Globe4::HitProcessArr[21] = Globe4::HitProcessArr[23] = 1;
         Globe4::ObjectTakeArr[13] = 1;
         Globe4::array = {13};
-        if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+        if (MainClass::reg.currentMovieClip) MainClass::reg.currentMovieClip->removeFromParent();
         startAt(5);
         ClipRef m21 = open(5, 21);
         drop(13);
@@ -214,7 +214,7 @@ TEST_F(Level4Test, M21sWaitingStateGuardsItem13ForTheUserThatHasNotHadIt) {
         EXPECT_TRUE(step(22));
         EXPECT_EQ(step(24), c.back);
         EXPECT_EQ(Globe4::array, c.back ? tbl::Ints{13} : tbl::Ints{});
-        EXPECT_EQ(MainClass::HIT_ID, 9) << "then it waits for item 9";
+        EXPECT_EQ(MainClass::reg.HIT_ID, 9) << "then it waits for item 9";
         // Reopened: the guard gives nothing a second time.
         Globe4::array.clear();
         plat::Event e;
@@ -244,5 +244,5 @@ TEST_F(Level4Test, AnExitSavedAfterItsItemEndsTheLevelThroughItsOpener) {
     EXPECT_EQ(m13->currentLabel(), "a4");
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(step(36)) << "the level's end resets its record";
-    EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
+    EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
 }

@@ -59,8 +59,8 @@ struct GridStage : ::testing::Test {
         L::resetAllState();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::ClassRef.HitProcessArr = &steps;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.ClassRef.HitProcessArr = &steps;
     }
     void TearDown() override {
         MainClass::resetAllState();

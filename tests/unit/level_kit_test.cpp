@@ -75,8 +75,8 @@ struct LevelKitTest : Level1Test {
     // Opens the place's clip with the given steps set, and says whether it rests on the state.
     ClipRef reach(const Place& at, const std::vector<int>& steps) {
         Globe1::reset_fun();
-        MainClass::DOWNPARENT_CLIP = nullptr;
-        MainClass::DOWNPARENT_PRESSED = false;
+        MainClass::reg.DOWNPARENT_CLIP = nullptr;
+        MainClass::reg.DOWNPARENT_PRESSED = false;
         main->setTakesInput(true);
         for (int n : steps) setSteps({n});
         if (at.hotspot) {
@@ -150,14 +150,14 @@ TEST_F(LevelKitTest, DropTargetsRecordTheirStepFromTheAcceptedDrop) {
         ASSERT_TRUE(c);
         EXPECT_EQ(label(c), at.label());
         if (later) {
-            EXPECT_EQ(MainClass::HIT_ID, 0) << "nothing is registered during the wait";
+            EXPECT_EQ(MainClass::reg.HIT_ID, 0) << "nothing is registered during the wait";
             EXPECT_FALSE(inputOn());
             wait(301);
         }
         EXPECT_TRUE(inputOn());
-        ASSERT_EQ(MainClass::HIT_ID, a.item);
-        EXPECT_EQ(MainClass::HIT_PARENT_CLIP, c);
-        EXPECT_EQ(MainClass::HIT_MOVE_CLIP, c->child(a.hit));
+        ASSERT_EQ(MainClass::reg.HIT_ID, a.item);
+        EXPECT_EQ(MainClass::reg.HIT_PARENT_CLIP, c);
+        EXPECT_EQ(MainClass::reg.HIT_MOVE_CLIP, c->child(a.hit));
 
         const int record = at.index + 1 < at.states().size() ? at.states()[at.index + 1].record : 0;
         drop(a.item);
@@ -222,8 +222,8 @@ TEST_F(LevelKitTest, TapOpenersTakeOneTapAndDoTheirKind) {
         using K = lvl::Opener::Kind;
         switch (o.kind) {
             case K::Nested:
-                EXPECT_EQ(MainClass::DOWNPARENT_CLIP, c);
-                EXPECT_TRUE(MainClass::DOWNPARENT_PRESSED);
+                EXPECT_EQ(MainClass::reg.DOWNPARENT_CLIP, c);
+                EXPECT_TRUE(MainClass::reg.DOWNPARENT_PRESSED);
                 EXPECT_EQ(label(c), "a2");
                 break;
             case K::RecordShow:
@@ -334,7 +334,7 @@ TEST_F(LevelKitTest, FilledTargetsGoOnWhenShownAgain) {
         ClipRef c = open(at.hotspot->k);
         EXPECT_EQ(label(c), "a" + std::to_string(at.index + 2));
         EXPECT_TRUE(step(record)) << "the recording state ran";
-        EXPECT_NE(MainClass::HIT_ID, MainClass::kWaitAnyId) << "waits for nothing";
+        EXPECT_NE(MainClass::reg.HIT_ID, MainClass::kWaitAnyId) << "waits for nothing";
         close();
     }
 }
@@ -381,7 +381,7 @@ TEST_F(AcceptedDropTest, TheStepCountsFromTheDropAndInputWaitsForTheRecordingSta
         ClipRef t = target();
         lvl::attachStates(c.states, t);
         frames(1);
-        ASSERT_EQ(MainClass::HIT_ID, 7);
+        ASSERT_EQ(MainClass::reg.HIT_ID, 7);
         drop(7);
         EXPECT_TRUE(step(20)) << "recorded from the drop on";
         EXPECT_FALSE(inputOn()) << "nothing can come between the drop and the recording state";

@@ -39,13 +39,13 @@ struct LevelRig {
         Shell::resetAllState();
         main = plat::Clip::createEmpty("main");
         p->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::FrameClip = main;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.FrameClip = main;
         container = plat::Clip::createEmpty("MCClip");
         main->addChild(container);
-        MainClass::LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
-        MainClass::LevelClip->setField("num", n);
-        MainClass::ClassRef = hooks().Globe;
+        MainClass::reg.LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
+        MainClass::reg.LevelClip->setField("num", n);
+        MainClass::reg.ClassRef = hooks().Globe;
         return true;
     }
     void tearDownLevel() {
@@ -57,12 +57,12 @@ struct LevelRig {
     // Level choice: scene clip and controller into the play container, the scene on the saved view
     // (frame 1 for 0); the view script runs on the next frame.
     void startLevel(int curFrame = 0) {
-        if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
+        if (MainClass::reg.currentMovieClip) MainClass::reg.currentMovieClip->removeFromParent();
         if (controller) controller->removeFromParent();
-        MainClass::CurFrame = curFrame;
-        MainClass::currentMovieClip = hooks().createScene(hooks());
+        MainClass::reg.CurFrame = curFrame;
+        MainClass::reg.currentMovieClip = hooks().createScene(hooks());
         controller = hooks().createController(hooks());
-        container->addChild(MainClass::currentMovieClip);
+        container->addChild(MainClass::reg.currentMovieClip);
         container->addChild(controller);
         frames(1);
     }

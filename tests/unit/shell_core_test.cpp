@@ -41,7 +41,7 @@ TEST_F(InProcess, NewGameAfterPlayAgainShowsAFreshInventoryPage) {
     tap("SelectionMc.play_btn");
     frames(1);
     // What a run leaves on its page: an icon on a slot, a count, the page scrolled.
-    plat::ClipRef page = MainClass::ContentClip;
+    plat::ClipRef page = MainClass::reg.ContentClip;
     ASSERT_TRUE(page);
     plat::ClipRef icon = page->child("md4");
     ASSERT_TRUE(icon && icon->child("stxt"));
@@ -53,7 +53,7 @@ TEST_F(InProcess, NewGameAfterPlayAgainShowsAFreshInventoryPage) {
     tap("FinPage.again_btn");
     tap("SelectionMc.play_btn");
     frames(1);
-    plat::ClipRef fresh = MainClass::ContentClip;
+    plat::ClipRef fresh = MainClass::reg.ContentClip;
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh, page);
     EXPECT_EQ(fresh, at("pannals.content1"));
@@ -78,14 +78,14 @@ TEST_F(InProcess, GoingToTheBackgroundFreezesARunningAdBreakOnlyBetweenItsFrames
         ASSERT_TRUE(ins);
         if (c.frame > 1) ins->gotoAndPlay(c.frame);
         p_->app.fireDeactivate();
-        EXPECT_TRUE(MainClass::timedeactive) << c.frame;
-        EXPECT_EQ(MainClass::adStatus, c.frozen) << c.frame;
+        EXPECT_TRUE(MainClass::reg.timedeactive) << c.frame;
+        EXPECT_EQ(MainClass::reg.adStatus, c.frozen) << c.frame;
         EXPECT_EQ(ins->playing(), c.frame > 1 && !c.frozen) << c.frame;
         p_->app.fireActivate();
         EXPECT_TRUE(p_->app.keepAwake());
         p_->app.fireStageActivate();
-        EXPECT_FALSE(MainClass::timedeactive) << c.frame;
-        EXPECT_FALSE(MainClass::adStatus) << c.frame;
+        EXPECT_FALSE(MainClass::reg.timedeactive) << c.frame;
+        EXPECT_FALSE(MainClass::reg.adStatus) << c.frame;
         EXPECT_EQ(ins->playing(), c.frame > 1) << c.frame << ": a frozen break plays on";
         nMc->gotoAndStop("a1");
     }

@@ -321,12 +321,12 @@ TEST_F(ShellSaving, AContinueOntoMissingOrUnreadableLevelStoresStartsTheLevelAsN
 TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
     LevelTable::registerLevels(escape::levels());  // a row for each of the five levels
     MainClass::resetAllState();
-    MainClass::FrameArr[3] = PosRow{7, 2, 12, true};
+    MainClass::reg.FrameArr[3] = PosRow{7, 2, 12, true};
     const plat::Value good = MainClass::frameArrToValue();
     MainClass::resetAllState();
     ASSERT_TRUE(MainClass::frameArrFromValue(good));
-    EXPECT_EQ(MainClass::FrameArr[3].TopCount, 12);
-    EXPECT_TRUE(MainClass::FrameArr[3].DOWNPRESSED);
+    EXPECT_EQ(MainClass::reg.FrameArr[3].TopCount, 12);
+    EXPECT_TRUE(MainClass::reg.FrameArr[3].DOWNPRESSED);
 
     using plat::Value;
     const Value::Array zero{Value(""), Value(0), Value(0), Value(0), Value(false)};
@@ -360,10 +360,10 @@ TEST(ShellFrameArr, OnlyATableOfTheRightShapeReplacesTheRows) {
     };
     for (const Case& c : cases) {
         MainClass::resetAllState();
-        MainClass::FrameArr[5] = PosRow{9, 9, 9, true};
+        MainClass::reg.FrameArr[5] = PosRow{9, 9, 9, true};
         EXPECT_EQ(MainClass::frameArrFromValue(c.v), c.accepted) << c.what;
         if (!c.accepted) {
-            EXPECT_EQ(MainClass::FrameArr[5].CurFrame, 9) << c.what << ": the rows in memory stay";
+            EXPECT_EQ(MainClass::reg.FrameArr[5].CurFrame, 9) << c.what << ": the rows in memory stay";
         }
     }
     MainClass::resetAllState();

@@ -101,7 +101,7 @@ TEST(ShellTables, LevelsAreRegisteredInOneListAndTheShellTablesMadeOfTheirFacts)
     LevelT::LEVELT_TARGET = plat::Clip::createEmpty("m3_1");
     EXPECT_EQ(h->clip("LEVELT_TARGET"), LevelT::LEVELT_TARGET);
     // The shell's tables, one row per level, from the facts; the chooser shows the last level first.
-    EXPECT_EQ(MainClass::FrameArr.size(), 3u);
+    EXPECT_EQ(MainClass::reg.FrameArr.size(), 3u);
     EXPECT_EQ(MainClass::ItemClipArr, (tbl::Ints{0, 2, 1}));
     EXPECT_EQ(tbl::at(MainClass::SWCArr, 2), "LevelMClipT");
     EXPECT_EQ(MainClass::INWINDArr[2], (tbl::Ints{0, 5, 2}));
@@ -110,7 +110,7 @@ TEST(ShellTables, LevelsAreRegisteredInOneListAndTheShellTablesMadeOfTheirFacts)
     EXPECT_EQ(tbl::at(MainClass::RIGHTGOArr, 2, 1), "a2");
     EXPECT_EQ(MainClass::SAMEOBJArr[2], (tbl::Ints{0}));  // no counted item
     LevelTable::clearAll();
-    EXPECT_EQ(MainClass::FrameArr.size(), 1u);
+    EXPECT_EQ(MainClass::reg.FrameArr.size(), 1u);
 }
 
 // A list whose entry cannot make its level is a mistake in the code: told, and the program stops
@@ -126,13 +126,13 @@ TEST(ShellTablesDeathTest, AnEntryThatCannotMakeItsLevelStopsTheProgram) {
 
 TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
     LevelTable::registerLevels({LevelT::install});
-    MainClass::LevelClip = plat::Clip::createEmpty("l1");
-    MainClass::LevelClip->setField("num", 1);
+    MainClass::reg.LevelClip = plat::Clip::createEmpty("l1");
+    MainClass::reg.LevelClip->setField("num", 1);
     ASSERT_NE(MainClass::row(), nullptr);
     MainClass::row()->TopCount = 14;
-    MainClass::ClassRef = ResetClass::level()->Globe;
-    MainClass::HIT_ID = MainClass::kWaitAnyId;
-    TimerClass::Tscore = 70;
+    MainClass::reg.ClassRef = ResetClass::level()->Globe;
+    MainClass::reg.HIT_ID = MainClass::kWaitAnyId;
+    TimerClass::reg.Tscore = 70;
     LevelT::timeCnt = 200;
     GlobeT::array = {3, 1};
 
@@ -140,11 +140,11 @@ TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
 
     EXPECT_EQ(MainClass::levelNum(), 0);
     EXPECT_EQ(MainClass::row(), nullptr);
-    EXPECT_EQ(MainClass::FrameArr.size(), 2u);  // one row per level registered
-    EXPECT_EQ(MainClass::FrameArr[1].TopCount, 0);
-    EXPECT_FALSE(MainClass::ClassRef.isSet());
-    EXPECT_EQ(MainClass::HIT_ID, 0);
-    EXPECT_EQ(TimerClass::Tscore, 0);
+    EXPECT_EQ(MainClass::reg.FrameArr.size(), 2u);  // one row per level registered
+    EXPECT_EQ(MainClass::reg.FrameArr[1].TopCount, 0);
+    EXPECT_FALSE(MainClass::reg.ClassRef.isSet());
+    EXPECT_EQ(MainClass::reg.HIT_ID, 0);
+    EXPECT_EQ(TimerClass::reg.Tscore, 0);
     EXPECT_EQ(LevelT::timeCnt, 0);
     EXPECT_TRUE(GlobeT::array.empty());
     EXPECT_NE(LevelTable::at(1), nullptr);  // the slot (code) stays

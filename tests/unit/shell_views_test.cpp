@@ -43,16 +43,16 @@ TEST_F(ShellViews, TheDownButtonAfterLeavingWithACloseUpOpenLeavesTheOldSceneAlo
     frames(1);
     tap(kS + "Clip1.m1");
     frames(1);
-    ASSERT_EQ(MainClass::TopCount, 1);
-    const plat::ClipRef oldHotspot = MainClass::MClip;
+    ASSERT_EQ(MainClass::reg.TopCount, 1);
+    const plat::ClipRef oldHotspot = MainClass::reg.MClip;
     ASSERT_TRUE(oldHotspot);
     homeYes();
     frames(2);
 
     // A row that shows the down button with no hotspot to reopen (no store gives it: such a row is
     // refused on load), so that the old hotspot stays the one the shell remembers.
-    MainClass::FrameArr = MainClass::startFrameArr();
-    MainClass::FrameArr[1] = PosRow{1, 0, 0, true};
+    MainClass::reg.FrameArr = MainClass::startFrameArr();
+    MainClass::reg.FrameArr[1] = PosRow{1, 0, 0, true};
     choose();
     tap("SelectionMc.loadbtn");
     frames(2);
@@ -63,8 +63,8 @@ TEST_F(ShellViews, TheDownButtonAfterLeavingWithACloseUpOpenLeavesTheOldSceneAlo
     tap(kS + "DownBtn");
     frames(2);
     EXPECT_EQ(oldHotspot->currentFrame(), oldFrame);  // not shown: not moved
-    EXPECT_FALSE(MainClass::DOWNPRESSED);
-    EXPECT_EQ(MainClass::TopCount, 0);
+    EXPECT_FALSE(MainClass::reg.DOWNPRESSED);
+    EXPECT_EQ(MainClass::reg.TopCount, 0);
     EXPECT_FALSE(shown(kS + "DownBtn"));
     EXPECT_TRUE(shown(kS + "RightBtn"));
 }

@@ -891,7 +891,7 @@ TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInS
                 tap("SelectionMc.loadbtn");
                 frames(2);
                 EXPECT_EQ(TestGlobe::HitProcessArr[2], 1) << "continued where the saved game stood";
-                EXPECT_EQ(MainClass::TopCount, 3);
+                EXPECT_EQ(MainClass::reg.TopCount, 3);
                 EXPECT_TRUE(shown(kTL + "Clip1.m3.m3_1"));
             } else {
                 tap("SelectionMc.play_btn");

@@ -87,12 +87,12 @@ TEST_F(OnTheTestLevel, TheBreakShowsTheHeldVideoAtItsThirdLabelAndNoneWithoutANe
     // The next break, with the network gone as it starts: the break plays to its end with nothing
     // shown, though an advertisement is held again.
     ms(6000);  // the first advertisement has closed and the next one is loaded
-    ASSERT_TRUE(MainClass::RequestFilled);
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
     for (int i = 0; i < 481 * 30 && at("nMc")->currentLabel() != "a2"; ++i) frames(1);
     ASSERT_EQ(at("nMc")->currentLabel(), "a2");
     p_->simNetwork()->setAllDown();
     ms(1);
-    ASSERT_TRUE(MainClass::gameInterPause);
+    ASSERT_TRUE(MainClass::reg.gameInterPause);
     frames(90);
     EXPECT_EQ(at("nMc")->currentLabel(), "a1");
     EXPECT_EQ(calls("video", "showAd"), before + 1);
@@ -118,7 +118,7 @@ TEST_F(OnTheTestLevel, TheHintOpensTheWalkthroughAfterTheAdvertisementOnceAVisit
 
     // Later in the same visit, and after play again, the page at once.
     ms(1000);
-    ASSERT_TRUE(MainClass::RequestFilled);
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
     yes();
     EXPECT_EQ(pages().size(), 3u);
     finishTestLevel();

@@ -34,7 +34,7 @@ protected:
         game_ = escape::createGame(TestLevel::levels());
         game_->start(*p_);
     }
-    plat::ClipRef at(const std::string& path) const { return MainClass::MainMC ? MainClass::MainMC->find(path) : nullptr; }
+    plat::ClipRef at(const std::string& path) const { return MainClass::reg.MainMC ? MainClass::reg.MainMC->find(path) : nullptr; }
     bool shown(const std::string& path) const {
         plat::ClipRef c = at(path);
         return c && c->visibleOnStage();

@@ -13,7 +13,7 @@ struct AdBreak : Rig {
         advance(500);  // the start-up request is filled
         gameScreen();
         chooseLevel();
-        MainClass::gametimeStart = true;
+        MainClass::reg.gametimeStart = true;
         calls();
     }
     // Continue with the countdown at `left` seconds.
@@ -41,7 +41,7 @@ TEST_F(AdBreak, TheCountdownReachingZeroRunsTheBreakAndBeginsAgainAt480) {
 
     advance(1000);  // 480 s
     EXPECT_EQ(text("timetxt"), "0");
-    EXPECT_EQ(TimerClass::TtimeCnt, 480);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 480);
     EXPECT_EQ(clip("nMc")->currentLabel(), "a2");
     ASSERT_TRUE(ins());
     EXPECT_EQ(ins()->currentLabel(), "a2");
@@ -73,7 +73,7 @@ TEST_F(AdBreak, WithoutANetworkOrAVideoTheBreakStillPlaysToItsEnd) {
     };
     const Case cases[] = {
         {"network gone during the break", [](AdBreak& t) { t.p->simNetwork()->setAllDown(); }},
-        {"no video advertisement held", [](AdBreak&) { MainClass::interstitialVideoAd = nullptr; }},
+        {"no video advertisement held", [](AdBreak&) { MainClass::reg.interstitialVideoAd = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,15 +96,15 @@ TEST_F(AdBreak, TheBackgroundFreezesTheBreakAndComingBackPlaysItOn) {
     advance(1000);
     framesUntil(20);
     deactivate();
-    EXPECT_TRUE(MainClass::adStatus);
+    EXPECT_TRUE(MainClass::reg.adStatus);
     advance(60000);
     EXPECT_EQ(ins()->currentFrame(), 20);
     EXPECT_EQ(clip("nMc")->currentLabel(), "a2");
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(TimerClass::TtimeCnt, 480);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 480);
 
     activate();
-    EXPECT_FALSE(MainClass::adStatus);
+    EXPECT_FALSE(MainClass::reg.adStatus);
     EXPECT_TRUE(ins()->playing());
     framesUntil(89);
     EXPECT_EQ(clip("nMc")->currentLabel(), "a1");
@@ -122,9 +122,9 @@ TEST_F(AdBreak, OnlyFrames2To88OfTheInnerClipFreeze) {
         ASSERT_TRUE(ins());
         if (c.frame > 1) ins()->gotoAndPlay(c.frame);
         deactivate();
-        EXPECT_EQ(MainClass::adStatus, c.frozen);
+        EXPECT_EQ(MainClass::reg.adStatus, c.frozen);
         activate();
-        EXPECT_FALSE(MainClass::adStatus);
+        EXPECT_FALSE(MainClass::reg.adStatus);
         clip("nMc")->gotoAndStop("a1");
         MainClass::EnabledFunc();
     }

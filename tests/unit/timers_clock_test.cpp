@@ -16,7 +16,7 @@ struct TimersClock : Rig {
         Rig::SetUp();
         gameScreen();
         chooseLevel();
-        MainClass::gametimeStart = true;  // the instructions page's next
+        MainClass::reg.gametimeStart = true;  // the instructions page's next
     }
     void expectShown(int score, int countdown) {
         EXPECT_EQ(text("scoretxt"), std::to_string(score));
@@ -32,11 +32,11 @@ TEST_F(TimersClock, TenSecondsOfPlayGiveScore70AndCountdown470) {
     newGame();
     EXPECT_EQ(text("scoretxt"), "0");  // the fixture's own text: nothing shown before the first tick
     advance(999);
-    EXPECT_EQ(TimerClass::Tscore, 0);
+    EXPECT_EQ(TimerClass::reg.Tscore, 0);
     advance(9001);
     expectShown(70, 470);
-    EXPECT_EQ(TimerClass::Tscore, 70);
-    EXPECT_EQ(TimerClass::TtimeCnt, 470);
+    EXPECT_EQ(TimerClass::reg.Tscore, 70);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 470);
 }
 
 TEST_F(TimersClock, ContinueGoesOnFromTheValuesTheSelectionPanelRead) {
@@ -86,18 +86,18 @@ TEST_F(TimersClock, ValuesStandStillWhileThePlayerIsNotPlaying) {
 TEST_F(TimersClock, TheFinishPageStopsBothIntervalsAndKeepsTheScore) {
     newGame();
     advance(3000);
-    plat::Clock::Handle score = TimerClass::Tgid, countdown = TimerClass::TtInt;
+    plat::Clock::Handle score = TimerClass::reg.Tgid, countdown = TimerClass::reg.TtInt;
     clip("FinPage")->gotoAndStop("a1");
     advance(1000);
     EXPECT_FALSE(p->clock.active(score));
     EXPECT_FALSE(p->clock.active(countdown));
-    EXPECT_EQ(TimerClass::Tscore, 21);
-    EXPECT_EQ(TimerClass::TtimeCnt, 477);
+    EXPECT_EQ(TimerClass::reg.Tscore, 21);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 477);
 }
 
 TEST_F(TimersClock, ASecondCheckWhileThePairRunsLeavesOnePair) {
     newGame();
-    plat::Clock::Handle first = TimerClass::Tgid, firstCountdown = TimerClass::TtInt;
+    plat::Clock::Handle first = TimerClass::reg.Tgid, firstCountdown = TimerClass::reg.TtInt;
     TimerClass::TIMERCHECKFUN();
     EXPECT_FALSE(p->clock.active(first));
     EXPECT_FALSE(p->clock.active(firstCountdown));
@@ -111,27 +111,27 @@ TEST_F(TimersClock, ASecondCheckWhileThePairRunsLeavesOnePair) {
 TEST_F(TimersClock, TheCheckStartsNothingWhileTheCopiedStartedFlagIsFalse) {
     // Home dialog's no on the selection panel of a level never played.
     TimerClass::TIMERCHECKFUN();
-    EXPECT_EQ(TimerClass::Tgid, 0u);
-    EXPECT_EQ(TimerClass::TtInt, 0u);
+    EXPECT_EQ(TimerClass::reg.Tgid, 0u);
+    EXPECT_EQ(TimerClass::reg.TtInt, 0u);
 }
 
 TEST_F(TimersClock, TheFinishedFlagHoldsTheCountdownOnly) {
     newGame();
-    TimerClass::TgameStatus = true;
+    TimerClass::reg.TgameStatus = true;
     advance(2000);
-    EXPECT_EQ(TimerClass::Tscore, 14);
-    EXPECT_EQ(TimerClass::TtimeCnt, 480);
+    EXPECT_EQ(TimerClass::reg.Tscore, 14);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 480);
 }
 
 TEST_F(TimersClock, TicksWithoutARecordOrASceneDoNothing) {
     newGame();
-    MainClass::ClassRef = GlobeRef{};
+    MainClass::reg.ClassRef = GlobeRef{};
     advance(1000);
-    EXPECT_EQ(TimerClass::TtimeCnt, 480);
-    EXPECT_EQ(TimerClass::Tscore, 7);
-    MainClass::currentMovieClip = nullptr;
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 480);
+    EXPECT_EQ(TimerClass::reg.Tscore, 7);
+    MainClass::reg.currentMovieClip = nullptr;
     advance(1000);
-    EXPECT_EQ(TimerClass::Tscore, 7);
+    EXPECT_EQ(TimerClass::reg.Tscore, 7);
 }
 
 TEST_F(TimersClock, PlayRecordOperations) {
@@ -143,12 +143,12 @@ TEST_F(TimersClock, PlayRecordOperations) {
     EXPECT_TRUE(StandInLevel::gametimeStart);
     EXPECT_FALSE(StandInLevel::gameStatus);
 
-    TimerClass::Tscore = 35;
-    TimerClass::TtimeCnt = 475;
+    TimerClass::reg.Tscore = 35;
+    TimerClass::reg.TtimeCnt = 475;
     TimerClass::TIMERRESETFUN();  // home dialog's yes
     EXPECT_FALSE(StandInLevel::gametimeStart);
-    EXPECT_FALSE(MainClass::gametimeStart);
-    EXPECT_FALSE(TimerClass::TgametimeStart);
+    EXPECT_FALSE(MainClass::reg.gametimeStart);
+    EXPECT_FALSE(TimerClass::reg.TgametimeStart);
     TimerClass::TIMERSAVEFUN();
     EXPECT_EQ(StandInLevel::score, 35);
     EXPECT_EQ(StandInLevel::timeCnt, 475);
@@ -156,24 +156,24 @@ TEST_F(TimersClock, PlayRecordOperations) {
 
     TimerClass::TIMERLOADFUN();
     EXPECT_TRUE(StandInLevel::gametimeStart);
-    EXPECT_TRUE(MainClass::gametimeStart);
-    EXPECT_TRUE(TimerClass::TgametimeStart);
+    EXPECT_TRUE(MainClass::reg.gametimeStart);
+    EXPECT_TRUE(TimerClass::reg.TgametimeStart);
 }
 
 TEST_F(TimersClock, PlayRecordOperationsWaitForALevel) {
-    MainClass::LevelClip = nullptr;
-    MainClass::gametimeStart = false;
+    MainClass::reg.LevelClip = nullptr;
+    MainClass::reg.gametimeStart = false;
     TimerClass::TIMERSTARTFUN();
     TimerClass::TIMERLOADFUN();
     EXPECT_EQ(StandInLevel::timeCnt, 0);
     EXPECT_FALSE(StandInLevel::gametimeStart);
-    EXPECT_FALSE(MainClass::gametimeStart);
-    EXPECT_FALSE(TimerClass::TgametimeStart);
-    TimerClass::Tscore = 9;
+    EXPECT_FALSE(MainClass::reg.gametimeStart);
+    EXPECT_FALSE(TimerClass::reg.TgametimeStart);
+    TimerClass::reg.Tscore = 9;
     TimerClass::TIMERSAVEFUN();
     TimerClass::TIMERVALCHECKFUN();
     EXPECT_EQ(StandInLevel::score, 0);
-    EXPECT_EQ(TimerClass::Tscore, 9);
+    EXPECT_EQ(TimerClass::reg.Tscore, 9);
 }
 
 // ---- the level timer stores
@@ -256,8 +256,8 @@ TEST_F(TimersClock, TheScoreStopsAtItsLimitInsteadOfOverflowing) {
     TimerClass::TIMERVALCHECKFUN();
     continueGame();
     advance(1000);
-    EXPECT_EQ(TimerClass::Tscore, TimerClass::kScoreMax - 3);
+    EXPECT_EQ(TimerClass::reg.Tscore, TimerClass::kScoreMax - 3);
     advance(2000);
-    EXPECT_EQ(TimerClass::Tscore, TimerClass::kScoreMax);
+    EXPECT_EQ(TimerClass::reg.Tscore, TimerClass::kScoreMax);
     EXPECT_EQ(text("scoretxt"), "2147483647");
 }

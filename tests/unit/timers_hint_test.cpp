@@ -18,7 +18,7 @@ struct Hint : Rig {
         advance(500);
         gameScreen();
         chooseLevel(3);
-        MainClass::gametimeStart = true;
+        MainClass::reg.gametimeStart = true;
         newGame();
         calls();
     }
@@ -36,37 +36,37 @@ TEST_F(Hint, YesWithoutAnAdvertisementOpensThePageAtOnce) {
     play(false);
     openHint();
     EXPECT_TRUE(dialogShown());
-    EXPECT_TRUE(MainClass::Hint_clicked);
+    EXPECT_TRUE(MainClass::reg.Hint_clicked);
     tap("watch_vid.vid_Btn");
     EXPECT_FALSE(dialogShown());
-    EXPECT_FALSE(MainClass::Hint_clicked);
+    EXPECT_FALSE(MainClass::reg.Hint_clicked);
     EXPECT_EQ(pagesOpened(), std::vector<std::string>{kPage});
     EXPECT_EQ(p->services->log().count("video", "showAd"), 0);
     advance(1000);
-    EXPECT_EQ(TimerClass::Tscore, 7);  // the timers go on
+    EXPECT_EQ(TimerClass::reg.Tscore, 7);  // the timers go on
 }
 
 TEST_F(Hint, TheFirstYesInAVisitShowsTheAdvertisementAndThePageOpensWhenItCloses) {
     play(true);
-    ASSERT_TRUE(MainClass::RequestFilled);
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
     openHint();
     tap("watch_vid.vid_Btn");
     EXPECT_EQ(calls(), "video.showAd(<id>)\n");
     EXPECT_TRUE(dialogShown());
-    EXPECT_TRUE(MainClass::Hint_clicked);
+    EXPECT_TRUE(MainClass::reg.Hint_clicked);
     EXPECT_TRUE(pagesOpened().empty());
     advance(4999);
-    EXPECT_EQ(TimerClass::Tscore, 0);  // still while the dialog is open
+    EXPECT_EQ(TimerClass::reg.Tscore, 0);  // still while the dialog is open
     EXPECT_TRUE(pagesOpened().empty());
 
     advance(1);  // the advertisement closes
     EXPECT_FALSE(dialogShown());
-    EXPECT_FALSE(MainClass::Hint_clicked);
-    EXPECT_TRUE(MainClass::screenDismiss);
+    EXPECT_FALSE(MainClass::reg.Hint_clicked);
+    EXPECT_TRUE(MainClass::reg.screenDismiss);
     EXPECT_EQ(pagesOpened(), std::vector<std::string>{kPage});
     EXPECT_EQ(calls(), "video.requestAd(<id>)\n");
     advance(1000);
-    EXPECT_TRUE(MainClass::RequestFilled);  // a new one is loaded: the next yes still opens the page at once
+    EXPECT_TRUE(MainClass::reg.RequestFilled);  // a new one is loaded: the next yes still opens the page at once
 
     openHint();
     tap("watch_vid.vid_Btn");
@@ -80,11 +80,11 @@ TEST_F(Hint, LeavingThroughTheHomeDialogBringsTheAdvertisementBack) {
     openHint();
     tap("watch_vid.vid_Btn");
     advance(6000);
-    ASSERT_TRUE(MainClass::screenDismiss);
-    ASSERT_TRUE(MainClass::RequestFilled);
+    ASSERT_TRUE(MainClass::reg.screenDismiss);
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
     calls();
     // The home dialog's yes clears the hint flags; play again and the finish leave them.
-    MainClass::Hint_clicked = MainClass::yes_Clicked = MainClass::no_Clicked = MainClass::screenDismiss = false;
+    MainClass::reg.Hint_clicked = MainClass::reg.yes_Clicked = MainClass::reg.no_Clicked = MainClass::reg.screenDismiss = false;
     openHint();
     tap("watch_vid.vid_Btn");
     EXPECT_EQ(calls(), "video.showAd(<id>)\n");
@@ -96,10 +96,10 @@ TEST_F(Hint, APageOpenedWithoutAnAdvertisementLeavesTheNextYesToShowOne) {
     openHint();
     tap("watch_vid.vid_Btn");
     ASSERT_EQ(pagesOpened().size(), 1u);
-    EXPECT_FALSE(MainClass::screenDismiss);
+    EXPECT_FALSE(MainClass::reg.screenDismiss);
     p->services->setVideoMode(plat::VideoMode::Fill);
     advance(500);  // the repeated request is filled now
-    ASSERT_TRUE(MainClass::RequestFilled);
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
     calls();
     openHint();
     tap("watch_vid.vid_Btn");
@@ -112,15 +112,15 @@ TEST_F(Hint, YesWhilePausedForTheNetworkDoesNothingAndNoCloses) {
     openHint();
     p->simNetwork()->setAllDown();
     advance(0);
-    ASSERT_TRUE(MainClass::gameInterPause);
+    ASSERT_TRUE(MainClass::reg.gameInterPause);
     calls();
     tap("watch_vid.vid_Btn");
     EXPECT_EQ(calls(), "");
     EXPECT_TRUE(dialogShown());
-    EXPECT_TRUE(MainClass::Hint_clicked);
+    EXPECT_TRUE(MainClass::reg.Hint_clicked);
     tap("watch_vid.vidNo_Btn");
     EXPECT_FALSE(dialogShown());
-    EXPECT_FALSE(MainClass::Hint_clicked);
+    EXPECT_FALSE(MainClass::reg.Hint_clicked);
     EXPECT_TRUE(pagesOpened().empty());
 }
 
@@ -129,13 +129,13 @@ TEST_F(Hint, NoClosesTheDialogAndTheTimersGoOn) {
     advance(2000);
     openHint();
     advance(30000);
-    EXPECT_EQ(TimerClass::Tscore, 14);
-    EXPECT_EQ(TimerClass::TtimeCnt, 478);
+    EXPECT_EQ(TimerClass::reg.Tscore, 14);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 478);
     tap("watch_vid.vidNo_Btn");
     EXPECT_FALSE(dialogShown());
     advance(1000);
-    EXPECT_EQ(TimerClass::Tscore, 21);
-    EXPECT_EQ(TimerClass::TtimeCnt, 477);
+    EXPECT_EQ(TimerClass::reg.Tscore, 21);
+    EXPECT_EQ(TimerClass::reg.TtimeCnt, 477);
     EXPECT_TRUE(pagesOpened().empty());
 }
 
@@ -145,5 +145,5 @@ TEST_F(Hint, TheBreaksAdvertisementClosingOpensNoPage) {
     advance(5000);
     EXPECT_EQ(calls(), "video.showAd(<id>)\nvideo.requestAd(<id>)\n");
     EXPECT_TRUE(pagesOpened().empty());
-    EXPECT_FALSE(MainClass::screenDismiss);
+    EXPECT_FALSE(MainClass::reg.screenDismiss);
 }

@@ -21,7 +21,7 @@ struct Guard : Rig {
         Ads::BannerAdsSetup();
         gameScreen();
         chooseLevel();
-        MainClass::gametimeStart = true;
+        MainClass::reg.gametimeStart = true;
         newGame();
         calls();
     }
@@ -37,7 +37,7 @@ TEST_F(Guard, LosingTheNetworkPausesAtOnceAndShowsThePopUpASecondLater) {
     advance(2000);
     p->simNetwork()->setAllDown();
     advance(0);  // the change event
-    EXPECT_TRUE(MainClass::gameInterPause);
+    EXPECT_TRUE(MainClass::reg.gameInterPause);
     EXPECT_FALSE(popUpShown());
     advance(999);
     EXPECT_FALSE(popUpShown());
@@ -46,15 +46,15 @@ TEST_F(Guard, LosingTheNetworkPausesAtOnceAndShowsThePopUpASecondLater) {
     EXPECT_TRUE(popUpShown());
     EXPECT_EQ(soundsStopped(), 1);
     advance(10000);
-    EXPECT_EQ(TimerClass::Tscore, 14);
+    EXPECT_EQ(TimerClass::reg.Tscore, 14);
 
     p->simNetwork()->bringOneUp();
     advance(0);
     EXPECT_FALSE(popUpShown());
-    EXPECT_FALSE(MainClass::gameInterPause);
+    EXPECT_FALSE(MainClass::reg.gameInterPause);
     EXPECT_EQ(calls(), "ads.showBanner(smart, center, bottom)\n");
     advance(1000);
-    EXPECT_EQ(TimerClass::Tscore, 21);
+    EXPECT_EQ(TimerClass::reg.Tscore, 21);
 }
 
 TEST_F(Guard, ANetworkBackWithinASecondStillSeesThePopUpShowAtTheSecond) {
@@ -62,18 +62,18 @@ TEST_F(Guard, ANetworkBackWithinASecondStillSeesThePopUpShowAtTheSecond) {
     advance(500);
     p->simNetwork()->bringOneUp();
     advance(0);
-    EXPECT_FALSE(MainClass::gameInterPause);
+    EXPECT_FALSE(MainClass::reg.gameInterPause);
     EXPECT_FALSE(popUpShown());
     advance(500);
     EXPECT_TRUE(popUpShown());  // the delayed step does not check again
-    EXPECT_FALSE(MainClass::gameInterPause);
+    EXPECT_FALSE(MainClass::reg.gameInterPause);
     p->simNetwork()->bringOneUp();
     advance(0);
     EXPECT_FALSE(popUpShown());
 }
 
 TEST_F(Guard, NoBannerIsAskedForWhilePlayTimeDoesNotCount) {
-    MainClass::gametimeStart = false;  // the home dialog's yes: back at the level chooser
+    MainClass::reg.gametimeStart = false;  // the home dialog's yes: back at the level chooser
     p->simNetwork()->setAllDown();
     advance(1000);
     EXPECT_TRUE(popUpShown());
@@ -87,7 +87,7 @@ TEST_F(Guard, OffTheGameScreenALostNetworkDoesNothing) {
     main->gotoAndStop("a3");
     p->simNetwork()->setAllDown();
     advance(2000);
-    EXPECT_FALSE(MainClass::gameInterPause);
+    EXPECT_FALSE(MainClass::reg.gameInterPause);
     EXPECT_EQ(soundsStopped(), 0);
 }
 
@@ -114,10 +114,10 @@ TEST_F(Guard, TheFirstActiveInterfaceCountsAndAnEmptyListLeavesTheLastResult) {
         SCOPED_TRACE(c.what);
         net->list = c.list;
         net->change();
-        EXPECT_EQ(InternetClass::hasWifi || InternetClass::hasMobile, c.connected);
-        EXPECT_EQ(MainClass::gameInterPause, !c.connected);
+        EXPECT_EQ(InternetClass::reg.hasWifi || InternetClass::reg.hasMobile, c.connected);
+        EXPECT_EQ(MainClass::reg.gameInterPause, !c.connected);
     }
-    EXPECT_FALSE(InternetClass::hasMobile);
+    EXPECT_FALSE(InternetClass::reg.hasMobile);
 }
 
 TEST_F(Guard, ThePopUpsButtonQuitsTheApp) {

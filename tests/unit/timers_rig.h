@@ -66,8 +66,8 @@ struct Rig : ::testing::Test {
         ASSERT_FALSE(err) << err->text();
         main = p->make("TimersMain", "main");
         p->stage.root().addChild(main);
-        MainClass::MainMC = main;
-        MainClass::FrameClip = main;
+        MainClass::reg.MainMC = main;
+        MainClass::reg.FrameClip = main;
     }
 
     void TearDown() override {
@@ -102,12 +102,12 @@ struct Rig : ::testing::Test {
     void chooseLevel(int n = 1) {
         // Every level a stand-in, unless a test registered its own.
         if (!LevelTable::at(n)) LevelTable::registerLevels(std::vector<LevelTable::Entry>(static_cast<std::size_t>(n), StandInLevel::install));
-        MainClass::LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
-        MainClass::LevelClip->setField("num", n);
+        MainClass::reg.LevelClip = plat::Clip::createEmpty("l" + std::to_string(n));
+        MainClass::reg.LevelClip->setField("num", n);
         LevelHooks* h = LevelTable::at(n);
-        MainClass::currentMovieClip = h->createScene(*h);
-        MainClass::currentClassClip = h->createController(*h);
-        MainClass::ClassRef = h->Globe;
+        MainClass::reg.currentMovieClip = h->createScene(*h);
+        MainClass::reg.currentClassClip = h->createController(*h);
+        MainClass::reg.ClassRef = h->Globe;
         TimerClass::TIMERVALCHECKFUN();
     }
 
@@ -137,10 +137,10 @@ struct Rig : ::testing::Test {
     // (the rest of those handlers is the start-up's).
     static void deactivate() {
         TimerClass::ADSFREEZEFUN();
-        if (MainClass::MainMC->currentLabel() == "a4") MainClass::timedeactive = true;
+        if (MainClass::reg.MainMC->currentLabel() == "a4") MainClass::reg.timedeactive = true;
     }
     static void activate() {
-        MainClass::timedeactive = false;
+        MainClass::reg.timedeactive = false;
         TimerClass::ADSRESUMEFUN();
     }
 

@@ -41,12 +41,12 @@ const char* const kStartUp =
 
 TEST_F(ShellServices, StartUpSetsTheFourServicesUpInOrderWithTheSettingsIdentifiers) {
     // What construct() takes from the settings, as a settings file may change it.
-    MainClass::bta = "banner-unit";
-    MainClass::ita = "interstitial-unit";
-    MainClass::android_app_id = "video-app";
-    MainClass::android_video_zone = "video-zone";
-    MainClass::PUSH_APP_ID = "push-app";
-    MainClass::PUSH_SENDER_NUMBER = "4242";
+    MainClass::reg.bta = "banner-unit";
+    MainClass::reg.ita = "interstitial-unit";
+    MainClass::reg.android_app_id = "video-app";
+    MainClass::reg.android_video_zone = "video-zone";
+    MainClass::reg.PUSH_APP_ID = "push-app";
+    MainClass::reg.PUSH_SENDER_NUMBER = "4242";
     p->settings.rateAppId = "rate-app";
 
     testing::internal::CaptureStdout();
@@ -64,13 +64,13 @@ TEST_F(ShellServices, StartUpSetsTheFourServicesUpInOrderWithTheSettingsIdentifi
     EXPECT_EQ(s().simPush().senderNumber(), "4242");
     EXPECT_EQ(s().simRating().appId(), "rate-app");
     EXPECT_EQ(s().simRating().invocations(), 1);
-    EXPECT_EQ(MainClass::VideoAds, &s().video());
-    EXPECT_TRUE(MainClass::options.consentRequired);
-    EXPECT_EQ(MainClass::options.consentString, "0");
-    EXPECT_EQ(MainClass::cur_video_zone, "video-zone");
-    EXPECT_TRUE(MainClass::RequestFilled);
-    ASSERT_TRUE(MainClass::interstitialVideoAd);
-    EXPECT_EQ(MainClass::interstitialVideoAd->zoneId, "video-zone");
+    EXPECT_EQ(MainClass::reg.VideoAds, &s().video());
+    EXPECT_TRUE(MainClass::reg.options.consentRequired);
+    EXPECT_EQ(MainClass::reg.options.consentString, "0");
+    EXPECT_EQ(MainClass::reg.cur_video_zone, "video-zone");
+    EXPECT_TRUE(MainClass::reg.RequestFilled);
+    ASSERT_TRUE(MainClass::reg.interstitialVideoAd);
+    EXPECT_EQ(MainClass::reg.interstitialVideoAd->zoneId, "video-zone");
     EXPECT_TRUE(s().simAds().isInterstitialReady());
     EXPECT_EQ(out, "");  // nothing printed, identifiers least of all
 }
@@ -87,11 +87,11 @@ TEST_F(ShellServices, UnsupportedServicesAreNotCalledSaveTheStartUpVideoRequest)
     services();
     advance(1000);
     EXPECT_EQ(calls(), "video.requestAd(<id>)\n");
-    MainClass::gametimeStart = true;
+    MainClass::reg.gametimeStart = true;
     Ads::showSmartBanner();
     Ads::showPendingInterstitial();
     Ads::showRatingsPageNow();
-    MainClass::interstitialVideoAd = std::make_shared<plat::VideoAd>(plat::VideoAd{MainClass::android_video_zone});
+    MainClass::reg.interstitialVideoAd = std::make_shared<plat::VideoAd>(plat::VideoAd{MainClass::reg.android_video_zone});
     Ads::VideoAdShowFun();
     Ads::VideoAdBreakFun();
     Ads::onFailedReceiveAd(true);
@@ -127,9 +127,9 @@ TEST_F(ShellServices, CallsMadeByTheGame) {
         {"hint video", [] { Ads::VideoAdShowFun(); }, "video.showAd(<id>)\n"},
         {"break video without network",
          [] {
-             MainClass::gameInterPause = true;
+             MainClass::reg.gameInterPause = true;
              Ads::VideoAdBreakFun();
-             MainClass::gameInterPause = false;
+             MainClass::reg.gameInterPause = false;
          },
          ""},
         {"break video", [] { Ads::VideoAdBreakFun(); }, "video.showAd(<id>)\n"},
@@ -162,7 +162,7 @@ TEST_F(ShellServices, AFailedBannerIsAskedForAgainWhilePlayTimeCounts) {
     calls();
     s().simAds().failedToReceive.emit(false);
     EXPECT_EQ(calls(), "");
-    MainClass::gametimeStart = true;
+    MainClass::reg.gametimeStart = true;
     s().simAds().failedToReceive.emit(false);
     EXPECT_EQ(calls(), "ads.showBanner(smart, center, bottom)\n");
 }
@@ -170,29 +170,29 @@ TEST_F(ShellServices, AFailedBannerIsAskedForAgainWhilePlayTimeCounts) {
 TEST_F(ShellServices, VideoEvents) {
     services();
     advance(500);
-    ASSERT_TRUE(MainClass::RequestFilled);
-    const std::string zone = MainClass::android_video_zone;
-    auto held = MainClass::interstitialVideoAd;
+    ASSERT_TRUE(MainClass::reg.RequestFilled);
+    const std::string zone = MainClass::reg.android_video_zone;
+    auto held = MainClass::reg.interstitialVideoAd;
     calls();
 
     // Another zone's advertisement is not kept; the zone of the event is.
     emitVideo(plat::VideoEventType::RequestFilled, "other-zone");
-    EXPECT_EQ(MainClass::zoneStr, "other-zone");
-    EXPECT_EQ(MainClass::interstitialVideoAd, held);
+    EXPECT_EQ(MainClass::reg.zoneStr, "other-zone");
+    EXPECT_EQ(MainClass::reg.interstitialVideoAd, held);
     for (auto t : {plat::VideoEventType::Opened, plat::VideoEventType::Clicked, plat::VideoEventType::Expiring,
                    plat::VideoEventType::LeftApp, plat::VideoEventType::Other})
         emitVideo(t, zone);
-    EXPECT_TRUE(MainClass::RequestFilled);
+    EXPECT_TRUE(MainClass::reg.RequestFilled);
     EXPECT_EQ(calls(), "");
 
     emitVideo(plat::VideoEventType::RequestNotFilled, zone);
-    EXPECT_FALSE(MainClass::RequestFilled);
+    EXPECT_FALSE(MainClass::reg.RequestFilled);
     EXPECT_EQ(calls(), "video.requestAd(<id>)\n");  // at once
     advance(500);
-    EXPECT_TRUE(MainClass::RequestFilled);
+    EXPECT_TRUE(MainClass::reg.RequestFilled);
 
     emitVideo(plat::VideoEventType::Closed, zone);
-    EXPECT_FALSE(MainClass::RequestFilled);
+    EXPECT_FALSE(MainClass::reg.RequestFilled);
     EXPECT_EQ(calls(), "video.requestAd(<id>)\n");
 
     // A zone alone, without an advertisement object.
@@ -201,5 +201,5 @@ TEST_F(ShellServices, VideoEvents) {
     ev.hasZone = true;
     ev.zoneId = "zone-only";
     s().simVideo().events.emit(ev);
-    EXPECT_EQ(MainClass::zoneStr, "zone-only");
+    EXPECT_EQ(MainClass::reg.zoneStr, "zone-only");
 }

@@ -15,15 +15,15 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 // ---------------------------------------------------------------- the level's go-function
 
 void enterLevel(int n, const ClipRef& scene) {
-    if (ClipRef frame = MainClass::FrameClip) {
+    if (ClipRef frame = MainClass::reg.FrameClip) {
         if (ClipRef pannals = frame->child("pannals")) {
             pannals->gotoAndStop(n);
-            MainClass::ContentClip = pannals->child(numbered("content", n));
+            MainClass::reg.ContentClip = pannals->child(numbered("content", n));
         }
         if (ClipRef called = frame->child("called")) {
             called->gotoAndStop(n);
-            MainClass::CalledParentClip = called;
-            MainClass::CalledClip = called->child(numbered("called", n));
+            MainClass::reg.CalledParentClip = called;
+            MainClass::reg.CalledClip = called->child(numbered("called", n));
         }
     }
     ResetClass::SameObjectFun();
@@ -32,20 +32,20 @@ void enterLevel(int n, const ClipRef& scene) {
     if (scene) {
         scene->setPos(0, 0);
         scene->stop();
-        scene->gotoAndStop(MainClass::CurFrame > 0 ? MainClass::CurFrame : 1);
+        scene->gotoAndStop(MainClass::reg.CurFrame > 0 ? MainClass::reg.CurFrame : 1);
     }
 }
 
 // ---------------------------------------------------------------- state record
 
-bool step(int n) { return tbl::at(MainClass::ClassRef.HitProcessArr, n) == 1; }
+bool step(int n) { return tbl::at(MainClass::reg.ClassRef.HitProcessArr, n) == 1; }
 
-void setStep(int n) { tbl::set(MainClass::ClassRef.HitProcessArr, n, 1); }
+void setStep(int n) { tbl::set(MainClass::reg.ClassRef.HitProcessArr, n, 1); }
 
-bool taken(int item) { return tbl::at(MainClass::ClassRef.ObjectTakeArr, item) == 1; }
+bool taken(int item) { return tbl::at(MainClass::reg.ClassRef.ObjectTakeArr, item) == 1; }
 
 int counter(const std::string& name) {
-    const int* c = MainClass::ClassRef.counter(name);
+    const int* c = MainClass::reg.ClassRef.counter(name);
     return c ? *c : 0;
 }
 
@@ -121,15 +121,15 @@ void giveCopy(const ClipRef& c, int item, int copy) {
 
 void dropTarget(const ClipRef& c, int item, const std::string& hit) {
     if (!c) return;
-    MainClass::HIT_MOVE_CLIP = c->child(hit);
-    MainClass::HIT_PARENT_CLIP = c;
-    MainClass::HIT_ID = item;
+    MainClass::reg.HIT_MOVE_CLIP = c->child(hit);
+    MainClass::reg.HIT_PARENT_CLIP = c;
+    MainClass::reg.HIT_ID = item;
 }
 
 void waitForAny(const ClipRef& c) {
-    MainClass::HIT_ID = MainClass::kWaitAnyId;
-    MainClass::HIT_MOVE_CLIP = nullptr;
-    MainClass::HIT_PARENT_CLIP = c;
+    MainClass::reg.HIT_ID = MainClass::kWaitAnyId;
+    MainClass::reg.HIT_MOVE_CLIP = nullptr;
+    MainClass::reg.HIT_PARENT_CLIP = c;
 }
 
 // ---------------------------------------------------------------- tap openers
@@ -140,13 +140,13 @@ void armOpener(const ClipRef& c, const std::string& child, plat::Handler h) {
 
 
 void openNested(const ClipRef& nested) {
-    MainClass::DOWNPARENT_CLIP = nested;
-    MainClass::DOWNPARENT_PRESSED = true;
+    MainClass::reg.DOWNPARENT_CLIP = nested;
+    MainClass::reg.DOWNPARENT_PRESSED = true;
 }
 
 void clearNested() {
-    MainClass::DOWNPARENT_CLIP = nullptr;
-    MainClass::DOWNPARENT_PRESSED = false;
+    MainClass::reg.DOWNPARENT_CLIP = nullptr;
+    MainClass::reg.DOWNPARENT_PRESSED = false;
 }
 
 void closeSelf(int followUpStep) {
@@ -173,7 +173,7 @@ void thankYouPlays(const ClipRef& t, int doneStep) {
 void thankYouEnds(const ClipRef& t) {
     inputOn();
     goTo(t, "a2");
-    if (ClipRef frame = MainClass::FrameClip) {
+    if (ClipRef frame = MainClass::reg.FrameClip) {
         if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
         if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
     }

@@ -193,7 +193,7 @@ void attachStatesTo(const std::vector<State>& states, const ClipRef& c) {
 // A delayed registration: input off; 300 ms later input on and the drop target, if the clip still
 // waits where it did (and, for an in-room clip, no close-up has been opened meanwhile).
 // A close-up is open: the open-hotspot number is not 0 (or the shell's flag says so).
-bool closeUpOpen() { return MainClass::TopCount != 0 || MainClass::DOWNPRESSED; }
+bool closeUpOpen() { return MainClass::reg.TopCount != 0 || MainClass::reg.DOWNPRESSED; }
 
 void registerLater(const ClipRef& c, int item, const std::string& hit, bool roomOnly, const std::vector<State>& states,
                    std::size_t idx) {
@@ -268,7 +268,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         }
         case Action::Kind::Slots: {
-            const std::vector<int>* fills = a.second ? MainClass::ClassRef.MHitArr1 : MainClass::ClassRef.MHitArr;
+            const std::vector<int>* fills = a.second ? MainClass::reg.ClassRef.MHitArr1 : MainClass::reg.ClassRef.MHitArr;
             const std::string marker = a.marker ? a.marker : "hitMc";
             for (int k = 1; k <= a.slots; ++k)
                 if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
@@ -277,7 +277,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
                 return false;
             }
             waitForAny(c);
-            if (a.marker) MainClass::HIT_MOVE_CLIP = kid(c, "hitMc");
+            if (a.marker) MainClass::reg.HIT_MOVE_CLIP = kid(c, "hitMc");
             noteRegistration(c, states, idx);
             break;
         }
@@ -288,7 +288,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             if (!needed || step(a.step)) break;
             setStep(a.step);
             // An item is held once (a stored inventory holding an item twice does not load).
-            if (tbl::find0(MainClass::ClassRef.array, a.item) < 0) tbl::pushFront(MainClass::ClassRef.array, a.item);
+            if (tbl::find0(MainClass::reg.ClassRef.array, a.item) < 0) tbl::pushFront(MainClass::reg.ClassRef.array, a.item);
             MainClass::funloop();
             break;
         }
@@ -332,7 +332,7 @@ void NumOpenClipFun(plat::Event& e) {
     const int state = labelNumber(viewer);
     if (state < 3 || state % 2 == 0) return;
     const int slot = (state - 1) / 2;
-    const int unlocks = tbl::at(MainClass::ClassRef.MHitValArr, slot);
+    const int unlocks = tbl::at(MainClass::reg.ClassRef.MHitValArr, slot);
     if (unlocks <= 0) return;
     openNested(clue);
     setStep(unlocks);  // slot k of the multi-item target accepts its item from now on
@@ -342,7 +342,7 @@ void NumOpenClipFun(plat::Event& e) {
 void viewerTakes(const ClipRef& viewer, int slot) {
     if (ClipRef clue = clueOf(viewer)) clue->gotoAndStop(1);
     inputOff();
-    tbl::set(MainClass::ClassRef.MPHitArr, slot, 1);
+    tbl::set(MainClass::reg.ClassRef.MPHitArr, slot, 1);
 }
 
 void viewerHolds(const ClipRef& viewer, int) {
@@ -504,7 +504,7 @@ void buttonsShown(const LevelDef& def) {
     const std::vector<ClipRef>& b = st.clips.buttons;
     auto button = [&b](int i) { return tbl::has(b, i) ? b[static_cast<std::size_t>(i)] : nullptr; };
     if (ClipRef close = kid(scene, "CloseBtn")) close->setVisible(false);
-    if (MainClass::DOWNPRESSED) {
+    if (MainClass::reg.DOWNPRESSED) {
         for (int i = 1; i <= 3; ++i)
             if (const ClipRef& c = button(i)) c->setVisible(false);
         if (const ClipRef& c = button(4)) c->setVisible(true);
@@ -527,7 +527,7 @@ void viewScript(const LevelDef& def, const View& v) {
     keep(st.clips.views, v.v, viewClip);
     for (int item : v.pickups) lvl::give(viewClip, item);
     if (v.setUp) v.setUp(viewClip);
-    MainClass::ZoomMC = viewClip;
+    MainClass::reg.ZoomMC = viewClip;
     for (const View::Arrow& a : v.arrows)
         if (step(a.step)) tbl::set(st.BtnVisibleArray, v.v, a.button, 1);
     buttonsShown(def);
@@ -586,7 +586,7 @@ ClipRef createController(const LevelHooks& h) {
     const LevelDef& d = defOf(h);
     LevelClips& c = stateOf(h).clips;
     c = LevelClips{};
-    c.scene = MainClass::currentMovieClip;
+    c.scene = MainClass::reg.currentMovieClip;
     c.buttons = {nullptr, sceneChild(d, "RightBtn"), sceneChild(d, "LeftBtn"), sceneChild(d, "UpBtn"),
                  sceneChild(d, "DownBtn")};
     ClipRef ctl = plat::Clip::createEmpty(d.controller);

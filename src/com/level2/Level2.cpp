@@ -60,8 +60,8 @@ void LEVEL2_FRAMEMC3_SUB24FUN_1(const ClipRef& lk) {
     look3(lk, 5, 4);
     if (step(5) && step(6)) setStep(7);
 }
-bool m28Filled(int k) { return tbl::at(MainClass::ClassRef.MHitArr, k) == 1; }
-bool m20Filled(int k) { return tbl::at(MainClass::ClassRef.MHitArr1, k) == 1; }
+bool m28Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr, k) == 1; }
+bool m20Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr1, k) == 1; }
 // m28: its frame 2 once the three items are in, else its filled slots' markers
 void LEVEL2_FRAMEMC3_SUB28FUN_1(const ClipRef& lk) {
     if (!lk) return;
@@ -431,7 +431,7 @@ void Level2::LEVEL2_N1Fun(const ClipRef& view) {
 }
 
 void Level2::ropeUnlocks(const ClipRef&, int) {
-    tbl::set(MainClass::ClassRef.CompleteArr, Globe2::kLocked, 0);
+    tbl::set(MainClass::reg.ClassRef.CompleteArr, Globe2::kLocked, 0);
     MainClass::ZoomCallFun(1, 11);
 }
 
@@ -461,8 +461,8 @@ void Level2::LEVEL2_THANKYOUMC_2() { thankYouEnds(LEVEL2_THANKYOUMC.lock()); }
 // shell's last pickup is cleared whenever the level is chosen or started anew, so only a pickup of
 // 28 made in this visit gives it.
 bool Level2::itemRules(const LevelHooks& h) {
-    auto& rec = MainClass::ClassRef;
-    if (MainClass::CollectNum != 28) return false;
+    auto& rec = MainClass::reg.ClassRef;
+    if (MainClass::reg.CollectNum != 28) return false;
     if (tbl::at(rec.ObjectTakeArr, 29, 1) != 0) return false;
     tbl::set(rec.ObjectTakeArr, 29, 1);
     if (ClipRef inner = h.clip("LEVEL2_FRAMEMC3_SUB25_M25"))

@@ -394,7 +394,7 @@ void Level3::ladderSetUp(const ClipRef& view) {
 }
 
 void Level3::ladderUnlocks(const ClipRef&, int) {
-    tbl::set(MainClass::ClassRef.CompleteArr, Globe3::kLocked, 0);
+    tbl::set(MainClass::reg.ClassRef.CompleteArr, Globe3::kLocked, 0);
     MainClass::ZoomCallFun(22, 27);
 }
 

@@ -395,7 +395,7 @@ bool m20IsFull() {
 }  // namespace
 
 void Level4::unlockAfterM20() {
-    for (int k = Globe4::kFirstLocked; k <= Globe4::kLastLocked; ++k) tbl::set(MainClass::ClassRef.CompleteArr, k, 0);
+    for (int k = Globe4::kFirstLocked; k <= Globe4::kLastLocked; ++k) tbl::set(MainClass::reg.ClassRef.CompleteArr, k, 0);
 }
 
 void Level4::funs1(const ClipRef& view) {
@@ -419,7 +419,7 @@ void Level4::m20Full(const ClipRef&, int) {
 // ---------------------------------------------------------------- the exit
 
 void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2_4(const ClipRef&, int) {
-    if (ClipRef frame = MainClass::FrameClip)
+    if (ClipRef frame = MainClass::reg.FrameClip)
         if (ClipRef fin = frame->child("FinPage")) goTo(fin, "a1");
     MainClass::FinLevelFun();
 }

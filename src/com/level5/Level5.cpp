@@ -358,12 +358,12 @@ void Level5::install(LevelHooks& h) {
 // ---------------------------------------------------------------- departures
 
 namespace {
-bool m3Filled(int k) { return tbl::at(MainClass::ClassRef.MHitArr, k) == 1; }
+bool m3Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr, k) == 1; }
 void hideWhenTaken(const ClipRef& c, int item) {
     if (ClipRef p = c ? c->child("obj" + std::to_string(item) + "_0") : nullptr)
         if (taken(item)) p->setVisible(false);
 }
-void unlock(int k) { tbl::set(MainClass::ClassRef.CompleteArr, k, 0); }
+void unlock(int k) { tbl::set(MainClass::reg.ClassRef.CompleteArr, k, 0); }
 }  // namespace
 
 void Level5::m3Look(const ClipRef& look) {
@@ -432,7 +432,7 @@ void Level5::gateHidesArrows(const ClipRef&, int) {
 }
 
 void Level5::LEVEL5_FRAMEMC3_gatemc_3(const ClipRef&, int) {
-    if (ClipRef frame = MainClass::FrameClip)
+    if (ClipRef frame = MainClass::reg.FrameClip)
         if (ClipRef fin = frame->child("FinPage")) goTo(fin, "a1");
     MainClass::FinLevelFun();
 }

@@ -13,8 +13,8 @@
 namespace puzzles {
 
 // Step n of the current level's state record: 1 once it happened.
-inline bool stepSet(int n) { return tbl::at(MainClass::ClassRef.HitProcessArr, n) == 1; }
-inline void setStep(int n) { tbl::set(MainClass::ClassRef.HitProcessArr, n, 1); }
+inline bool stepSet(int n) { return tbl::at(MainClass::reg.ClassRef.HitProcessArr, n) == 1; }
+inline void setStep(int n) { tbl::set(MainClass::reg.ClassRef.HitProcessArr, n, 1); }
 // Every step of the list is set (an empty list is).
 inline bool allSet(const std::vector<int>& steps) {
     for (int s : steps)
@@ -45,8 +45,8 @@ inline void glowOff(const plat::ClipRef& c) {
 
 // The next press of the down button closes the whole close-up.
 inline void clearNested() {
-    MainClass::DOWNPARENT_CLIP = nullptr;
-    MainClass::DOWNPARENT_PRESSED = false;
+    MainClass::reg.DOWNPARENT_CLIP = nullptr;
+    MainClass::reg.DOWNPARENT_PRESSED = false;
 }
 
 // A solved puzzle's close-up plays on from `label` after `ms`, input staying off meanwhile; a

@@ -29,12 +29,12 @@ plat::RatingService* rating() {
 }
 
 void requestVideoAd() {
-    if (plat::VideoAdNetwork* v = videoNetwork()) v->requestAd(MainClass::android_video_zone);
+    if (plat::VideoAdNetwork* v = videoNetwork()) v->requestAd(MainClass::reg.android_video_zone);
 }
 
 void showVideoAd() {
     plat::VideoAdNetwork* v = videoNetwork();
-    if (v && MainClass::interstitialVideoAd) v->showAd(*MainClass::interstitialVideoAd);
+    if (v && MainClass::reg.interstitialVideoAd) v->showAd(*MainClass::reg.interstitialVideoAd);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void showVideoAd() {
 void Ads::BannerAdsSetup() {
     plat::AdNetwork* ads = adNetwork();
     if (!ads) return;
-    ads->init(MainClass::bta);
+    ads->init(MainClass::reg.bta);
     ads->failedToReceive.add([](bool interstitial) { onFailedReceiveAd(interstitial); });
     ads->screenDismissed.add([] { onScreenDismissed(); });
 }
@@ -57,7 +57,7 @@ void Ads::PushSetup() {
 void Ads::setupPushService() {
     plat::Services* s = services();
     if (!s || !s->push().isSupported()) return;
-    s->push().init(MainClass::PUSH_APP_ID, MainClass::PUSH_SENDER_NUMBER, true);
+    s->push().init(MainClass::reg.PUSH_APP_ID, MainClass::reg.PUSH_SENDER_NUMBER, true);
 }
 
 void Ads::RatePromptSetup() {
@@ -71,23 +71,23 @@ void Ads::RatePromptSetup() {
 void Ads::VideoAdsSetup() {
     plat::Services* s = services();
     if (!s) return;
-    MainClass::VideoAds = &s->video();
-    MainClass::options.consentRequired = true;
-    MainClass::options.consentString = std::string(1, '0');  // (a one-letter literal trips a false alarm of the compiler)
+    MainClass::reg.VideoAds = &s->video();
+    MainClass::reg.options.consentRequired = true;
+    MainClass::reg.options.consentString = std::string(1, '0');  // (a one-letter literal trips a false alarm of the compiler)
     plat::VideoAdNetwork* v = videoNetwork();
     if (!v) return;
     v->events.add([](const plat::VideoEvent& ev) { handleInterstitialEvent(ev); });
-    MainClass::cur_app_id = MainClass::android_app_id;
-    MainClass::cur_video_zone = MainClass::android_video_zone;
-    v->configure(MainClass::options.consentRequired, MainClass::options.consentString, MainClass::cur_app_id,
-                 MainClass::cur_video_zone);
+    MainClass::reg.cur_app_id = MainClass::reg.android_app_id;
+    MainClass::reg.cur_video_zone = MainClass::reg.android_video_zone;
+    v->configure(MainClass::reg.options.consentRequired, MainClass::reg.options.consentString, MainClass::reg.cur_app_id,
+                 MainClass::reg.cur_video_zone);
 }
 
 void Ads::preloadInterstitialAd() {
     plat::AdNetwork* ads = adNetwork();
     if (!ads) return;
     try {
-        ads->loadInterstitial(MainClass::ita, false);
+        ads->loadInterstitial(MainClass::reg.ita, false);
     } catch (...) {
         // A failed load is no concern of the player's; the next one is made on the next chance.
     }
@@ -95,7 +95,7 @@ void Ads::preloadInterstitialAd() {
 
 void Ads::VideoAdRequestFun() {
     // Asked without the support test: where the service is not supported the request does nothing.
-    if (plat::Services* s = services()) s->video().requestAd(MainClass::android_video_zone);
+    if (plat::Services* s = services()) s->video().requestAd(MainClass::reg.android_video_zone);
 }
 
 // ---- used by the game
@@ -118,36 +118,36 @@ void Ads::showRatingsPageNow() {
 void Ads::VideoAdShowFun() { showVideoAd(); }
 
 void Ads::VideoAdBreakFun() {
-    if (!MainClass::gameInterPause) showVideoAd();
+    if (!MainClass::reg.gameInterPause) showVideoAd();
 }
 
 // ---- service events
 
 void Ads::onFailedReceiveAd(bool interstitial) {
     if (interstitial) preloadInterstitialAd();
-    else if (MainClass::gametimeStart) showSmartBanner();
+    else if (MainClass::reg.gametimeStart) showSmartBanner();
 }
 
 void Ads::onScreenDismissed() { preloadInterstitialAd(); }
 
 void Ads::handleInterstitialEvent(const plat::VideoEvent& ev) {
     if (ev.hasAd) {
-        MainClass::zoneStr = ev.ad.zoneId;
-        if (MainClass::zoneStr == MainClass::android_video_zone)
-            MainClass::interstitialVideoAd = std::make_shared<plat::VideoAd>(ev.ad);
+        MainClass::reg.zoneStr = ev.ad.zoneId;
+        if (MainClass::reg.zoneStr == MainClass::reg.android_video_zone)
+            MainClass::reg.interstitialVideoAd = std::make_shared<plat::VideoAd>(ev.ad);
     } else if (ev.hasZone) {
-        MainClass::zoneStr = ev.zoneId;
+        MainClass::reg.zoneStr = ev.zoneId;
     }
     switch (ev.type) {
         case plat::VideoEventType::RequestFilled:
-            if (MainClass::interstitialVideoAd) MainClass::RequestFilled = true;
+            if (MainClass::reg.interstitialVideoAd) MainClass::reg.RequestFilled = true;
             break;
         case plat::VideoEventType::RequestNotFilled:
-            MainClass::RequestFilled = false;
+            MainClass::reg.RequestFilled = false;
             requestVideoAd();
             break;
         case plat::VideoEventType::Closed:
-            MainClass::RequestFilled = false;
+            MainClass::reg.RequestFilled = false;
             requestVideoAd();
             WalkClass::videoClosedFun();
             break;

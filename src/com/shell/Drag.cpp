@@ -18,7 +18,7 @@ constexpr double kParkX = 1500, kParkY = 0;
 int* g_heldCount = nullptr;
 
 ClipRef sceneChild(const char* name) {
-    return MainClass::currentMovieClip ? MainClass::currentMovieClip->child(name) : nullptr;
+    return MainClass::reg.currentMovieClip ? MainClass::reg.currentMovieClip->child(name) : nullptr;
 }
 
 // The window shows nothing (a scene without a window has nothing to show either).
@@ -27,7 +27,7 @@ bool windowEmpty() {
     return !w || w->currentLabel() == "empty";
 }
 
-int draggedId() { return MainClass::PannalClip ? tbl::toInt(MainClass::PannalClip->field("id")) : 0; }
+int draggedId() { return MainClass::reg.PannalClip ? tbl::toInt(MainClass::reg.PannalClip->field("id")) : 0; }
 
 // An accepted target goes on from the frame after the one it shows; its step counts as recorded
 // from now on, with input off until its recording state has run.
@@ -39,30 +39,30 @@ void playOn(const ClipRef& c) {
 }
 
 void clearRegisters() {
-    MainClass::HIT_ID = 0;
-    MainClass::HIT_MOVE_CLIP = nullptr;
-    MainClass::HIT_PARENT_CLIP = nullptr;
+    MainClass::reg.HIT_ID = 0;
+    MainClass::reg.HIT_MOVE_CLIP = nullptr;
+    MainClass::reg.HIT_PARENT_CLIP = nullptr;
 }
 
 void startDrag(int id, double x, double y) {
     using M = MainClass;
-    if (M::CalledParentClip) M::CalledParentClip->setPos(x, y);
-    if (M::CalledClip) M::CalledClip->gotoAndStop(id);
-    M::DragObject = true;
+    if (M::reg.CalledParentClip) M::reg.CalledParentClip->setPos(x, y);
+    if (M::reg.CalledClip) M::reg.CalledClip->gotoAndStop(id);
+    M::reg.DragObject = true;
     // Whether this is the level's counted item is settled now, so that a release before the
     // first frame of the drag is judged as what it is.
     const int n = M::levelNum();
     const int i = tbl::find1(tbl::row(M::SAMEOBJArr, n), id);
     g_heldCount = nullptr;
     if (i > 0) {
-        M::SAME_OBJINT = tbl::at(M::SAMEOBJHITArr, n, i);
-        M::SAME_OBJVALINT = n;
-        M::SAMEOBJECT_FOUND = true;
-        g_heldCount = M::ClassRef.counter("OBJECT" + std::to_string(id) + "COUNT");
+        M::reg.SAME_OBJINT = tbl::at(M::SAMEOBJHITArr, n, i);
+        M::reg.SAME_OBJVALINT = n;
+        M::reg.SAMEOBJECT_FOUND = true;
+        g_heldCount = M::reg.ClassRef.counter("OBJECT" + std::to_string(id) + "COUNT");
     }
-    if (M::MainMC) {
-        M::MainMC->addListener(plat::EventType::EnterFrame, M::ENTER_FUN);
-        M::MainMC->addListener(plat::EventType::Release, M::UP_FUN);
+    if (M::reg.MainMC) {
+        M::reg.MainMC->addListener(plat::EventType::EnterFrame, M::ENTER_FUN);
+        M::reg.MainMC->addListener(plat::EventType::Release, M::UP_FUN);
     }
 }
 
@@ -70,21 +70,21 @@ void startDrag(int id, double x, double y) {
 void placeCopy(int id) {
     using M = MainClass;
     const std::string base = "OBJECT" + std::to_string(id);
-    int* held = M::ClassRef.counter(base + "COUNT");
-    int* placed = M::ClassRef.counter(base + "HITCOUNT");
+    int* held = M::reg.ClassRef.counter(base + "COUNT");
+    int* placed = M::reg.ClassRef.counter(base + "HITCOUNT");
     if (!held || !placed) return;
     --*held;
-    if (ClipRef t = M::PannalClip ? M::PannalClip->child("stxt") : nullptr) t->setText(std::to_string(*held));
+    if (ClipRef t = M::reg.PannalClip ? M::reg.PannalClip->child("stxt") : nullptr) t->setText(std::to_string(*held));
     const int h = ++*placed;
-    const int step = tbl::at(M::SAMEOBJHITVALArr, M::SAME_OBJVALINT, h);
-    if (step > 0) tbl::set(M::ClassRef.HitProcessArr, step, 1);
-    ClipRef target = M::HIT_PARENT_CLIP;
+    const int step = tbl::at(M::SAMEOBJHITVALArr, M::reg.SAME_OBJVALINT, h);
+    if (step > 0) tbl::set(M::reg.ClassRef.HitProcessArr, step, 1);
+    ClipRef target = M::reg.HIT_PARENT_CLIP;
     if (ClipRef marker = target->child("same" + std::to_string(h))) marker->gotoAndStop("a2");
     if (*held <= 0) {
-        tbl::set(M::ClassRef.ObjectTakeArr, id, 0);
+        tbl::set(M::reg.ClassRef.ObjectTakeArr, id, 0);
         M::PannalSpliceFun(id);
     }
-    if (h == M::SAME_OBJINT) {
+    if (h == M::reg.SAME_OBJINT) {
         playOn(target);
         clearRegisters();
     }
@@ -93,9 +93,9 @@ void placeCopy(int id) {
 }  // namespace
 
 void MainClass::InventoryDragFun() {
-    if (!ContentClip || !ClassRef.total) return;
-    for (int k = 1; k <= *ClassRef.total; ++k) {
-        ClipRef c = ContentClip->child("md" + std::to_string(k));
+    if (!reg.ContentClip || !reg.ClassRef.total) return;
+    for (int k = 1; k <= *reg.ClassRef.total; ++k) {
+        ClipRef c = reg.ContentClip->child("md" + std::to_string(k));
         if (!c) continue;
         c->setField("id", k);
         arm(c, PannalsDownFun, plat::EventType::Press);
@@ -104,18 +104,18 @@ void MainClass::InventoryDragFun() {
 
 void MainClass::PannalsDownFun(plat::Event& e) {
     if (!e.currentTarget) return;
-    PannalClip = e.currentTarget->ref();
+    reg.PannalClip = e.currentTarget->ref();
     const int id = draggedId();
 
     ClipRef window = sceneChild("InWind");
     const int page = window && windowEmpty() ? tbl::find1(tbl::row(INWINDArr, levelNum()), id) : 0;
     if (page > 0) {
-        if (HIT_MOVE_CLIP) {
-            TEMP_HIT_MOVE_CLIP = HIT_MOVE_CLIP;
-            TEMP_HIT_PARENT_CLIP = HIT_PARENT_CLIP;
-            TEMP_HIT_ID = HIT_ID;
+        if (reg.HIT_MOVE_CLIP) {
+            reg.TEMP_HIT_MOVE_CLIP = reg.HIT_MOVE_CLIP;
+            reg.TEMP_HIT_PARENT_CLIP = reg.HIT_PARENT_CLIP;
+            reg.TEMP_HIT_ID = reg.HIT_ID;
         }
-        INWIND_INT = id;
+        reg.INWIND_INT = id;
         window->gotoAndStop(page);
         ResetClass::InCallFun();
         if (ClipRef b = sceneChild("CloseBtn")) b->setVisible(true);
@@ -125,24 +125,24 @@ void MainClass::PannalsDownFun(plat::Event& e) {
 }
 
 void MainClass::ENTER_FUN(plat::Event& e) {
-    if (!DragObject) return;
+    if (!reg.DragObject) return;
     // Input turned off meanwhile (the ad break, a pause): no release can end this drag.
-    if (MainMC && !MainMC->mouseChildren()) {
-        DragObject = false;
+    if (reg.MainMC && !reg.MainMC->mouseChildren()) {
+        reg.DragObject = false;
         ResetCallFun();
         return;
     }
-    ClipRef pic = CalledParentClip;
+    ClipRef pic = reg.CalledParentClip;
     if (pic) pic->setPos(pic->x() + (e.stageX - pic->x()) * kFollow, pic->y() + (e.stageY - pic->y()) * kFollow);
-    if (PannalClip && !(SAMEOBJECT_FOUND && g_heldCount && *g_heldCount > 1)) PannalClip->setVisible(false);
+    if (reg.PannalClip && !(reg.SAMEOBJECT_FOUND && g_heldCount && *g_heldCount > 1)) reg.PannalClip->setVisible(false);
     if (pic && (pic->x() > plat::Stage::kWidth || pic->x() < 0 || pic->y() > plat::Stage::kHeight || pic->y() < 0)) {
-        DragObject = false;
+        reg.DragObject = false;
         ResetCallFun();
     }
 }
 
 void MainClass::UP_FUN(plat::Event&) {
-    if (!DragObject) {
+    if (!reg.DragObject) {
         ResetCallFun();
         return;
     }
@@ -150,23 +150,23 @@ void MainClass::UP_FUN(plat::Event&) {
     const int id = draggedId();
     // The registered clips must still be shown: a close-up closed, a page emptied or a nested
     // close-up sent back leaves a registration that nothing can land on.
-    const bool hit = CalledParentClip && HIT_MOVE_CLIP && PannalClip && HIT_PARENT_CLIP && HIT_ID != 0 &&
-                     HIT_ID == id && HIT_MOVE_CLIP->onStage() && HIT_PARENT_CLIP->onStage() &&
-                     CalledParentClip->hitTestObject(*HIT_MOVE_CLIP.lock());
+    const bool hit = reg.CalledParentClip && reg.HIT_MOVE_CLIP && reg.PannalClip && reg.HIT_PARENT_CLIP && reg.HIT_ID != 0 &&
+                     reg.HIT_ID == id && reg.HIT_MOVE_CLIP->onStage() && reg.HIT_PARENT_CLIP->onStage() &&
+                     reg.CalledParentClip->hitTestObject(*reg.HIT_MOVE_CLIP.lock());
     if (hit) {
-        const plat::Clip* parent = HIT_PARENT_CLIP->parent();
+        const plat::Clip* parent = reg.HIT_PARENT_CLIP->parent();
         const bool onPage = parent && parent->name() == "InWind";
         const bool empty = windowEmpty();
         const LevelHooks* h = ResetClass::level();
         const bool inside = h && h->facts.counted.insideWindow;  // the counted item's target is on a page
-        const bool single = !SAMEOBJECT_FOUND;
+        const bool single = !reg.SAMEOBJECT_FOUND;
         const bool caseA = single && !onPage && empty;               // a single item outside the window
         const bool caseB = single && onPage;                         // a single item on a window page
         const bool caseC = !single && !onPage && empty && !inside;   // a copy outside the window
         const bool caseD = !single && onPage && !empty && inside;    // a copy inside it
         if (caseA || caseB) {
             // A drop that no rule of the level takes is refused: the item stays.
-            if (ResetClass::LevelPlayCheckTakeFun(PanNum)) {
+            if (ResetClass::LevelPlayCheckTakeFun(reg.PanNum)) {
                 PannalSpliceFun(id);
                 clearRegisters();
             }
@@ -178,33 +178,33 @@ void MainClass::UP_FUN(plat::Event&) {
 }
 
 void MainClass::ResetCallFun() {
-    PanNum = 0;
-    SAMEOBJECT_FOUND = false;
-    SAME_OBJINT = 0;
-    SAME_OBJVALINT = 0;
+    reg.PanNum = 0;
+    reg.SAMEOBJECT_FOUND = false;
+    reg.SAME_OBJINT = 0;
+    reg.SAME_OBJVALINT = 0;
     g_heldCount = nullptr;
-    if (CalledParentClip) CalledParentClip->setPos(kParkX, kParkY);
-    if (PannalClip) PannalClip->setVisible(true);
-    DragObject = false;
-    if (MainMC) {
-        MainMC->removeListener(plat::EventType::EnterFrame, ENTER_FUN);
-        MainMC->removeListener(plat::EventType::Release, UP_FUN);
+    if (reg.CalledParentClip) reg.CalledParentClip->setPos(kParkX, kParkY);
+    if (reg.PannalClip) reg.PannalClip->setVisible(true);
+    reg.DragObject = false;
+    if (reg.MainMC) {
+        reg.MainMC->removeListener(plat::EventType::EnterFrame, ENTER_FUN);
+        reg.MainMC->removeListener(plat::EventType::Release, UP_FUN);
     }
 }
 
 void MainClass::CloseBtnFun(plat::Event&) {
-    if (TEMP_HIT_MOVE_CLIP) {
-        HIT_MOVE_CLIP = TEMP_HIT_MOVE_CLIP;
-        HIT_PARENT_CLIP = TEMP_HIT_PARENT_CLIP;
-        HIT_ID = TEMP_HIT_ID;
+    if (reg.TEMP_HIT_MOVE_CLIP) {
+        reg.HIT_MOVE_CLIP = reg.TEMP_HIT_MOVE_CLIP;
+        reg.HIT_PARENT_CLIP = reg.TEMP_HIT_PARENT_CLIP;
+        reg.HIT_ID = reg.TEMP_HIT_ID;
     } else {
         clearRegisters();
     }
-    TEMP_HIT_MOVE_CLIP = nullptr;
-    TEMP_HIT_PARENT_CLIP = nullptr;
-    TEMP_HIT_ID = 0;
-    INWIND_INT = 0;
+    reg.TEMP_HIT_MOVE_CLIP = nullptr;
+    reg.TEMP_HIT_PARENT_CLIP = nullptr;
+    reg.TEMP_HIT_ID = 0;
+    reg.INWIND_INT = 0;
     if (ClipRef w = sceneChild("InWind")) w->gotoAndStop("empty");
     if (ClipRef b = sceneChild("CloseBtn")) b->setVisible(false);
-    PannalClip = nullptr;
+    reg.PannalClip = nullptr;
 }

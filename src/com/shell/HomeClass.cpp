@@ -8,7 +8,7 @@
 
 namespace {
 
-plat::ClipRef screen(const char* name) { return MainClass::FrameClip ? MainClass::FrameClip->child(name) : nullptr; }
+plat::ClipRef screen(const char* name) { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child(name) : nullptr; }
 
 void toEmpty(const char* name) {
     if (plat::ClipRef c = screen(name)) c->gotoAndStop("empty");
@@ -35,11 +35,11 @@ void HomeClass::HomeNo_Fun(plat::Event&) { HomeNoFunc(); }
 void HomeClass::HomeYesFunc() {
     plat::ClipRef fin = screen("FinPage");
     if (fin && fin->currentLabel() != "empty") {
-        MainClass::GAME_LOADED = false;
-        MainClass::TopCount = 0;
-        MainClass::DOWNPRESSED = false;
-        MainClass::IdNum = 0;
-        MainClass::CurFrame = 0;
+        MainClass::reg.GAME_LOADED = false;
+        MainClass::reg.TopCount = 0;
+        MainClass::reg.DOWNPRESSED = false;
+        MainClass::reg.IdNum = 0;
+        MainClass::reg.CurFrame = 0;
         if (PosRow* r = MainClass::row()) *r = PosRow{};
     }
     if (LevelHooks* h = LevelTable::at(MainClass::levelNum())) h->run(h->leaving);
@@ -49,24 +49,24 @@ void HomeClass::HomeYesFunc() {
     toEmpty("FinPage");
     TimerClass::TIMERCLEARFUN();
     ResetClass::LEVELSSAVEFUNC();
-    MainClass::Hint_clicked = false;
-    MainClass::yes_Clicked = false;
-    MainClass::no_Clicked = false;
-    MainClass::screenDismiss = false;
+    MainClass::reg.Hint_clicked = false;
+    MainClass::reg.yes_Clicked = false;
+    MainClass::reg.no_Clicked = false;
+    MainClass::reg.screenDismiss = false;
     hideDialog();
     plat::ClipRef pic = screen("PalImg");
     if (pic && pic->currentLabel() == "empty") {
         MainClass::MainSaveFun();
         ResetClass::LEVELSSAVEFUNC();
     }
-    if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
-    if (MainClass::currentClassClip) MainClass::currentClassClip->removeFromParent();
+    if (MainClass::reg.currentMovieClip) MainClass::reg.currentMovieClip->removeFromParent();
+    if (MainClass::reg.currentClassClip) MainClass::reg.currentClassClip->removeFromParent();
     toEmpty("PalImg");
     toEmpty("SelectionMc");
-    MainClass::GAME_LOADED = false;
-    MainClass::currentMovieClip = nullptr;
-    MainClass::currentClassClip = nullptr;
-    TimerClass::TgametimeStart = false;
+    MainClass::reg.GAME_LOADED = false;
+    MainClass::reg.currentMovieClip = nullptr;
+    MainClass::reg.currentClassClip = nullptr;
+    TimerClass::reg.TgametimeStart = false;
 }
 
 void HomeClass::HomeNoFunc() {

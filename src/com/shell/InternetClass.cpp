@@ -8,7 +8,7 @@
 
 namespace {
 
-plat::ClipRef popUp() { return MainClass::FrameClip ? MainClass::FrameClip->child("popUp") : nullptr; }
+plat::ClipRef popUp() { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child("popUp") : nullptr; }
 
 void setPopUpVisible(bool on) {
     if (plat::ClipRef p = popUp()) p->setVisible(on);
@@ -36,22 +36,22 @@ void InternetClass::isConnectionOn() {
     if (p.network) {
         for (const plat::NetInterface& i : p.network->interfaces()) {
             if (i.active) {
-                hasWifi = true;
+                reg.hasWifi = true;
                 break;
             }
-            hasWifi = false;
-            hasMobile = false;
+            reg.hasWifi = false;
+            reg.hasMobile = false;
         }
     }
-    if (hasWifi || hasMobile) {
+    if (reg.hasWifi || reg.hasMobile) {
         setPopUpVisible(false);
-        if (MainClass::gameInterPause) MainClass::gameInterPause = false;
-        if (MainClass::gametimeStart) {
+        if (MainClass::reg.gameInterPause) MainClass::reg.gameInterPause = false;
+        if (MainClass::reg.gametimeStart) {
             MainClass::banner_new();
             MainClass::soundFun_new();
         }
-    } else if (MainClass::MainMC && MainClass::MainMC->currentLabel() == "a4") {
-        MainClass::gameInterPause = true;
+    } else if (MainClass::reg.MainMC && MainClass::reg.MainMC->currentLabel() == "a4") {
+        MainClass::reg.gameInterPause = true;
         p.clock.setTimeout(kPopUpDelayMs, noInternetLater);
     }
 }
@@ -65,7 +65,7 @@ void InternetClass::okBtnFun(plat::Event&) {
 }
 
 void MainClass::banner_new() {
-    if (gametimeStart) Ads::showSmartBanner();
+    if (reg.gametimeStart) Ads::showSmartBanner();
 }
 
 void MainClass::soundFun_new() {}

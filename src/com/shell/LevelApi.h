@@ -43,7 +43,7 @@ struct NamedClip {
     plat::ClipRef* field = nullptr;
 };
 
-// The current level's state record as the shell sees it (`MainClass::ClassRef`): the record's
+// The current level's state record as the shell sees it (`MainClass::reg.ClassRef`): the record's
 // operations and pointers to its fields. An empty `GlobeRef` (all null) means no record is current.
 struct GlobeRef {
     // --- operations of the record
@@ -199,7 +199,7 @@ struct LevelHooks {
     // The scene clip: a new instance of the level's scene symbol, named after it ("LevelMClip1").
     plat::ClipRef (*createScene)(const LevelHooks&) = nullptr;
     // The controller clip, named after its class ("Level1"). Called right after the scene clip has
-    // become `MainClass::currentMovieClip`, which the controller takes as its own; once the shell
+    // become `MainClass::reg.currentMovieClip`, which the controller takes as its own; once the shell
     // adds it to the play container it runs its go-function (`LEVEL1_GOFUN`) on being added to the
     // stage.
     plat::ClipRef (*createController)(const LevelHooks&) = nullptr;

@@ -25,7 +25,7 @@ constexpr const char* kFrameArrKey = "FrameArr";
 constexpr const char* kEmpty = "empty";
 
 // A screen clip of the game screen (a child of the main clip), or null.
-ClipRef screen(const char* name) { return MainClass::FrameClip ? MainClass::FrameClip->child(name) : nullptr; }
+ClipRef screen(const char* name) { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child(name) : nullptr; }
 
 // A child of a clip that may be null.
 ClipRef childOf(const ClipRef& parent, const std::string& name) { return parent ? parent->child(name) : nullptr; }
@@ -46,17 +46,17 @@ void attachAt(const ClipRef& c, const std::string& label, plat::FrameScript scri
 
 // The shell's position variables into the current level's row of the progress table.
 void writeRow() {
-    if (PosRow* r = MainClass::row()) *r = PosRow{MainClass::CurFrame, MainClass::IdNum, MainClass::TopCount,
-                                                  MainClass::DOWNPRESSED};
+    if (PosRow* r = MainClass::row()) *r = PosRow{MainClass::reg.CurFrame, MainClass::reg.IdNum, MainClass::reg.TopCount,
+                                                  MainClass::reg.DOWNPRESSED};
 }
 
 // The row of the current level into the shell's position variables (zeros without a level).
 void readRow() {
     const PosRow r = MainClass::row() ? *MainClass::row() : PosRow{};
-    MainClass::CurFrame = r.CurFrame;
-    MainClass::IdNum = r.IdNum;
-    MainClass::TopCount = r.TopCount;
-    MainClass::DOWNPRESSED = r.DOWNPRESSED;
+    MainClass::reg.CurFrame = r.CurFrame;
+    MainClass::reg.IdNum = r.IdNum;
+    MainClass::reg.TopCount = r.TopCount;
+    MainClass::reg.DOWNPRESSED = r.DOWNPRESSED;
 }
 
 // The current level's row stored as zero. Every road that empties a level's stores does this
@@ -68,33 +68,33 @@ void storeRowAsZero() {
 }
 
 void zeroPosition() {
-    MainClass::TopCount = 0;
-    MainClass::DOWNPRESSED = false;
-    MainClass::IdNum = 0;
-    MainClass::CurFrame = 0;
+    MainClass::reg.TopCount = 0;
+    MainClass::reg.DOWNPRESSED = false;
+    MainClass::reg.IdNum = 0;
+    MainClass::reg.CurFrame = 0;
     writeRow();
 }
 
 // The shell forgets the inspection window: no page item, no registers set aside.
 void forgetWindow() {
-    MainClass::INWIND_INT = 0;
-    MainClass::TEMP_HIT_MOVE_CLIP = nullptr;
-    MainClass::TEMP_HIT_PARENT_CLIP = nullptr;
-    MainClass::TEMP_HIT_ID = 0;
+    MainClass::reg.INWIND_INT = 0;
+    MainClass::reg.TEMP_HIT_MOVE_CLIP = nullptr;
+    MainClass::reg.TEMP_HIT_PARENT_CLIP = nullptr;
+    MainClass::reg.TEMP_HIT_ID = 0;
 }
 
 void clearHitRegisters() {
-    MainClass::HIT_MOVE_CLIP = nullptr;
-    MainClass::HIT_PARENT_CLIP = nullptr;
-    MainClass::HIT_ID = 0;
+    MainClass::reg.HIT_MOVE_CLIP = nullptr;
+    MainClass::reg.HIT_PARENT_CLIP = nullptr;
+    MainClass::reg.HIT_ID = 0;
 }
 
 // A new scene clip and controller of the level, the scene clip first (the controller takes it
 // as its own); ClassRef follows.
 void createLevelClips(LevelHooks& h) {
-    MainClass::currentMovieClip = h.createScene ? h.createScene(h) : nullptr;
-    MainClass::currentClassClip = h.createController ? h.createController(h) : nullptr;
-    MainClass::ClassRef = h.Globe;
+    MainClass::reg.currentMovieClip = h.createScene ? h.createScene(h) : nullptr;
+    MainClass::reg.currentClassClip = h.createController ? h.createController(h) : nullptr;
+    MainClass::reg.ClassRef = h.Globe;
 }
 
 // The scene clip, then the controller, into the play container; the controller's go-function
@@ -102,13 +102,13 @@ void createLevelClips(LevelHooks& h) {
 void addLevelClips() {
     ClipRef box = screen("MCClip");
     if (!box) return;
-    if (MainClass::currentMovieClip) box->addChild(MainClass::currentMovieClip);
-    if (MainClass::currentClassClip) box->addChild(MainClass::currentClassClip);
+    if (MainClass::reg.currentMovieClip) box->addChild(MainClass::reg.currentMovieClip);
+    if (MainClass::reg.currentClassClip) box->addChild(MainClass::reg.currentClassClip);
 }
 
 void removeLevelClips() {
-    if (MainClass::currentMovieClip) MainClass::currentMovieClip->removeFromParent();
-    if (MainClass::currentClassClip) MainClass::currentClassClip->removeFromParent();
+    if (MainClass::reg.currentMovieClip) MainClass::reg.currentMovieClip->removeFromParent();
+    if (MainClass::reg.currentClassClip) MainClass::reg.currentClassClip->removeFromParent();
 }
 
 // The clip that holds a hotspot: the view's hotspot container, or (while the view script has
@@ -116,7 +116,7 @@ void removeLevelClips() {
 // view, so its parent is asked only while it is on the stage.
 plat::Clip* holderOf(const ClipRef& hotspot) {
     if (!hotspot) return nullptr;
-    if (MainClass::ZoomMC && MainClass::ZoomMC->childIndex(*hotspot) >= 0) return MainClass::ZoomMC.lock().get();
+    if (MainClass::reg.ZoomMC && MainClass::reg.ZoomMC->childIndex(*hotspot) >= 0) return MainClass::reg.ZoomMC.lock().get();
     return hotspot->onStage() ? hotspot->parent() : nullptr;
 }
 
@@ -126,30 +126,30 @@ std::string hotspotName(int k) { return "m" + std::to_string(k); }
 // hotspot back at its depth, the row written, the hotspot closed. A hotspot left from a scene no
 // longer shown (the level left with it open) is not moved.
 void closeSteps123() {
-    const bool shown = MainClass::MClip && MainClass::MClip->onStage();
+    const bool shown = MainClass::reg.MClip && MainClass::reg.MClip->onStage();
     if (shown)
-        if (plat::Clip* holder = holderOf(MainClass::MClip)) holder->setChildIndex(*MainClass::MClip.lock(), MainClass::IdNum);
-    MainClass::DOWNPRESSED = false;
-    MainClass::IdNum = 0;
-    MainClass::TopCount = 0;
+        if (plat::Clip* holder = holderOf(MainClass::reg.MClip)) holder->setChildIndex(*MainClass::reg.MClip.lock(), MainClass::reg.IdNum);
+    MainClass::reg.DOWNPRESSED = false;
+    MainClass::reg.IdNum = 0;
+    MainClass::reg.TopCount = 0;
     if (PosRow* r = MainClass::row()) {
         r->DOWNPRESSED = false;
         r->IdNum = 0;
         r->TopCount = 0;
     }
-    if (shown) MainClass::MClip->gotoAndStop(1);
+    if (shown) MainClass::reg.MClip->gotoAndStop(1);
 }
 
 void closeStep5() {
-    MainClass::MClip = nullptr;
-    MainClass::ZoomMC = nullptr;
+    MainClass::reg.MClip = nullptr;
+    MainClass::reg.ZoomMC = nullptr;
     clearHitRegisters();
     forgetWindow();
 }
 
 // Turning by the arrow tables of the current level.
 void turn(const tbl::TextRows& from, const tbl::TextRows& to) {
-    ClipRef scene = MainClass::currentMovieClip;
+    ClipRef scene = MainClass::reg.currentMovieClip;
     if (!scene) return;
     const int n = MainClass::levelNum();
     const tbl::Texts& labels = tbl::row(from, n);
@@ -160,8 +160,8 @@ void turn(const tbl::TextRows& from, const tbl::TextRows& to) {
             break;
         }
     }
-    MainClass::CurFrame = scene->currentFrame();
-    if (PosRow* r = MainClass::row()) r->CurFrame = MainClass::CurFrame;
+    MainClass::reg.CurFrame = scene->currentFrame();
+    if (PosRow* r = MainClass::row()) r->CurFrame = MainClass::reg.CurFrame;
     forgetWindow();
     ResetClass::LEVELSInitCallFun();
 }
@@ -174,18 +174,18 @@ void turn(const tbl::TextRows& from, const tbl::TextRows& to) {
 
 void MainClass::construct() {
     plat::Platform& p = plat::P();
-    MainMC = p.make("MainTimeline", "main");
-    MainMC->gotoAndStop(1);
-    MainMC->stop();
-    MainMC->setPos(0, 0);
-    MainMC->addListener(plat::EventType::AddedToStage, init);
-    Main_SO = p.stores->open(kMainStore);
-    bta = p.settings.bannerUnitId;
-    ita = p.settings.interstitialUnitId;
-    android_app_id = p.settings.videoAppId;
-    android_video_zone = p.settings.videoZoneId;
-    PUSH_APP_ID = p.settings.pushAppId;
-    PUSH_SENDER_NUMBER = p.settings.pushSenderNumber;
+    reg.MainMC = p.make("MainTimeline", "main");
+    reg.MainMC->gotoAndStop(1);
+    reg.MainMC->stop();
+    reg.MainMC->setPos(0, 0);
+    reg.MainMC->addListener(plat::EventType::AddedToStage, init);
+    reg.Main_SO = p.stores->open(kMainStore);
+    reg.bta = p.settings.bannerUnitId;
+    reg.ita = p.settings.interstitialUnitId;
+    reg.android_app_id = p.settings.videoAppId;
+    reg.android_video_zone = p.settings.videoZoneId;
+    reg.PUSH_APP_ID = p.settings.pushAppId;
+    reg.PUSH_SENDER_NUMBER = p.settings.pushSenderNumber;
 }
 
 void MainClass::init(plat::Event&) {
@@ -203,34 +203,34 @@ void MainClass::init(plat::Event&) {
     Ads::VideoAdsSetup();
     Ads::preloadInterstitialAd();
     Ads::VideoAdRequestFun();
-    if (MainMC) MainMC->removeListener(plat::EventType::AddedToStage, init);
+    if (reg.MainMC) reg.MainMC->removeListener(plat::EventType::AddedToStage, init);
     LevelStartFun();
 }
 
 void MainClass::LevelStartFun() {
-    FrameClip = MainMC;
-    attachAt(FrameClip, "a1", LOADERFUN);
-    attachAt(FrameClip, "a2", LDOORPLAYPAGE);
-    attachAt(FrameClip, "a3", INSTRUCTIONPAGE);
-    attachAt(FrameClip, "a4", LdoorFunMain);
+    reg.FrameClip = reg.MainMC;
+    attachAt(reg.FrameClip, "a1", LOADERFUN);
+    attachAt(reg.FrameClip, "a2", LDOORPLAYPAGE);
+    attachAt(reg.FrameClip, "a3", INSTRUCTIONPAGE);
+    attachAt(reg.FrameClip, "a4", LdoorFunMain);
 }
 
 void MainClass::LOADERFUN() {
-    LOADCLIP = screen("Load_Mc");
-    attachAt(LOADCLIP, "a1", LOADERFUN_1);
-    attachAt(LOADCLIP, "a2", LOADERFUN_2);
-    attachAt(LOADCLIP, "a3", LOADERFUN_3);
+    reg.LOADCLIP = screen("Load_Mc");
+    attachAt(reg.LOADCLIP, "a1", LOADERFUN_1);
+    attachAt(reg.LOADCLIP, "a2", LOADERFUN_2);
+    attachAt(reg.LOADCLIP, "a3", LOADERFUN_3);
 }
 
 void MainClass::LOADERFUN_1() {
-    if (LOADCLIP) LOADCLIP->gotoAndPlay("a2");
+    if (reg.LOADCLIP) reg.LOADCLIP->gotoAndPlay("a2");
 }
 
 void MainClass::LOADERFUN_2() { DisabledFunc(); }
 
 void MainClass::LOADERFUN_3() {
     EnabledFunc();
-    toLabel(FrameClip, "a2");
+    toLabel(reg.FrameClip, "a2");
 }
 
 void MainClass::LDOORPLAYPAGE() {
@@ -240,7 +240,7 @@ void MainClass::LDOORPLAYPAGE() {
 
 void MainClass::playBtnFun(plat::Event&) {
     disarm(screen("play_btn"), playBtnFun);
-    toLabel(FrameClip, "a3");
+    toLabel(reg.FrameClip, "a3");
 }
 
 void MainClass::rateBtnFun(plat::Event& e) {
@@ -261,32 +261,32 @@ void MainClass::PrivacyBtnFun(plat::Event&) {
 }
 
 void MainClass::nextBtnFun(plat::Event&) {
-    gametimeStart = true;
-    if (Main_SO && Main_SO->holdsAnything()) MainLoadFun();
-    else GAME_LOADED = false;
+    reg.gametimeStart = true;
+    if (reg.Main_SO && reg.Main_SO->holdsAnything()) MainLoadFun();
+    else reg.GAME_LOADED = false;
     disarm(screen("next_btns"), nextBtnFun);
-    toLabel(FrameClip, "a4");
+    toLabel(reg.FrameClip, "a4");
 }
 
 void MainClass::LdoorFunMain() {
-    if (FrameClip) FrameClip->gotoAndStop("a4");
+    if (reg.FrameClip) reg.FrameClip->gotoAndStop("a4");
     InternetClass::INTERNETCHECKFUN();
     InternetClass::isConnectionOn();
     WalkClass::WALKCHECKFUN();
     HomeClass::HOMECHECKFUN();
-    LOADPANCLIP = screen("Loadpan_mc");
-    toLabel(LOADPANCLIP, "a1");
+    reg.LOADPANCLIP = screen("Loadpan_mc");
+    toLabel(reg.LOADPANCLIP, "a1");
     toLabel(screen("PalImg"), kEmpty);
     toLabel(screen("SelectionMc"), kEmpty);
     toLabel(screen("FinPage"), kEmpty);
     toLabel(screen("nMc"), "a1");
-    attachAt(LOADPANCLIP, "a1", LOADPANCLIP_1);
-    attachAt(LOADPANCLIP, "a2", LOADPANCLIP_2);
-    attachAt(LOADPANCLIP, "a3", LOADPANCLIP_3);
-    attachAt(LOADPANCLIP, "a4", LOADPANCLIP_4);
-    SELECTIONCLIP = screen("SelectionMc");
-    attachAt(SELECTIONCLIP, "a1", SELECTIONCLIP_1);
-    attachAt(SELECTIONCLIP, "a2", SELECTIONCLIP_2);
+    attachAt(reg.LOADPANCLIP, "a1", LOADPANCLIP_1);
+    attachAt(reg.LOADPANCLIP, "a2", LOADPANCLIP_2);
+    attachAt(reg.LOADPANCLIP, "a3", LOADPANCLIP_3);
+    attachAt(reg.LOADPANCLIP, "a4", LOADPANCLIP_4);
+    reg.SELECTIONCLIP = screen("SelectionMc");
+    attachAt(reg.SELECTIONCLIP, "a1", SELECTIONCLIP_1);
+    attachAt(reg.SELECTIONCLIP, "a2", SELECTIONCLIP_2);
     toLabel(screen("pannals"), kEmpty);
     toLabel(screen("called"), kEmpty);
     toLabel(screen("LevelSelectMc"), "a1");
@@ -298,10 +298,10 @@ void MainClass::LdoorFunMain() {
 void MainClass::handleActivate() { plat::P().app.setKeepAwake(true); }
 
 void MainClass::handleDeactivate() {
-    const bool gameScreen = showsLabel(FrameClip, "a4");
+    const bool gameScreen = showsLabel(reg.FrameClip, "a4");
     TimerClass::ADSFREEZEFUN();  // a running ad break stops where it is
-    if (gameScreen) timedeactive = true;
-    if (currentMovieClip && FrameClip && FrameClip->currentFrame() >= 4) {
+    if (gameScreen) reg.timedeactive = true;
+    if (reg.currentMovieClip && reg.FrameClip && reg.FrameClip->currentFrame() >= 4) {
         if (LevelHooks* h = LevelTable::at(levelNum())) h->run(h->leaving);
         ClipRef fin = screen("FinPage");
         if (fin && fin->currentLabel() != kEmpty) {
@@ -320,7 +320,7 @@ void MainClass::handleDeactivate() {
 void MainClass::handleKeys(int) {}
 
 void MainClass::onResume() {
-    timedeactive = false;
+    reg.timedeactive = false;
     TimerClass::ADSRESUMEFUN();
 }
 
@@ -365,22 +365,22 @@ void MainClass::LevelSelectFun(plat::Event& e) {
     const int n = tbl::toInt(button->field("num"));
     LevelHooks* h = LevelTable::at(n);
     if (!h) return;  // no level of that number
-    LevelClip = button;
+    reg.LevelClip = button;
     removeLevelClips();
     createLevelClips(*h);
     readRow();
     forgetWindow();
     addLevelClips();
     TimerClass::TIMERVALCHECKFUN();
-    if (LOADPANCLIP) LOADPANCLIP->gotoAndPlay("a2");
+    if (reg.LOADPANCLIP) reg.LOADPANCLIP->gotoAndPlay("a2");
     toLabel(screen("PalImg"), tbl::label(n));
     toLabel(screen("SelectionMc"), "a1");
 }
 
 void MainClass::LOADPANCLIP_1() {
-    if (!LOADPANCLIP) return;
-    LOADPANCLIP->gotoAndStop("a1");
-    LOADPANCLIP->stop();
+    if (!reg.LOADPANCLIP) return;
+    reg.LOADPANCLIP->gotoAndStop("a1");
+    reg.LOADPANCLIP->stop();
 }
 
 void MainClass::LOADPANCLIP_2() { DisabledFunc(); }
@@ -390,7 +390,7 @@ void MainClass::LOADPANCLIP_3() {
     Ads::showPendingInterstitial();
 }
 
-void MainClass::LOADPANCLIP_4() { toLabel(LOADPANCLIP, "a1"); }
+void MainClass::LOADPANCLIP_4() { toLabel(reg.LOADPANCLIP, "a1"); }
 
 void MainClass::SELECTIONCLIP_1() {
     ResetClass::LEVELSLOADFUNC();
@@ -401,11 +401,11 @@ void MainClass::SELECTIONCLIP_1() {
         readRow();
     }
     TimerClass::TIMERVALCHECKFUN();
-    arm(childOf(SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
-    arm(childOf(SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
-    if (ClipRef load = childOf(SELECTIONCLIP, "loadbtn")) {
+    arm(childOf(reg.SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
+    arm(childOf(reg.SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
+    if (ClipRef load = childOf(reg.SELECTIONCLIP, "loadbtn")) {
         const PosRow* r = row();
-        if ((r && r->CurFrame > 0) || GAME_LOADED) {
+        if ((r && r->CurFrame > 0) || reg.GAME_LOADED) {
             load->gotoAndStop(2);
             arm(load, SelectloadbtnFun);
         } else {
@@ -413,13 +413,13 @@ void MainClass::SELECTIONCLIP_1() {
             disarm(load, SelectloadbtnFun);
         }
     }
-    arm(childOf(SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
+    arm(childOf(reg.SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
 }
 
 void MainClass::SELECTIONCLIP_2() {
-    arm(childOf(SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
-    arm(childOf(SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
-    arm(childOf(SELECTIONCLIP, "hint"), hintBtnFun);
+    arm(childOf(reg.SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
+    arm(childOf(reg.SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
+    arm(childOf(reg.SELECTIONCLIP, "hint"), hintBtnFun);
 }
 
 void MainClass::SelectplayBtnFun(plat::Event&) {
@@ -440,17 +440,17 @@ void MainClass::SelectplayBtnFun(plat::Event&) {
     toLabel(screen("called"), kEmpty);
     createLevelClips(*h);
     addLevelClips();
-    GAME_LOADED = true;
+    reg.GAME_LOADED = true;
     TimerClass::TIMERSTARTFUN();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERCLEARFUN();
     TimerClass::TIMERVALCHECKFUN();
     TimerClass::TIMERCHECKFUN();
-    disarm(childOf(SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
+    disarm(childOf(reg.SELECTIONCLIP, "play_btn"), SelectplayBtnFun);
     toLabel(screen("PalImg"), kEmpty);
-    toLabel(SELECTIONCLIP, "a2");
-    if (currentMovieClip) CurFrame = currentMovieClip->currentFrame();
-    if (PosRow* r = row()) r->CurFrame = CurFrame;
+    toLabel(reg.SELECTIONCLIP, "a2");
+    if (reg.currentMovieClip) reg.CurFrame = reg.currentMovieClip->currentFrame();
+    if (PosRow* r = row()) r->CurFrame = reg.CurFrame;
 }
 
 void MainClass::SelectloadbtnFun(plat::Event&) {
@@ -460,14 +460,14 @@ void MainClass::SelectloadbtnFun(plat::Event&) {
     TimerClass::TIMERVALCHECKFUN();
     // A countdown no play leaves (the record's start value 0, where a stored one was refused)
     // begins afresh rather than show -1 and start an ad break at the first tick.
-    if (!(TimerClass::TtimeCnt >= 1)) TimerClass::TtimeCnt = TimerClass::kCountdownStart;
+    if (!(TimerClass::reg.TtimeCnt >= 1)) TimerClass::reg.TtimeCnt = TimerClass::kCountdownStart;
     TimerClass::TIMERLOADFUN();
-    disarm(childOf(SELECTIONCLIP, "loadbtn"), SelectloadbtnFun);
-    toLabel(SELECTIONCLIP, "a2");
+    disarm(childOf(reg.SELECTIONCLIP, "loadbtn"), SelectloadbtnFun);
+    toLabel(reg.SELECTIONCLIP, "a2");
     TimerClass::TIMERCLEARFUN();
     TimerClass::TIMERCHECKFUN();
     toLabel(screen("PalImg"), kEmpty);
-    if (currentMovieClip) currentMovieClip->gotoAndStop(CurFrame > 0 ? CurFrame : 1);
+    if (reg.currentMovieClip) reg.currentMovieClip->gotoAndStop(reg.CurFrame > 0 ? reg.CurFrame : 1);
     forgetWindow();
     ResetClass::ZOOMSCRIPTCALLFUN();
     ResetClass::SameObjectFun();
@@ -488,24 +488,24 @@ void MainClass::SelectionrateBtnFun(plat::Event&) { Ads::showRatingsPageNow(); }
 
 void MainClass::ZoomCallFun(int first, int last) {
     ResetClass::ZOOMCHECKFUN();
-    ClipRef view = ZoomMC;
+    ClipRef view = reg.ZoomMC;
     if (!view) return;
     for (int k = first; k <= last; ++k)
         if (ClipRef hs = view->child(hotspotName(k))) hs->stop();
-    if (TopCount != 0) {
-        MClip = view->child(hotspotName(TopCount));
-        if (MClip) {
-            MClip->stop();
-            view->raiseToTop(*MClip.lock());
-            MClip->gotoAndStop(2);
+    if (reg.TopCount != 0) {
+        reg.MClip = view->child(hotspotName(reg.TopCount));
+        if (reg.MClip) {
+            reg.MClip->stop();
+            view->raiseToTop(*reg.MClip.lock());
+            reg.MClip->gotoAndStop(2);
             ResetClass::LEVELSBTNFun();
             return;
         }
         // A saved row naming a hotspot this view does not hold opens nothing: the view is shown
         // with no close-up open.
-        TopCount = 0;
-        IdNum = 0;
-        DOWNPRESSED = false;
+        reg.TopCount = 0;
+        reg.IdNum = 0;
+        reg.DOWNPRESSED = false;
         writeRow();
         ResetClass::LEVELSBTNFun();
     }
@@ -515,7 +515,7 @@ void MainClass::ZoomCallFun(int first, int last) {
         hs->setField("pid", k);
         hs->stop();
         hs->setField("ind", view->childIndex(*hs));
-        if (hs->currentFrame() == 1 && tbl::at(ClassRef.CompleteArr, k) == 0) arm(hs, ZoomPressedFun);
+        if (hs->currentFrame() == 1 && tbl::at(reg.ClassRef.CompleteArr, k) == 0) arm(hs, ZoomPressedFun);
         else disarm(hs, ZoomPressedFun);
     }
 }
@@ -523,13 +523,13 @@ void MainClass::ZoomCallFun(int first, int last) {
 void MainClass::ZoomPressedFun(plat::Event& e) {
     ClipRef hs = e.currentTarget ? e.currentTarget->ref() : nullptr;
     if (!hs) return;
-    MClip = hs;
+    reg.MClip = hs;
     disarm(hs, ZoomPressedFun);
     if (plat::Clip* holder = holderOf(hs)) holder->raiseToTop(*hs);
-    DOWNPRESSED = true;
-    if (currentMovieClip) CurFrame = currentMovieClip->currentFrame();
-    IdNum = tbl::toInt(hs->field("ind"));
-    TopCount = tbl::toInt(hs->field("pid"));
+    reg.DOWNPRESSED = true;
+    if (reg.currentMovieClip) reg.CurFrame = reg.currentMovieClip->currentFrame();
+    reg.IdNum = tbl::toInt(hs->field("ind"));
+    reg.TopCount = tbl::toInt(hs->field("pid"));
     writeRow();
     hs->gotoAndStop(2);
     ResetClass::LEVELSBTNFun();
@@ -548,13 +548,13 @@ void MainClass::LeftBtnFun(plat::Event&) { turn(LEFTArr, LEFTGOArr); }
 void MainClass::UpBtnFun(plat::Event&) {}
 
 void MainClass::DownBtnFun(plat::Event&) {
-    if (DOWNPARENT_PRESSED) {
+    if (reg.DOWNPARENT_PRESSED) {
         // A registration can outlive its close-up (the register then reads null once the clip is
         // gone): the press still only forgets it; a clip no longer shown is left where it is.
-        ClipRef nested = DOWNPARENT_CLIP;
+        ClipRef nested = reg.DOWNPARENT_CLIP;
         if (nested && nested->onStage()) nested->gotoAndStop("a1");
-        DOWNPARENT_CLIP = nullptr;
-        DOWNPARENT_PRESSED = false;
+        reg.DOWNPARENT_CLIP = nullptr;
+        reg.DOWNPARENT_PRESSED = false;
         ResetClass::ResetVariableFun();
         return;
     }
@@ -570,10 +570,10 @@ void MainClass::DownBtnFun(plat::Event&) {
 // =============================================================================================
 
 void MainClass::FinLevelFun() {
-    GAME_LOADED = false;
+    reg.GAME_LOADED = false;
     TimerClass::TIMERCLEARFUN();
     ClipRef fin = screen("FinPage");
-    if (ClipRef total = childOf(fin, "total_txt")) total->setText(std::to_string(TimerClass::Tscore));
+    if (ClipRef total = childOf(fin, "total_txt")) total->setText(std::to_string(TimerClass::reg.Tscore));
     zeroPosition();
     MainClearFun();  // the row stored as zero before the level's stores are emptied
     ResetClass::RESETFUN();
@@ -589,7 +589,7 @@ void MainClass::FinLevelFun() {
 void MainClass::FinpagerateBtnFun(plat::Event&) { Ads::showRatingsPageNow(); }
 
 void MainClass::playagainBtnFun(plat::Event&) {
-    GAME_LOADED = false;
+    reg.GAME_LOADED = false;
     zeroPosition();
     MainClearFun();
     ClipRef fin = screen("FinPage");
@@ -608,30 +608,30 @@ void MainClass::playagainBtnFun(plat::Event&) {
 // =============================================================================================
 
 void MainClass::MainSaveFun() {
-    if (!LevelClip) return;
+    if (!reg.LevelClip) return;
     writeRow();
-    if (!Main_SO) return;
-    Main_SO->set(kFrameArrKey, frameArrToValue());
-    Main_SO->flush();
+    if (!reg.Main_SO) return;
+    reg.Main_SO->set(kFrameArrKey, frameArrToValue());
+    reg.Main_SO->flush();
 }
 
 void MainClass::MainLoadFun() {
-    if (!Main_SO) return;
-    if (std::optional<Value> v = Main_SO->get(kFrameArrKey)) frameArrFromValue(*v);
+    if (!reg.Main_SO) return;
+    if (std::optional<Value> v = reg.Main_SO->get(kFrameArrKey)) frameArrFromValue(*v);
 }
 
 void MainClass::MainClearFun() {
     // One atomic replace: there is no moment, nor a crash, at which the other levels' rows are
     // not stored.
-    if (Main_SO) Main_SO->replaceAll({{kFrameArrKey, frameArrToValue()}});
+    if (reg.Main_SO) reg.Main_SO->replaceAll({{kFrameArrKey, frameArrToValue()}});
 }
 
 Value MainClass::frameArrToValue() {
     Value::Array table;
-    table.reserve(FrameArr.size());
+    table.reserve(reg.FrameArr.size());
     table.emplace_back("");
-    for (std::size_t n = 1; n < FrameArr.size(); ++n) {
-        const PosRow& r = FrameArr[n];
+    for (std::size_t n = 1; n < reg.FrameArr.size(); ++n) {
+        const PosRow& r = reg.FrameArr[n];
         table.emplace_back(Value::Array{Value(""), Value(r.CurFrame), Value(r.IdNum), Value(r.TopCount),
                                         Value(r.DOWNPRESSED)});
     }
@@ -659,6 +659,6 @@ bool MainClass::frameArrFromValue(const Value& v) {
         if ((ints[2] > 0) != *open || (ints[2] == 0 && ints[1] != 0) || (ints[0] == 0 && ints[2] != 0)) return false;
         rows[n] = PosRow{ints[0], ints[1], ints[2], *open};
     }
-    FrameArr = std::move(rows);
+    reg.FrameArr = std::move(rows);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "com/shell/LevelApi.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
+#include "platform/settings.h"
 
 namespace plat {
 class Store;
@@ -36,112 +37,107 @@ struct VideoOptions {
     std::string consentString;
 };
 
-struct MainClass {
-    // ======================================================================================
-    // Clip and class references (all start empty)
-    // ======================================================================================
-    inline static plat::ClipRef MainMC;            // the main clip; the input lock acts on it, drags listen on it
-    inline static plat::ClipRef FrameClip;         // the main clip as holder of the screens (same object)
-    inline static plat::ClipRef LevelClip;         // level button last chosen; its field "num" is the level number
-    inline static plat::ClipRef currentMovieClip;  // current level's scene clip; empty while no level is loaded
-    inline static plat::ClipRef currentClassClip;  // current level's controller clip
-    inline static GlobeRef ClassRef;               // current level's state record (empty: none)
-    inline static plat::WeakClipRef ZoomMC;            // hotspot container of the view shown (Clip1, Clip2, …)
-    inline static plat::WeakClipRef MClip;             // the hotspot whose close-up is open
-    inline static plat::ClipRef ContentClip;       // the level's inventory page (content1 … content5)
-    inline static plat::ClipRef PannalMoveClip;    // the inventory page that the scroll arrows move
-    inline static plat::ClipRef CalledParentClip;  // the flying picture `called`
-    inline static plat::ClipRef CalledClip;        // its frame set (called1 … called5)
-    inline static plat::ClipRef PannalClip;        // the inventory icon last pressed
-    inline static plat::ClipRef LOADCLIP;          // Load_Mc
-    inline static plat::ClipRef LOADPANCLIP;       // Loadpan_mc
-    inline static plat::ClipRef SELECTIONCLIP;     // SelectionMc
-    inline static plat::ClipRef ADSCLIP;           // nMc
-    inline static plat::ClipRef ADS_SUBCLIP;       // nMc's ins
+// The progress table as it starts: one zero position row per registered level.
+inline std::vector<PosRow> startFrameArr() { return std::vector<PosRow>(static_cast<std::size_t>(LevelTable::size()) + 1); }
+
+// Every register, reference, counter and flag the shell keeps while the app runs, in one value with
+// its start values: the in-process restart is one assignment (MainClass::resetAllState). The
+// members keep the game's names: MainClass::reg.HIT_ID, reg.CurFrame, …
+struct MainRegisters {
+    // ---- clip and class references (all start empty)
+    plat::ClipRef MainMC;            // the main clip; the input lock acts on it, drags listen on it
+    plat::ClipRef FrameClip;         // the main clip as holder of the screens (same object)
+    plat::ClipRef LevelClip;         // level button last chosen; its field "num" is the level number
+    plat::ClipRef currentMovieClip;  // current level's scene clip; empty while no level is loaded
+    plat::ClipRef currentClassClip;  // current level's controller clip
+    GlobeRef ClassRef;               // current level's state record (empty: none)
+    plat::WeakClipRef ZoomMC;            // hotspot container of the view shown (Clip1, Clip2, …)
+    plat::WeakClipRef MClip;             // the hotspot whose close-up is open
+    plat::ClipRef ContentClip;       // the level's inventory page (content1 … content5)
+    plat::ClipRef PannalMoveClip;    // the inventory page that the scroll arrows move
+    plat::ClipRef CalledParentClip;  // the flying picture `called`
+    plat::ClipRef CalledClip;        // its frame set (called1 … called5)
+    plat::ClipRef PannalClip;        // the inventory icon last pressed
+    plat::ClipRef LOADCLIP;          // Load_Mc
+    plat::ClipRef LOADPANCLIP;       // Loadpan_mc
+    plat::ClipRef SELECTIONCLIP;     // SelectionMc
+    plat::ClipRef ADSCLIP;           // nMc
+    plat::ClipRef ADS_SUBCLIP;       // nMc's ins
 
     // Fields that the shell sets on authored clips (plat::Clip::setField):
     // level button "num"; hotspot "pid" and "ind"; inventory icon "id".
 
-    // ======================================================================================
-    // Hit-target registers (the one drop target armed at a time)
-    // ======================================================================================
+    // ---- hit-target registers (the one drop target armed at a time)
+    plat::WeakClipRef HIT_MOVE_CLIP;    // clip the dragged picture must overlap
+    plat::WeakClipRef HIT_PARENT_CLIP;  // target clip that goes on when the right item arrives
+    int HIT_ID = 0;                 // item id the target takes; 0 none; kWaitAnyId waiting
+    plat::WeakClipRef TEMP_HIT_MOVE_CLIP;    // registers set aside while the window shows a page
+    plat::WeakClipRef TEMP_HIT_PARENT_CLIP;
+    int TEMP_HIT_ID = 0;
+
+    // ---- nested close-up registers (set by levels, cleared by the down button)
+    plat::WeakClipRef DOWNPARENT_CLIP;    // clip the down button first sends back to "a1"
+    bool DOWNPARENT_PRESSED = false;  // a nested close-up is open
+
+    // ---- the shell's copy of the current level's position row
+    int CurFrame = 0;
+    int IdNum = 0;
+    int TopCount = 0;
+    bool DOWNPRESSED = false;
+
+    // ---- engine counters and flags
+    int CollectNum = 0;            // id of the item of the last pickup
+    int INWIND_INT = 0;            // item whose window page shows; 0 while "empty"
+    int PanNum = 0;                // slot of a multi-item target for the drop in progress
+    bool DragObject = false;       // a drag is in progress
+    bool SAMEOBJECT_FOUND = false; // the dragged item is the level's counted item
+    int SAME_OBJINT = 0;           // copies the counted item's target needs
+    int SAME_OBJVALINT = 0;        // level whose counted-item step list applies
+    bool GAME_LOADED = false;      // from new game until finish, play again or leaving
+
+    // ---- flags shared with the service classes
+    bool gametimeStart = false;   // play time counts; the banner shows only while true
+    bool timedeactive = false;    // app in the background with the game screen showing
+    bool adStatus = false;        // a running ad break was frozen by a deactivation
+    bool gameInterPause = false;  // play paused for lack of a network
+    bool Hint_clicked = false;    // hint dialog open and not yet answered
+    bool yes_Clicked = false;
+    bool no_Clicked = false;
+    bool screenDismiss = false;   // a video ad was shown for the hint and closed in this visit
+    bool RequestFilled = false;   // a video advertisement is loaded and ready
+
+    plat::VideoAdNetwork* VideoAds = nullptr;  // the video service, set by Ads::VideoAdsSetup
+    std::shared_ptr<plat::VideoAd> interstitialVideoAd;  // last ad reported for our zone
+    std::string cur_app_id;       // app id the video service was configured with
+    std::string cur_video_zone;   // zone id it was configured with
+    std::string zoneStr;          // zone id of the last video event
+    VideoOptions options;         // the video service's options
+
+    // ---- store
+    std::shared_ptr<plat::Store> Main_SO;  // "mainsharedshhh", opened by construct()
+
+    // ---- identifiers: the game's own values (the settings' defaults); construct() takes them from
+    // the settings, which may override them. Never logged.
+    std::string bta = plat::Settings{}.bannerUnitId;                          // banner unit
+    std::string ita = plat::Settings{}.interstitialUnitId;                          // interstitial unit
+    std::string android_app_id = plat::Settings{}.videoAppId;      // video network app
+    std::string android_video_zone = plat::Settings{}.videoZoneId;  // video network zone
+    std::string PUSH_APP_ID = plat::Settings{}.pushAppId;            // push service app
+    std::string PUSH_SENDER_NUMBER = plat::Settings{}.pushSenderNumber;  // push sender project number
+
+    // The progress table: one position row per level, index 0 unused (Saving, below).
+    std::vector<PosRow> FrameArr = startFrameArr();
+};
+
+struct MainClass {
+    static std::vector<PosRow> startFrameArr() { return ::startFrameArr(); }
+
     static constexpr int kWaitAnyId = 100;  // HIT_ID of a multi-item target waiting for any of its items
 
-    inline static plat::WeakClipRef HIT_MOVE_CLIP;    // clip the dragged picture must overlap
-    inline static plat::WeakClipRef HIT_PARENT_CLIP;  // target clip that goes on when the right item arrives
-    inline static int HIT_ID = 0;                 // item id the target takes; 0 none; kWaitAnyId waiting
-    inline static plat::WeakClipRef TEMP_HIT_MOVE_CLIP;    // registers set aside while the window shows a page
-    inline static plat::WeakClipRef TEMP_HIT_PARENT_CLIP;
-    inline static int TEMP_HIT_ID = 0;
-
-    // ======================================================================================
-    // Nested close-up registers (set by levels, cleared by the down button)
-    // ======================================================================================
-    inline static plat::WeakClipRef DOWNPARENT_CLIP;    // clip the down button first sends back to "a1"
-    inline static bool DOWNPARENT_PRESSED = false;  // a nested close-up is open
-
-    // ======================================================================================
-    // The shell's copy of the current level's position row
-    // ======================================================================================
-    inline static int CurFrame = 0;
-    inline static int IdNum = 0;
-    inline static int TopCount = 0;
-    inline static bool DOWNPRESSED = false;
-
-    // ======================================================================================
-    // Engine counters and flags
-    // ======================================================================================
-    inline static int CollectNum = 0;            // id of the item of the last pickup
-    inline static int INWIND_INT = 0;            // item whose window page shows; 0 while "empty"
-    inline static int PanNum = 0;                // slot of a multi-item target for the drop in progress
-    inline static bool DragObject = false;       // a drag is in progress
-    inline static bool SAMEOBJECT_FOUND = false; // the dragged item is the level's counted item
-    inline static int SAME_OBJINT = 0;           // copies the counted item's target needs
-    inline static int SAME_OBJVALINT = 0;        // level whose counted-item step list applies
-    inline static bool GAME_LOADED = false;      // from new game until finish, play again or leaving
-
-    // ======================================================================================
-    // Flags shared with the service classes
-    // ======================================================================================
-    inline static bool gametimeStart = false;   // play time counts; the banner shows only while true
-    inline static bool timedeactive = false;    // app in the background with the game screen showing
-    inline static bool adStatus = false;        // a running ad break was frozen by a deactivation
-    inline static bool gameInterPause = false;  // play paused for lack of a network
-    inline static bool Hint_clicked = false;    // hint dialog open and not yet answered
-    inline static bool yes_Clicked = false;
-    inline static bool no_Clicked = false;
-    inline static bool screenDismiss = false;   // a video ad was shown for the hint and closed in this visit
-    inline static bool RequestFilled = false;   // a video advertisement is loaded and ready
-
-    inline static plat::VideoAdNetwork* VideoAds = nullptr;  // the video service, set by Ads::VideoAdsSetup
-    inline static std::shared_ptr<plat::VideoAd> interstitialVideoAd;  // last ad reported for our zone
-    inline static std::string cur_app_id;       // app id the video service was configured with
-    inline static std::string cur_video_zone;   // zone id it was configured with
-    inline static std::string zoneStr;          // zone id of the last video event
-    inline static VideoOptions options;         // the video service's options
-
-    // ======================================================================================
-    // Store
-    // ======================================================================================
-    inline static std::shared_ptr<plat::Store> Main_SO;  // "mainsharedshhh", opened by construct()
-
-    // ======================================================================================
-    // Identifiers: the game's own values; construct() takes them from the settings, which may
-    // override them. Never logged.
-    // ======================================================================================
-    static constexpr const char* kBta = "ca-app-pub-5031768830157659/6087315528";
-    static constexpr const char* kIta = "ca-app-pub-5031768830157659/1650483396";
-    static constexpr const char* kAndroidAppId = "app2d51f0c7b3e8a6d914";
-    static constexpr const char* kAndroidVideoZone = "vz5c08e1b7d2f96a4e30";
-    static constexpr const char* kPushAppId = "9e2b07d3-58fc-41a0-b6e8-d07f2c915be3";
-    static constexpr const char* kPushSenderNumber = "31826093172";
-
-    inline static std::string bta = kBta;                          // banner unit
-    inline static std::string ita = kIta;                          // interstitial unit
-    inline static std::string android_app_id = kAndroidAppId;      // video network app
-    inline static std::string android_video_zone = kAndroidVideoZone;  // video network zone
-    inline static std::string PUSH_APP_ID = kPushAppId;            // push service app
-    inline static std::string PUSH_SENDER_NUMBER = kPushSenderNumber;  // push sender project number
+    // Every register, reference, counter and flag of the shell (MainRegisters, above), in one value:
+    // MainClass::reg.HIT_ID, reg.CurFrame, …
+    using Registers = MainRegisters;
+    inline static Registers reg;
 
     // ======================================================================================
     // Per-level tables, indexed by the level number n (index 0 unused), made from the levels'
@@ -153,9 +149,6 @@ struct MainClass {
     inline static tbl::Texts CLASSArr;     // its state record
     // (The clips and ClassRef come from LevelTable::at(n): createScene, createController, Globe.)
 
-    // The progress table: one position row per level, index 0 unused.
-    static std::vector<PosRow> startFrameArr() { return std::vector<PosRow>(static_cast<std::size_t>(LevelTable::size()) + 1); }
-    inline static std::vector<PosRow> FrameArr;
 
     // Level chooser: frame f shows the button of level ItemClipArr[f] (the last level on frame 1).
     inline static tbl::Ints ItemClipArr;
@@ -186,12 +179,12 @@ struct MainClass {
     // ======================================================================================
 
     // The current level number: "num" of LevelClip; 0 before any level was chosen.
-    static int levelNum() { return LevelClip ? tbl::toInt(LevelClip->field("num")) : 0; }
+    static int levelNum() { return reg.LevelClip ? tbl::toInt(reg.LevelClip->field("num")) : 0; }
 
     // Row n of the progress table for the current level; null when no level (or n out of range).
     static PosRow* row() { return rowOf(levelNum()); }
     static PosRow* rowOf(int n) {
-        return n >= 1 && n < static_cast<int>(FrameArr.size()) ? &FrameArr[static_cast<std::size_t>(n)] : nullptr;
+        return n >= 1 && n < static_cast<int>(reg.FrameArr.size()) ? &reg.FrameArr[static_cast<std::size_t>(n)] : nullptr;
     }
 
     // To arm a control: hand cursor and a listener (tap unless said). To disarm: the reverse.
@@ -208,10 +201,10 @@ struct MainClass {
 
     // The input lock: one switch on the main clip, not a count.
     static void DisabledFunc() {  // input off for the main clip and everything in it
-        if (MainMC) MainMC->setTakesInput(false);
+        if (reg.MainMC) reg.MainMC->setTakesInput(false);
     }
     static void EnabledFunc() {  // input on again
-        if (MainMC) MainMC->setTakesInput(true);
+        if (reg.MainMC) reg.MainMC->setTakesInput(true);
     }
 
     // ======================================================================================
@@ -337,75 +330,5 @@ struct MainClass {
     // In-process restart: every variable above back to its start value. Touches no clip,
     // listener, timer or store (the platform is reset on its own).
     // ======================================================================================
-    static void resetAllState() {
-        MainMC = nullptr;
-        FrameClip = nullptr;
-        LevelClip = nullptr;
-        currentMovieClip = nullptr;
-        currentClassClip = nullptr;
-        ClassRef = GlobeRef{};
-        ZoomMC = nullptr;
-        MClip = nullptr;
-        ContentClip = nullptr;
-        PannalMoveClip = nullptr;
-        CalledParentClip = nullptr;
-        CalledClip = nullptr;
-        PannalClip = nullptr;
-        LOADCLIP = nullptr;
-        LOADPANCLIP = nullptr;
-        SELECTIONCLIP = nullptr;
-        ADSCLIP = nullptr;
-        ADS_SUBCLIP = nullptr;
-
-        HIT_MOVE_CLIP = nullptr;
-        HIT_PARENT_CLIP = nullptr;
-        HIT_ID = 0;
-        TEMP_HIT_MOVE_CLIP = nullptr;
-        TEMP_HIT_PARENT_CLIP = nullptr;
-        TEMP_HIT_ID = 0;
-
-        DOWNPARENT_CLIP = nullptr;
-        DOWNPARENT_PRESSED = false;
-
-        CurFrame = 0;
-        IdNum = 0;
-        TopCount = 0;
-        DOWNPRESSED = false;
-
-        CollectNum = 0;
-        INWIND_INT = 0;
-        PanNum = 0;
-        DragObject = false;
-        SAMEOBJECT_FOUND = false;
-        SAME_OBJINT = 0;
-        SAME_OBJVALINT = 0;
-        GAME_LOADED = false;
-
-        gametimeStart = false;
-        timedeactive = false;
-        adStatus = false;
-        gameInterPause = false;
-        Hint_clicked = false;
-        yes_Clicked = false;
-        no_Clicked = false;
-        screenDismiss = false;
-        RequestFilled = false;
-        VideoAds = nullptr;
-        interstitialVideoAd = nullptr;
-        cur_app_id.clear();
-        cur_video_zone.clear();
-        zoneStr.clear();
-        options = VideoOptions{};
-
-        Main_SO = nullptr;
-
-        bta = kBta;
-        ita = kIta;
-        android_app_id = kAndroidAppId;
-        android_video_zone = kAndroidVideoZone;
-        PUSH_APP_ID = kPushAppId;
-        PUSH_SENDER_NUMBER = kPushSenderNumber;
-
-        FrameArr = startFrameArr();
-    }
+    static void resetAllState() { reg = Registers{}; }
 };

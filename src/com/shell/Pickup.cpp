@@ -42,18 +42,18 @@ std::string countName(int id) { return "OBJECT" + std::to_string(id) + "COUNT"; 
 bool isCountedItem(int id) { return tbl::find1(tbl::row(MainClass::SAMEOBJArr, MainClass::levelNum()), id) > 0; }
 
 ClipRef icon(int id) {
-    return MainClass::ContentClip ? MainClass::ContentClip->child("md" + std::to_string(id)) : nullptr;
+    return MainClass::reg.ContentClip ? MainClass::reg.ContentClip->child("md" + std::to_string(id)) : nullptr;
 }
 
 ClipRef panelArrow(const char* name) {
-    if (!MainClass::FrameClip) return nullptr;
-    ClipRef panel = MainClass::FrameClip->child("pannals");
+    if (!MainClass::reg.FrameClip) return nullptr;
+    ClipRef panel = MainClass::reg.FrameClip->child("pannals");
     return panel ? panel->child(name) : nullptr;
 }
 
 // Whether the pickup clip lies in the inspection window, that is on the page it shows.
 bool onWindowPage(const plat::Clip& pick) {
-    const plat::Clip* window = MainClass::currentMovieClip ? MainClass::currentMovieClip->childPtr("InWind") : nullptr;
+    const plat::Clip* window = MainClass::reg.currentMovieClip ? MainClass::reg.currentMovieClip->childPtr("InWind") : nullptr;
     if (!window) return false;
     for (const plat::Clip* c = pick.parent(); c; c = c->parent())
         if (c == window) return true;
@@ -67,12 +67,12 @@ bool onWindowPage(const plat::Clip& pick) {
 void windowRule(const plat::Clip& pick) {
     if (!onWindowPage(pick)) return;
     const int n = MainClass::levelNum();
-    const int k = MainClass::INWIND_INT == 0 ? 0 : tbl::find1(tbl::row(MainClass::INWINDArr, n), MainClass::INWIND_INT);
+    const int k = MainClass::reg.INWIND_INT == 0 ? 0 : tbl::find1(tbl::row(MainClass::INWINDArr, n), MainClass::reg.INWIND_INT);
     if (k == 0 || tbl::at(MainClass::INWSPLICEINDArr, n, k) != 1) return;
     if (const LevelHooks* h = ResetClass::level(); h && tbl::has(h->facts.pages, k - 1))
         for (int item : h->facts.pages[static_cast<std::size_t>(k - 1)].usedUpOnce)
-            if (tbl::at(MainClass::ClassRef.ObjectTakeArr, item) != 1) return;
-    MainClass::PannalSpliceFun(MainClass::INWIND_INT);
+            if (tbl::at(MainClass::reg.ClassRef.ObjectTakeArr, item) != 1) return;
+    MainClass::PannalSpliceFun(MainClass::reg.INWIND_INT);
 }
 
 }  // namespace
@@ -80,54 +80,54 @@ void windowRule(const plat::Clip& pick) {
 // ------------------------------------------------------------------------------------- pickup
 
 void MainClass::ObjectTakeClipFun(plat::Event& e) {
-    if (!e.currentTarget || !ClassRef.isSet()) return;
+    if (!e.currentTarget || !reg.ClassRef.isSet()) return;
     int id = 0, copy = 0;
     if (!parsePickupName(e.currentTarget->name(), id, copy)) return;
     ClipRef pick = e.currentTarget->ref();
 
-    CollectNum = id;
+    reg.CollectNum = id;
     DisabledFunc();
     // An id beyond the record's table counts as taken: nothing is added for it.
-    if (tbl::at(ClassRef.ObjectTakeArr, id, 1) == 0) {
-        tbl::set(ClassRef.ObjectTakeArr, id, 1);
+    if (tbl::at(reg.ClassRef.ObjectTakeArr, id, 1) == 0) {
+        tbl::set(reg.ClassRef.ObjectTakeArr, id, 1);
         windowRule(*pick);
-        tbl::pushFront(ClassRef.array, id);
+        tbl::pushFront(reg.ClassRef.array, id);
     }
     disarm(pick, ObjectTakeClipFun);
     pick->setVisible(false);
 
-    if (CalledParentClip) CalledParentClip->setAlpha(1);
-    if (CalledClip) {
-        CalledClip->setAlpha(1);
-        CalledClip->gotoAndStop(id);
+    if (reg.CalledParentClip) reg.CalledParentClip->setAlpha(1);
+    if (reg.CalledClip) {
+        reg.CalledClip->setAlpha(1);
+        reg.CalledClip->gotoAndStop(id);
     }
     pannalResetFun();
-    if (CalledParentClip) CalledParentClip->setPos(e.stageX, e.stageY);
+    if (reg.CalledParentClip) reg.CalledParentClip->setPos(e.stageX, e.stageY);
     DisabledFunc();
 
     // A copy of a counted item raises the held count; one picked up while another is held only
     // flies to the centre.
     bool fullFlight = true;
     if (copy != 0) {
-        if (int* held = ClassRef.counter(countName(id))) {
+        if (int* held = reg.ClassRef.counter(countName(id))) {
             fullFlight = *held == 0;
             ++*held;
         }
-        if (int* flag = ClassRef.counter(countName(id) + "_" + std::to_string(copy))) *flag = 1;
+        if (int* flag = reg.ClassRef.counter(countName(id) + "_" + std::to_string(copy))) *flag = 1;
     }
-    if (!CalledParentClip) {  // nothing to fly: end at once
+    if (!reg.CalledParentClip) {  // nothing to fly: end at once
         forloop2(nullptr);
         return;
     }
-    plat::P().tweens().to(CalledParentClip, kFlyOutMs,
+    plat::P().tweens().to(reg.CalledParentClip, kFlyOutMs,
                           {{plat::Prop::X, kCentreX}, {plat::Prop::Y, kCentreY},
                            {plat::Prop::ScaleX, 2}, {plat::Prop::ScaleY, 2}},
                           plat::Ease::QuadOut, fullFlight ? zoomfun1 : forloop2);
 }
 
 void MainClass::pannalResetFun() {
-    if (!ContentClip || !ClassRef.total) return;
-    for (int k = 1; k <= *ClassRef.total; ++k)
+    if (!reg.ContentClip || !reg.ClassRef.total) return;
+    for (int k = 1; k <= *reg.ClassRef.total; ++k)
         if (ClipRef c = icon(k)) c->gotoAndStop(1);
 }
 
@@ -142,14 +142,14 @@ void MainClass::zoomfun2(const plat::ClipRef& c) {
 }
 
 void MainClass::forloop2(const plat::ClipRef&) {
-    if (isCountedItem(CollectNum))
-        if (ClipRef c = icon(CollectNum))
+    if (isCountedItem(reg.CollectNum))
+        if (ClipRef c = icon(reg.CollectNum))
             if (ClipRef t = c->child("stxt"))
-                if (const int* held = ClassRef.counter(countName(CollectNum))) t->setText(std::to_string(*held));
-    if (CalledParentClip) {
-        CalledParentClip->clearFilters();
-        CalledParentClip->setScale(1);
-        CalledParentClip->setX(kParkedX);
+                if (const int* held = reg.ClassRef.counter(countName(reg.CollectNum))) t->setText(std::to_string(*held));
+    if (reg.CalledParentClip) {
+        reg.CalledParentClip->clearFilters();
+        reg.CalledParentClip->setScale(1);
+        reg.CalledParentClip->setX(kParkedX);
     }
     EnabledFunc();
     funloop();
@@ -158,13 +158,13 @@ void MainClass::forloop2(const plat::ClipRef&) {
 // ------------------------------------------------------------------------------------- layout
 
 void MainClass::funloop() {
-    if (!ClassRef.array) return;
+    if (!reg.ClassRef.array) return;
     if (const LevelHooks* h = ResetClass::level(); h && h->itemRules && h->itemRules(*h)) funloop();
-    const std::vector<int>& list = *ClassRef.array;
+    const std::vector<int>& list = *reg.ClassRef.array;
     for (std::size_t i = 0; i < list.size(); ++i) {
         ClipRef c = icon(list[i]);
         if (!c) continue;
-        if (ClipRef slot = ContentClip->child("nn" + std::to_string(i))) c->setPos(slot->x(), slot->y());
+        if (ClipRef slot = reg.ContentClip->child("nn" + std::to_string(i))) c->setPos(slot->x(), slot->y());
         c->gotoAndStop(1);
         c->setVisible(true);
         c->setAlpha(1);
@@ -172,11 +172,11 @@ void MainClass::funloop() {
 }
 
 void MainClass::PannalSpliceFun(int id) {
-    if (ClassRef.array) {
-        const int at = tbl::find0(ClassRef.array, id);
+    if (reg.ClassRef.array) {
+        const int at = tbl::find0(reg.ClassRef.array, id);
         if (at >= 0) {
             if (ClipRef c = icon(id)) c->setX(kRemovedX);
-            ClassRef.array->erase(ClassRef.array->begin() + at);
+            reg.ClassRef.array->erase(reg.ClassRef.array->begin() + at);
         }
     }
     funloop();
@@ -187,35 +187,35 @@ void MainClass::PannalSpliceFun(int id) {
 void MainClass::InvFun() {
     // The go-function calls this each time the level is chosen or started anew: a pickup made
     // before belongs to an earlier visit.
-    CollectNum = 0;
-    PannalMoveClip = ContentClip;
-    if (!PannalMoveClip) return;
+    reg.CollectNum = 0;
+    reg.PannalMoveClip = reg.ContentClip;
+    if (!reg.PannalMoveClip) return;
     // The counted item's icon.
     for (int id : tbl::row(SAMEOBJArr, levelNum()))
         if (id != 0)
             if (ClipRef c = icon(id)) Obj1_4_40Fun(c);
-    const int a1 = PannalMoveClip->frameOf("a1");
-    if (a1 > 0) PannalMoveClip->addFrameScript(a1, InventoryMoveFun);
+    const int a1 = reg.PannalMoveClip->frameOf("a1");
+    if (a1 > 0) reg.PannalMoveClip->addFrameScript(a1, InventoryMoveFun);
 }
 
 void MainClass::InventoryMoveFun() {
-    if (!PannalMoveClip) return;
-    const double y = PannalMoveClip->y();
+    if (!reg.PannalMoveClip) return;
+    const double y = reg.PannalMoveClip->y();
     if (y > kScrollBottom) arm(panelArrow("Up_Arr"), udown_fun, plat::EventType::Press);
     if (y <= 0) arm(panelArrow("Down_Arr"), ddown_fun);
 }
 
 void MainClass::udown_fun(plat::Event&) {
-    if (!PannalMoveClip || !(PannalMoveClip->y() > kScrollBottom)) return;
+    if (!reg.PannalMoveClip || !(reg.PannalMoveClip->y() > kScrollBottom)) return;
     DisabledFunc();
-    plat::P().tweens().to(PannalMoveClip, kScrollMs, {{plat::Prop::Y, PannalMoveClip->y() - kScrollStep}},
+    plat::P().tweens().to(reg.PannalMoveClip, kScrollMs, {{plat::Prop::Y, reg.PannalMoveClip->y() - kScrollStep}},
                           plat::Ease::QuadOut, endFun);
 }
 
 void MainClass::ddown_fun(plat::Event&) {
-    if (!PannalMoveClip || !(PannalMoveClip->y() < 0)) return;
+    if (!reg.PannalMoveClip || !(reg.PannalMoveClip->y() < 0)) return;
     DisabledFunc();
-    plat::P().tweens().to(PannalMoveClip, kScrollMs, {{plat::Prop::Y, PannalMoveClip->y() + kScrollStep}},
+    plat::P().tweens().to(reg.PannalMoveClip, kScrollMs, {{plat::Prop::Y, reg.PannalMoveClip->y() + kScrollStep}},
                           plat::Ease::QuadOut, endFun);
 }
 

@@ -36,16 +36,16 @@ void ResetClass::InCallFun() {
 }
 
 void ResetClass::ZOOMCHECKFUN() {
-    if (level()) call(MainClass::ClassRef.UpdateFun);
+    if (level()) call(MainClass::reg.ClassRef.UpdateFun);
 }
 
 void ResetClass::SameObjectFun() {
     const LevelHooks* h = level();
     const int item = h ? h->facts.counted.item : 0;
     if (item <= 0) return;
-    const int* held = MainClass::ClassRef.counter("OBJECT" + std::to_string(item) + "COUNT");
-    if (!held || *held == 0 || !MainClass::ContentClip) return;
-    if (plat::ClipRef icon = MainClass::ContentClip->child("md" + std::to_string(item)))
+    const int* held = MainClass::reg.ClassRef.counter("OBJECT" + std::to_string(item) + "COUNT");
+    if (!held || *held == 0 || !MainClass::reg.ContentClip) return;
+    if (plat::ClipRef icon = MainClass::reg.ContentClip->child("md" + std::to_string(item)))
         if (plat::ClipRef count = icon->child("stxt")) count->setText(std::to_string(*held));
 }
 

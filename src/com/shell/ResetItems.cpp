@@ -27,9 +27,9 @@ int slotOf(const std::vector<int>* items, int id, int slots) {
 }
 
 const std::vector<int>* itemsOf(const SlotTarget& t) {
-    return t.second ? M::ClassRef.MHitObjArr1 : M::ClassRef.MHitObjArr;
+    return t.second ? M::reg.ClassRef.MHitObjArr1 : M::reg.ClassRef.MHitObjArr;
 }
-std::vector<int>* fillsOf(const SlotTarget& t) { return t.second ? M::ClassRef.MHitArr1 : M::ClassRef.MHitArr; }
+std::vector<int>* fillsOf(const SlotTarget& t) { return t.second ? M::reg.ClassRef.MHitArr1 : M::reg.ClassRef.MHitArr; }
 
 // The current level's slot target of the registered close-up; null when it is none.
 const SlotTarget* targetNamed(const LevelHooks* h, const ClipRef& c) {
@@ -59,9 +59,9 @@ void registerAgain(int hotspot) {
             if (s.hotspot == hotspot) t = &s;
     if (!t) return;
     ClipRef target = h->clip(t->clip);
-    M::HIT_ID = M::kWaitAnyId;
-    M::HIT_MOVE_CLIP = !t->markerIsOverlap && target ? target->child("hitMc") : nullptr;
-    M::HIT_PARENT_CLIP = target;
+    M::reg.HIT_ID = M::kWaitAnyId;
+    M::reg.HIT_MOVE_CLIP = !t->markerIsOverlap && target ? target->child("hitMc") : nullptr;
+    M::reg.HIT_PARENT_CLIP = target;
 }
 
 // Slot k of target T is filled; T goes on once every slot is, else it waits again after a pause.
@@ -84,46 +84,46 @@ void slotFill(const ClipRef& target, const SlotTarget& t, int k) {
 }  // namespace
 
 void ResetClass::EachLevelCheckFun() {
-    if (M::SAMEOBJECT_FOUND || !M::CalledParentClip || !M::PannalClip || !M::HIT_PARENT_CLIP || M::HIT_ID == 0)
+    if (M::reg.SAMEOBJECT_FOUND || !M::reg.CalledParentClip || !M::reg.PannalClip || !M::reg.HIT_PARENT_CLIP || M::reg.HIT_ID == 0)
         return;
     const LevelHooks* h = level();
-    const int id = tbl::toInt(M::PannalClip->field("id"));
-    const ClipRef& target = M::HIT_PARENT_CLIP;
+    const int id = tbl::toInt(M::reg.PannalClip->field("id"));
+    const ClipRef& target = M::reg.HIT_PARENT_CLIP;
     // The clue viewer takes any item of the slot table in place of the one it registered.
-    if (isViewer(h, target) && M::HIT_MOVE_CLIP && M::HIT_ID != id) {
-        if (slotOf(M::ClassRef.MHitObjArr, id, h->facts.viewer.slots) > 0) M::HIT_ID = id;
+    if (isViewer(h, target) && M::reg.HIT_MOVE_CLIP && M::reg.HIT_ID != id) {
+        if (slotOf(M::reg.ClassRef.MHitObjArr, id, h->facts.viewer.slots) > 0) M::reg.HIT_ID = id;
     }
     if (const SlotTarget* t = targetNamed(h, target)) {
         if (int k = slotOf(itemsOf(*t), id, t->slots)) {
-            if (t->markerIsOverlap) M::HIT_MOVE_CLIP = nullptr;
-            M::PanNum = k;
-            M::HIT_ID = id;
+            if (t->markerIsOverlap) M::reg.HIT_MOVE_CLIP = nullptr;
+            M::reg.PanNum = k;
+            M::reg.HIT_ID = id;
             if (t->markerIsOverlap) LevelGoCheckFun(k);
         }
     }
 }
 
 void ResetClass::LevelGoCheckFun(int k) {
-    const SlotTarget* t = targetNamed(level(), M::HIT_PARENT_CLIP);
-    const int step = tbl::at(M::ClassRef.MHitValArr, k);
-    if (k != 0 && !M::HIT_MOVE_CLIP && t && t->markerIsOverlap && slotOf(itemsOf(*t), M::HIT_ID, t->slots) > 0 &&
-        step > 0 && tbl::at(M::ClassRef.HitProcessArr, step) == 1) {
-        M::HIT_MOVE_CLIP = M::HIT_PARENT_CLIP->child(t->marker + std::to_string(k));
+    const SlotTarget* t = targetNamed(level(), M::reg.HIT_PARENT_CLIP);
+    const int step = tbl::at(M::reg.ClassRef.MHitValArr, k);
+    if (k != 0 && !M::reg.HIT_MOVE_CLIP && t && t->markerIsOverlap && slotOf(itemsOf(*t), M::reg.HIT_ID, t->slots) > 0 &&
+        step > 0 && tbl::at(M::reg.ClassRef.HitProcessArr, step) == 1) {
+        M::reg.HIT_MOVE_CLIP = M::reg.HIT_PARENT_CLIP->child(t->marker + std::to_string(k));
     } else {
-        M::HIT_MOVE_CLIP = nullptr;  // no overlap clip: the drop is refused
+        M::reg.HIT_MOVE_CLIP = nullptr;  // no overlap clip: the drop is refused
     }
 }
 
 void ResetClass::LevelPlayCheckFun(int k) { LevelPlayCheckTakeFun(k); }
 
 bool ResetClass::LevelPlayCheckTakeFun(int k) {
-    const ClipRef target = M::HIT_PARENT_CLIP;
+    const ClipRef target = M::reg.HIT_PARENT_CLIP;
     if (!target) return false;
     const LevelHooks* h = level();
-    const int id = M::HIT_ID;
+    const int id = M::reg.HIT_ID;
     // The clue viewer: slot j's item plays it on from "a<2j>" (the first slot's is its own drop).
     if (k == 0 && isViewer(h, target)) {
-        const int j = slotOf(M::ClassRef.MHitObjArr, id, h->facts.viewer.slots);
+        const int j = slotOf(M::reg.ClassRef.MHitObjArr, id, h->facts.viewer.slots);
         if (j > 1) {
             target->gotoAndPlay(tbl::label(2 * j));
             return true;
@@ -134,11 +134,11 @@ bool ResetClass::LevelPlayCheckTakeFun(int k) {
         playOn(target);  // an ordinary drop
         return true;
     }
-    if (k != 0 && M::HIT_MOVE_CLIP && slotOf(itemsOf(*t), id, t->slots) > 0) {
+    if (k != 0 && M::reg.HIT_MOVE_CLIP && slotOf(itemsOf(*t), id, t->slots) > 0) {
         slotFill(target, *t, k);
         return true;
     }
-    if (t->singleDropAfter > 0 && tbl::at(M::ClassRef.HitProcessArr, t->singleDropAfter) == 1) {
+    if (t->singleDropAfter > 0 && tbl::at(M::reg.ClassRef.HitProcessArr, t->singleDropAfter) == 1) {
         playOn(target);
         return true;
     }
@@ -146,9 +146,9 @@ bool ResetClass::LevelPlayCheckTakeFun(int k) {
 }
 
 void ResetClass::LevelsObjCallFun() {
-    auto& rec = M::ClassRef;
+    auto& rec = M::reg.ClassRef;
     const LevelHooks* h = level();
-    if (h && h->facts.viewer.hotspot > 0 && named(M::MClip, h->facts.viewer.look) && M::MClip->currentFrame() == 1) {
+    if (h && h->facts.viewer.hotspot > 0 && named(M::reg.MClip, h->facts.viewer.look) && M::reg.MClip->currentFrame() == 1) {
         for (int k = 1; k <= h->facts.viewer.slots; ++k) {
             const int item = tbl::at(rec.MHitObjArr, k);
             if (tbl::at(rec.MHitArr, k, 1) == 0 && tbl::at(rec.MPHitArr, k) == 1 && item > 0 &&

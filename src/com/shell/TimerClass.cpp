@@ -13,21 +13,21 @@
 namespace {
 
 // A child of the main clip (the screens' clips and texts); null when there is none.
-plat::ClipRef screen(const char* name) { return MainClass::FrameClip ? MainClass::FrameClip->child(name) : nullptr; }
+plat::ClipRef screen(const char* name) { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child(name) : nullptr; }
 
 bool finPageShows() {
     plat::ClipRef fp = screen("FinPage");
     return fp && fp->currentLabel() != "empty";
 }
 
-bool breakRunning() { return MainClass::ADSCLIP && MainClass::ADSCLIP->currentLabel() == "a2"; }
+bool breakRunning() { return MainClass::reg.ADSCLIP && MainClass::reg.ADSCLIP->currentLabel() == "a2"; }
 
-bool onGameScreen() { return MainClass::MainMC && MainClass::MainMC->currentLabel() == "a4"; }
+bool onGameScreen() { return MainClass::reg.MainMC && MainClass::reg.MainMC->currentLabel() == "a4"; }
 
 // Whether the player is actually playing: both tick only then.
 bool playCounts() {
-    return TimerClass::TgametimeStart && MainClass::gametimeStart && !MainClass::timedeactive &&
-           !MainClass::gameInterPause && !MainClass::Hint_clicked && !finPageShows() && !breakRunning();
+    return TimerClass::reg.TgametimeStart && MainClass::reg.gametimeStart && !MainClass::reg.timedeactive &&
+           !MainClass::reg.gameInterPause && !MainClass::reg.Hint_clicked && !finPageShows() && !breakRunning();
 }
 
 // A number as the texts show it: whole numbers without a fraction.
@@ -73,131 +73,131 @@ void TimerClass::TIMERSTARTFUN() {
 }
 
 void TimerClass::TIMERRESETFUN() {
-    if (!MainClass::LevelClip) return;
+    if (!MainClass::reg.LevelClip) return;
     if (LevelHooks* h = ResetClass::level()) put(h->gametimeStart, false);
-    MainClass::gametimeStart = false;
-    TgametimeStart = false;
+    MainClass::reg.gametimeStart = false;
+    reg.TgametimeStart = false;
 }
 
 void TimerClass::TIMERLOADFUN() {
-    if (!MainClass::LevelClip) return;
+    if (!MainClass::reg.LevelClip) return;
     if (LevelHooks* h = ResetClass::level()) put(h->gametimeStart, true);
-    MainClass::gametimeStart = true;
-    TgametimeStart = true;
+    MainClass::reg.gametimeStart = true;
+    reg.TgametimeStart = true;
 }
 
 void TimerClass::TIMERVALCHECKFUN() {
     LevelHooks* h = ResetClass::level();
     if (!h) return;
-    if (h->timeCnt) TtimeCnt = *h->timeCnt;
-    if (h->gametimeStart) TgametimeStart = *h->gametimeStart;
-    if (h->score) Tscore = *h->score;
-    if (h->gameStatus) TgameStatus = *h->gameStatus;
+    if (h->timeCnt) reg.TtimeCnt = *h->timeCnt;
+    if (h->gametimeStart) reg.TgametimeStart = *h->gametimeStart;
+    if (h->score) reg.Tscore = *h->score;
+    if (h->gameStatus) reg.TgameStatus = *h->gameStatus;
 }
 
 void TimerClass::TIMERSAVEFUN() {
     LevelHooks* h = ResetClass::level();
     if (!h) return;
-    put(h->timeCnt, TtimeCnt);
-    put(h->gametimeStart, TgametimeStart);
-    put(h->score, Tscore);
-    put(h->gameStatus, TgameStatus);
+    put(h->timeCnt, reg.TtimeCnt);
+    put(h->gametimeStart, reg.TgametimeStart);
+    put(h->score, reg.Tscore);
+    put(h->gameStatus, reg.TgameStatus);
 }
 
 // ---- the two intervals
 
 void TimerClass::TIMERCHECKFUN() {
-    if (!TgametimeStart || !plat::hasPlatform()) return;
+    if (!reg.TgametimeStart || !plat::hasPlatform()) return;
     // A pair already running would count twice as fast and could never be stopped again.
     TIMERCLEARFUN();
-    Tgid = every(gametimer);
-    TtInt = every(timerFun);
+    reg.Tgid = every(gametimer);
+    reg.TtInt = every(timerFun);
 }
 
 void TimerClass::TIMERCLEARFUN() {
-    stop(Tgid);
-    stop(TtInt);
+    stop(reg.Tgid);
+    stop(reg.TtInt);
 }
 
 void TimerClass::timerFun() {
-    if (!MainClass::ClassRef.isSet()) return;
-    if (finPageShows()) stop(TtInt);
-    if (!playCounts() || TgameStatus) return;
-    TtimeCnt -= 1;
-    showNumber("timetxt", TtimeCnt);
-    if (TtimeCnt <= 0) {
-        TtimeCnt = kCountdownStart;
-        if (MainClass::ADSCLIP) MainClass::ADSCLIP->gotoAndStop("a2");  // ADSCLIP_2 sets ADS_SUBCLIP
-        if (MainClass::ADS_SUBCLIP) MainClass::ADS_SUBCLIP->gotoAndPlay("a2");
-        stop(TtInt);
-        TtInt = every(timerFun);
+    if (!MainClass::reg.ClassRef.isSet()) return;
+    if (finPageShows()) stop(reg.TtInt);
+    if (!playCounts() || reg.TgameStatus) return;
+    reg.TtimeCnt -= 1;
+    showNumber("timetxt", reg.TtimeCnt);
+    if (reg.TtimeCnt <= 0) {
+        reg.TtimeCnt = kCountdownStart;
+        if (MainClass::reg.ADSCLIP) MainClass::reg.ADSCLIP->gotoAndStop("a2");  // ADSCLIP_2 sets ADS_SUBCLIP
+        if (MainClass::reg.ADS_SUBCLIP) MainClass::reg.ADS_SUBCLIP->gotoAndPlay("a2");
+        stop(reg.TtInt);
+        reg.TtInt = every(timerFun);
     }
 }
 
 void TimerClass::gametimer() {
-    if (!MainClass::currentMovieClip) return;
-    if (finPageShows()) stop(Tgid);
+    if (!MainClass::reg.currentMovieClip) return;
+    if (finPageShows()) stop(reg.Tgid);
     if (!playCounts()) return;
-    Tscore = Tscore > kScoreMax - kScoreStep ? kScoreMax : Tscore + kScoreStep;
-    showNumber("scoretxt", Tscore);
+    reg.Tscore = reg.Tscore > kScoreMax - kScoreStep ? kScoreMax : reg.Tscore + kScoreStep;
+    showNumber("scoretxt", reg.Tscore);
 }
 
 // ---- the ad-break clip
 
 void MainClass::AdsFun() {
-    ADSCLIP = screen("nMc");
-    if (!ADSCLIP) return;
-    attach(ADSCLIP, "a1", ADSCLIP_1);
-    attach(ADSCLIP, "a2", ADSCLIP_2);
+    reg.ADSCLIP = screen("nMc");
+    if (!reg.ADSCLIP) return;
+    attach(reg.ADSCLIP, "a1", ADSCLIP_1);
+    attach(reg.ADSCLIP, "a2", ADSCLIP_2);
 }
 
 void MainClass::ADSCLIP_1() {
-    if (ADSCLIP) ADSCLIP->stop();
+    if (reg.ADSCLIP) reg.ADSCLIP->stop();
 }
 
 void MainClass::ADSCLIP_2() {
-    if (!ADSCLIP) return;
-    ADSCLIP->stop();
-    ADS_SUBCLIP = ADSCLIP->child("ins");
-    if (!ADS_SUBCLIP) return;
-    attach(ADS_SUBCLIP, "a1", ADS_SUBCLIP_1);
-    attach(ADS_SUBCLIP, "a2", ADS_SUBCLIP_2);
-    attach(ADS_SUBCLIP, "a3", ADS_SUBCLIP_3);
-    attach(ADS_SUBCLIP, "a4", ADS_SUBCLIP_4);
+    if (!reg.ADSCLIP) return;
+    reg.ADSCLIP->stop();
+    reg.ADS_SUBCLIP = reg.ADSCLIP->child("ins");
+    if (!reg.ADS_SUBCLIP) return;
+    attach(reg.ADS_SUBCLIP, "a1", ADS_SUBCLIP_1);
+    attach(reg.ADS_SUBCLIP, "a2", ADS_SUBCLIP_2);
+    attach(reg.ADS_SUBCLIP, "a3", ADS_SUBCLIP_3);
+    attach(reg.ADS_SUBCLIP, "a4", ADS_SUBCLIP_4);
 }
 
 void MainClass::ADS_SUBCLIP_1() {
-    if (ADS_SUBCLIP) ADS_SUBCLIP->stop();
+    if (reg.ADS_SUBCLIP) reg.ADS_SUBCLIP->stop();
 }
 
 void MainClass::ADS_SUBCLIP_2() {
     DisabledFunc();
-    if (ADS_SUBCLIP) ADS_SUBCLIP->play();
+    if (reg.ADS_SUBCLIP) reg.ADS_SUBCLIP->play();
 }
 
 void MainClass::ADS_SUBCLIP_3() {
     Ads::VideoAdBreakFun();
-    if (ADS_SUBCLIP) ADS_SUBCLIP->play();
+    if (reg.ADS_SUBCLIP) reg.ADS_SUBCLIP->play();
 }
 
 void MainClass::ADS_SUBCLIP_4() {
     EnabledFunc();
-    if (ADS_SUBCLIP) ADS_SUBCLIP->stop();
-    if (ADSCLIP) ADSCLIP->gotoAndStop("a1");
+    if (reg.ADS_SUBCLIP) reg.ADS_SUBCLIP->stop();
+    if (reg.ADSCLIP) reg.ADSCLIP->gotoAndStop("a1");
 }
 
 void TimerClass::ADSFREEZEFUN() {
-    if (!onGameScreen() || !breakRunning() || !MainClass::ADS_SUBCLIP) return;
-    int f = MainClass::ADS_SUBCLIP->currentFrame();
+    if (!onGameScreen() || !breakRunning() || !MainClass::reg.ADS_SUBCLIP) return;
+    int f = MainClass::reg.ADS_SUBCLIP->currentFrame();
     if (f < kFreezeFirst || f > kFreezeLast) return;
-    MainClass::adStatus = true;
-    MainClass::ADS_SUBCLIP->stop();
+    MainClass::reg.adStatus = true;
+    MainClass::reg.ADS_SUBCLIP->stop();
 }
 
 void TimerClass::ADSRESUMEFUN() {
-    if (!onGameScreen() || !breakRunning() || !MainClass::adStatus) return;
-    MainClass::adStatus = false;
-    if (MainClass::ADS_SUBCLIP) MainClass::ADS_SUBCLIP->play();
+    if (!onGameScreen() || !breakRunning() || !MainClass::reg.adStatus) return;
+    MainClass::reg.adStatus = false;
+    if (MainClass::reg.ADS_SUBCLIP) MainClass::reg.ADS_SUBCLIP->play();
 }
 
 // ---- the level timer stores

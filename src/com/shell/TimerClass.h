@@ -15,21 +15,26 @@ namespace plat {
 class Store;
 }
 
+// The timers' running values, with their start values.
+struct TimerRegisters {
+    double TtimeCnt = 0;          // seconds left on the countdown (timetxt)
+    int Tscore = 0;               // the score (scoretxt, the finish page)
+    bool TgametimeStart = false;  // copy of the level's started flag
+    bool TgameStatus = false;     // copy of the level's finished flag
+    plat::Clock::Handle Tgid = 0;   // the score interval (0: none)
+    plat::Clock::Handle TtInt = 0;  // the countdown interval (0: none)
+};
+
 struct TimerClass {
     static constexpr double kCountdownStart = 480;  // seconds between ad breaks
     static constexpr int kScoreStep = 7;            // score gained each second
     static constexpr double kTickMs = 1000;         // both intervals
 
-    inline static double TtimeCnt = 0;          // seconds left on the countdown (timetxt)
-    inline static int Tscore = 0;               // the score (scoretxt, the finish page)
-    inline static bool TgametimeStart = false;  // copy of the level's started flag
-    inline static bool TgameStatus = false;     // copy of the level's finished flag
-    inline static plat::Clock::Handle Tgid = 0;   // the score interval (0: none)
-    inline static plat::Clock::Handle TtInt = 0;  // the countdown interval (0: none)
+    inline static TimerRegisters reg;
 
     static void TIMERSTARTFUN();     // play record: gameStatus false, timeCnt 480, score 0, gametimeStart true
-    static void TIMERRESETFUN();     // level's gametimeStart, MainClass::gametimeStart, TgametimeStart false
-    static void TIMERLOADFUN();      // level's gametimeStart, MainClass::gametimeStart, TgametimeStart true
+    static void TIMERRESETFUN();     // level's gametimeStart, MainClass::reg.gametimeStart, TgametimeStart false
+    static void TIMERLOADFUN();      // level's gametimeStart, MainClass::reg.gametimeStart, TgametimeStart true
     static void TIMERVALCHECKFUN();  // play record into TtimeCnt, TgametimeStart, Tscore, TgameStatus
     static void TIMERSAVEFUN();      // the running values back into the play record
     static void TIMERCHECKFUN();     // when TgametimeStart: both intervals started (gametimer → Tgid, timerFun → TtInt)
@@ -68,12 +73,5 @@ struct TimerClass {
     static void SUBLEVELCLEARFUN(int n);  // empties the store; the fields keep their values
 
     // In-process restart: values back to start (the clock drops its timers on its own).
-    static void resetAllState() {
-        TtimeCnt = 0;
-        Tscore = 0;
-        TgametimeStart = false;
-        TgameStatus = false;
-        Tgid = 0;
-        TtInt = 0;
-    }
+    static void resetAllState() { reg = TimerRegisters{}; }
 };

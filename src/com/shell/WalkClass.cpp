@@ -8,7 +8,7 @@
 
 namespace {
 
-plat::ClipRef dialog() { return MainClass::FrameClip ? MainClass::FrameClip->child("watch_vid") : nullptr; }
+plat::ClipRef dialog() { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child("watch_vid") : nullptr; }
 
 void setDialogVisible(bool on) {
     if (plat::ClipRef d = dialog()) d->setVisible(on);
@@ -35,53 +35,53 @@ void WalkClass::WALKCHECKFUN() {
 
 void MainClass::hintBtnFun(plat::Event&) {
     setDialogVisible(true);
-    Hint_clicked = true;
+    reg.Hint_clicked = true;
 }
 
 void WalkClass::videocall_Fun(plat::Event&) {
-    MainClass::yes_Clicked = true;
+    MainClass::reg.yes_Clicked = true;
     playVideo();
 }
 
 void WalkClass::videoNo_Fun(plat::Event&) {
-    MainClass::no_Clicked = true;
+    MainClass::reg.no_Clicked = true;
     playVideo();
 }
 
 void WalkClass::playVideo() {
     using M = MainClass;
-    if (M::yes_Clicked) {
-        M::yes_Clicked = false;
-        if (videoSupported() && !M::screenDismiss && M::RequestFilled) {
+    if (M::reg.yes_Clicked) {
+        M::reg.yes_Clicked = false;
+        if (videoSupported() && !M::reg.screenDismiss && M::reg.RequestFilled) {
             // The page opens when the advertisement is closed (videoClosedFun).
-            if (!M::gameInterPause) Ads::VideoAdShowFun();
-        } else if (!M::screenDismiss && M::Hint_clicked && !M::RequestFilled) {
-            M::Hint_clicked = false;
-            M::yes_Clicked = false;
-            M::no_Clicked = false;
+            if (!M::reg.gameInterPause) Ads::VideoAdShowFun();
+        } else if (!M::reg.screenDismiss && M::reg.Hint_clicked && !M::reg.RequestFilled) {
+            M::reg.Hint_clicked = false;
+            M::reg.yes_Clicked = false;
+            M::reg.no_Clicked = false;
             setDialogVisible(false);
             openWalkPage();
-        } else if (M::screenDismiss) {
-            M::no_Clicked = false;
+        } else if (M::reg.screenDismiss) {
+            M::reg.no_Clicked = false;
             setDialogVisible(false);
-            M::Hint_clicked = false;
+            M::reg.Hint_clicked = false;
             openWalkPage();
         }
-    } else if (M::no_Clicked) {
-        M::no_Clicked = false;
+    } else if (M::reg.no_Clicked) {
+        M::reg.no_Clicked = false;
         setDialogVisible(false);
-        M::Hint_clicked = false;
+        M::reg.Hint_clicked = false;
         M::soundFun_new();
     }
 }
 
 void WalkClass::videoClosedFun() {
     using M = MainClass;
-    if (!M::Hint_clicked || M::screenDismiss) return;
-    M::screenDismiss = true;
-    M::no_Clicked = false;
+    if (!M::reg.Hint_clicked || M::reg.screenDismiss) return;
+    M::reg.screenDismiss = true;
+    M::reg.no_Clicked = false;
     setDialogVisible(false);
-    M::Hint_clicked = false;
+    M::reg.Hint_clicked = false;
     openWalkPage();
 }
 

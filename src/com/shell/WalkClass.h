@@ -12,7 +12,7 @@
 
 struct WalkClass {
     // Walkthrough page of each level (index n); WALKCHECKFUN takes them from the settings.
-    inline static tbl::Texts WalkIdArr = tbl::oneText({"", "", "", "", ""});
+    inline static tbl::Texts WalkIdArr;
 
     static void WALKCHECKFUN();                // game screen set-up: watch_vid hidden, vid_Btn and vidNo_Btn armed
     static void videocall_Fun(plat::Event& e);  // tap on vid_Btn: yes_Clicked, playVideo
@@ -23,5 +23,5 @@ struct WalkClass {
     static void videoClosedFun();
     static void openWalkPage();                // WalkIdArr[n] in the browser, window "_blank"
 
-    static void resetAllState() { WalkIdArr = tbl::oneText({"", "", "", "", ""}); }
+    static void resetAllState() { WalkIdArr = {}; }
 };
