@@ -72,7 +72,7 @@ std::vector<Hotspot> hotspots() {
         // stays off); the room look then sets step 53 and plays the thank-you clip, whose end
         // shows the finish page: level 1's exit.
         {11, "TESTLEVEL_M11Fun", "TESTLEVEL_FRAMEMC3_SUB11", "TESTLEVEL_FRAMEMC3_SUB11FUN_2",
-         look("TESTLEVEL_FRAMEMC3_SUB11FUN_1").shows(52).follow(53).then(T::thankYouLook),
+         look("TESTLEVEL_FRAMEMC3_SUB11FUN_1").shows(52).follow(53).thankYou("TESTLEVEL_THANKYOUMC", "TESTLEVEL_THANKYOUMC_1", "TESTLEVEL_THANKYOUMC_2"),
          {S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_1").jump(52, "a3").then({open(ExitHandleFun)}),
           stepState("TESTLEVEL_FRAMEMC3_SUB11FUN_2_2", 52),
           S("TESTLEVEL_FRAMEMC3_SUB11FUN_2_3").then({closesSelf(53)})}},
@@ -129,7 +129,6 @@ const LevelDef& TestLevel::def() {
         // Item 4's four copies, for the chest m4: steps 18 to 21.
         .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
         .puzzleReset = [] { TESTLEVEL_LEVER_COUNT = 0; },
-        .resetOwn = [] { TESTLEVEL_THANKYOUMC.reset(); },
     };
     return d;
 }
@@ -207,11 +206,3 @@ const rec::Record& TestGlobe::record() {
     };
     return r;
 }
-
-// ---------------------------------------------------------------- the way out
-
-void TestLevel::thankYouLook(const ClipRef& look) {
-    attachThankYou(TESTLEVEL_THANKYOUMC, look, 53, TESTLEVEL_THANKYOUMC_1, TESTLEVEL_THANKYOUMC_2);
-}
-void TestLevel::TESTLEVEL_THANKYOUMC_1() { thankYouPlays(TESTLEVEL_THANKYOUMC.lock(), 53); }
-void TestLevel::TESTLEVEL_THANKYOUMC_2() { thankYouEnds(TESTLEVEL_THANKYOUMC.lock()); }

@@ -75,9 +75,5 @@ struct TestLevel {
     static void armLever(const plat::ClipRef& cabinet);
     static void LeverFun(plat::Event& e);
 
-    // ---- the way out's thank-you clip, then the finish page
-    inline static lvl::WeakClip TESTLEVEL_THANKYOUMC;
-    static void thankYouLook(const plat::ClipRef& look);
-    static void TESTLEVEL_THANKYOUMC_1();
-    static void TESTLEVEL_THANKYOUMC_2();
+    // The way out's thank-you clip, then the finish page: the kit's form.
 };

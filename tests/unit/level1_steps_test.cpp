@@ -515,7 +515,7 @@ TEST_F(Level1Test, TheExitPlaysTheThankYouClipToTheFinishPage) {
     EXPECT_EQ(label(look), "a2");
     ClipRef thanks = look->child("Thankyoumc");
     ASSERT_TRUE(thanks);
-    EXPECT_EQ(Level1::LEVEL1_THANKYOUMC.lock(), thanks);
+    EXPECT_EQ(lvl::stateOf(Level1::def()).thankYou.lock(), thanks) << "LEVEL1_THANKYOUMC";
     frames(2);
     EXPECT_TRUE(thanks->playing());
     EXPECT_FALSE(inputOn());

@@ -84,6 +84,9 @@ struct Action {
         CloseSelf,    // closes the close-up while step `step` (the follow-up) is 0
         Return,       // item-return guard of item `item`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
+        Unlocks,      // the locked hotspots `steps` opened, their view armed again (see `unlocks`)
+        MarkSlots,    // markers "<marker><k>" of the clip by the multi-item target's fills (see `marksSlots`)
+        EndsLevel,    // the finish page shown at `hit` ("a1") and the level ended (see `endsLevel`)
         Call,         // a departure: `call(clip, arg)`
     };
     explicit Action(Kind k) : kind(k) {}
@@ -96,7 +99,7 @@ struct Action {
     bool second = false;          // Slots: the record's second pair of slot tables (MHitArr1, MHitObjArr1)
     int singleDropAfter = 0;      // Slots: once this step is set, a single drop the clip registers plays it on
     int step = 0;                 // CloseSelf: the follow-up step; Return: the guard step
-    std::vector<int> steps;       // Return: the users' done steps
+    std::vector<int> steps;       // Return: the users' done steps; Unlocks: the hotspots
     const Opener* opener = nullptr;
     void (*arm)(const ClipRef&) = nullptr;
     void (*call)(const ClipRef&, int) = nullptr;
@@ -134,6 +137,16 @@ Action closesSelf(int followUpStep);
 // once from each user but the last, and never twice from the same one.
 Action returns(int item, std::vector<int> usersDone, int guardStep);
 Action endsNested();
+// Locked hotspots opened by a step: their entries of CompleteArr set to 0 (a hotspot whose
+// completion row is all done goes back to 1 at the next arming), and the view that holds them
+// armed again (from inside a close-up, they become usable once it is closed).
+Action unlocks(std::initializer_list<int> hotspots);
+// The markers "<marker>1" … "<marker><count>" of the clip show the multi-item target's filled
+// slots: frame 2 for a filled slot, frame 1 for an empty one (`second`: the tables MHitArr1).
+Action marksSlots(const char* marker, int count, bool second = false);
+// The level's end without a thank-you clip: the finish page at `finishLabel`, then the shell's
+// FinLevelFun (timers stop, the score shown, the level reset and saved).
+Action endsLevel(const char* finishLabel);
 Action custom(void (*fn)(const ClipRef&, int), int arg = 0);
 
 // ---------------------------------------------------------------- states
@@ -193,6 +206,15 @@ struct Look {
     std::vector<int> prizes;     // prize pictures "obj<n>_0" hidden once taken
     int copyItem = 0;            // prize pictures of copies "obj<copyItem>_<c>" hidden once picked up
     std::vector<int> copies;
+    const char* slotMarker = nullptr;  // while `done` is 0: markers "<slotMarker><k>" by the target's fills
+    int slotCount = 0;
+    bool slotsSecond = false;
+    // The exit's thank-you clip, the look's child "Thankyoumc", once the follow-up step is set:
+    // its "a1" plays it on (input off), its "a2" shows the finish page of the level and ends it.
+    // The game's names of the clip and of its two scripts.
+    const char* thankYouName = nullptr;   // "LEVEL1_THANKYOUMC"
+    const char* thankYouFirst = nullptr;  // "LEVEL1_THANKYOUMC_1"
+    const char* thankYouLast = nullptr;   // "LEVEL1_THANKYOUMC_2"
     void (*custom)(const ClipRef& look) = nullptr;  // a look of its own (after the above)
 
     Look& shows(int step) { done = step; return *this; }
@@ -201,6 +223,18 @@ struct Look {
     Look& follow(int step) { followUp = step; return *this; }
     Look& hides(std::initializer_list<int> items) { prizes = items; return *this; }
     Look& hidesCopies(int item, std::initializer_list<int> cs) { copyItem = item; copies = cs; return *this; }
+    Look& marksSlots(const char* marker, int count, bool second = false) {
+        slotMarker = marker;
+        slotCount = count;
+        slotsSecond = second;
+        return *this;
+    }
+    Look& thankYou(const char* name, const char* first, const char* last) {
+        thankYouName = name;
+        thankYouFirst = first;
+        thankYouLast = last;
+        return *this;
+    }
     Look& then(void (*fn)(const ClipRef&)) { custom = fn; return *this; }
 };
 inline Look look(const char* name) { Look l; l.name = name; return l; }
@@ -269,6 +303,7 @@ struct LevelState {
     PlayRecord play = {};               // the play record, in the level's timer store
     tbl::IntRows BtnVisibleArray = {};  // rows per view: right, left, up, down (1 shown); starts as the level's startButtons
     double label = 0;              // the view shown, as BtnVisibleFun read it (the level's labelName)
+    WeakClip thankYou = {};        // the exit's thank-you clip while it is shown (the look's thankYouName)
 };
 
 // ---------------------------------------------------------------- the level
@@ -327,6 +362,8 @@ void attachStates(const std::vector<State>& states, const ClipRef& clip);
 // An in-room clip: the view's child `name`, kept in `ref` and run by `states` (attachStates); null
 // (and `ref` cleared) when the view has no such child.
 ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
+// The same for an in-room clip that the level keeps no reference of.
+ClipRef attachRoomClip(const ClipRef& view, const char* name, const std::vector<State>& states);
 
 // The kit's side of the accepted-drop rule (LevelHooks::dropAccepted): called by the shell before
 // an accepted target plays on.

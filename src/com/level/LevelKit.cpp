@@ -153,15 +153,7 @@ void closeSelf(int followUpStep) {
     if (!step(followUpStep)) MainClass::ZoomResetFun();
 }
 
-// ---------------------------------------------------------------- the thank-you clip
-
-void attachThankYou(std::weak_ptr<plat::Clip>& ref, const ClipRef& look, int doneStep, Script first, Script last) {
-    if (!step(doneStep)) return;
-    ClipRef t = look ? look->child("Thankyoumc") : nullptr;
-    ref = t;
-    attach(t, "a1", first);
-    attach(t, "a2", last);
-}
+// ---------------------------------------------------------------- the thank-you clip and the end
 
 void thankYouPlays(const ClipRef& t, int doneStep) {
     goTo(t, "a1");
@@ -173,26 +165,26 @@ void thankYouPlays(const ClipRef& t, int doneStep) {
 void thankYouEnds(const ClipRef& t) {
     inputOn();
     goTo(t, "a2");
-    if (ClipRef frame = MainClass::reg.FrameClip) {
+    if (ClipRef frame = MainClass::reg.FrameClip)
         if (ClipRef bar = frame->child("SelectionMc")) bar->gotoAndStop("empty");
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, tbl::label(MainClass::levelNum()));
-    }
+    endLevel(tbl::label(MainClass::levelNum()));
+}
+
+void endLevel(const std::string& finishLabel) {
+    if (ClipRef frame = MainClass::reg.FrameClip)
+        if (ClipRef fin = frame->child("FinPage")) goTo(fin, finishLabel);
     MainClass::FinLevelFun();
 }
 
-// ---------------------------------------------------------------- markers
+// ---------------------------------------------------------------- registers
 
-void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame) {
-    if (!c || !flag) return;
-    for (int i = 1; i <= count; ++i) {
-        ClipRef m = c->child(prefix + std::to_string(i));
-        if (!m) continue;
-        bool on = flag(i);
-        if (byFrame)
-            m->gotoAndStop(on ? 2 : 1);
-        else
-            goTo(m, on ? "a2" : "a1");
-    }
+int lastPickup() { return MainClass::reg.CollectNum; }
+
+void unlock(int hotspot) { tbl::set(MainClass::reg.ClassRef.CompleteArr, hotspot, 0); }
+
+void putInInventory(int item) {
+    tbl::set(MainClass::reg.ClassRef.ObjectTakeArr, item, 1);
+    tbl::pushFront(MainClass::reg.ClassRef.array, item);
 }
 
 }  // namespace lvl

@@ -74,19 +74,24 @@ void clearNested();
 // A self-closing close-up's last state: closes the close-up while the follow-up step is 0.
 void closeSelf(int followUpStep);
 
-// ---- the exit's thank-you clip (in the exit's room look), then the finish page
-// The look's part, once `step` is set: its child "Thankyoumc" becomes `ref`, with `first` attached at
-// the clip's "a1" and `last` at its "a2".
-void attachThankYou(std::weak_ptr<plat::Clip>& ref, const ClipRef& look, int step, Script first, Script last);
+// ---- the exit's thank-you clip (the room look's form `thankYou`), then the finish page
 // The clip's "a1": stops there; once `step` is set, input off and it plays on from frame 2.
 void thankYouPlays(const ClipRef& t, int step);
-// The clip's "a2": input on, stops there; the in-game bar to "empty", the finish page to "a<n>" for
-// the current level n, and the shell's FinLevelFun.
+// The clip's "a2": input on, stops there; the in-game bar to "empty", then the level's end with
+// the finish page "a<n>" of the current level n.
 void thankYouEnds(const ClipRef& t);
+// The level's end: the finish page shown at `finishLabel`, then the shell's FinLevelFun (timers
+// stop, the score shown, the level reset and saved).
+void endLevel(const std::string& finishLabel);
 
-// ---- markers
-// Markers "<prefix>1" … of c: marker i to label "a2" (or frame 2) when flag(i) holds, else "a1"
-// (frame 1).
-void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
+// ---- the state record's tables a level's departures change
+// A locked hotspot opened: its entry of CompleteArr set to 0 (one whose completion row is all done
+// goes back to 1 at the next arming). The `unlocks` form also arms the view again.
+void unlock(int hotspot);
+// An item into the inventory as a pickup puts it there: marked taken, at the front of the list.
+void putInInventory(int item);
+
+// ---- the shell's registers a level's departures read
+int lastPickup();  // the item of the last pickup in this visit (0: none yet)
 
 }  // namespace lvl

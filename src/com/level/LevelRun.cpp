@@ -73,6 +73,23 @@ Action returns(int item, std::vector<int> usersDone, int guardStep) {
     return a;
 }
 Action endsNested() { return Action(Action::Kind::ClearNested); }
+Action unlocks(std::initializer_list<int> hotspots) {
+    Action a{Action::Kind::Unlocks};
+    a.steps = hotspots;
+    return a;
+}
+Action marksSlots(const char* marker, int count, bool second) {
+    Action a{Action::Kind::MarkSlots};
+    a.marker = marker;
+    a.slots = count;
+    a.second = second;
+    return a;
+}
+Action endsLevel(const char* finishLabel) {
+    Action a{Action::Kind::EndsLevel};
+    a.hit = finishLabel;
+    return a;
+}
 Action custom(void (*fn)(const ClipRef&, int), int arg) {
     Action a{Action::Kind::Call};
     a.call = fn;
@@ -225,6 +242,22 @@ void goOn(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
         goTo(c, next);
 }
 
+// The markers of a multi-item target by its fill table.
+void markSlots(const ClipRef& c, const char* marker, int count, bool second) {
+    const std::vector<int>* fills = second ? MainClass::reg.ClassRef.MHitArr1 : MainClass::reg.ClassRef.MHitArr;
+    const std::string prefix = marker ? marker : "hitMc";
+    for (int k = 1; k <= count; ++k)
+        if (ClipRef m = kid(c, prefix + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
+}
+
+// Locked hotspots opened, and the view that holds the first of them armed again.
+void unlockHotspots(const LevelDef& d, const std::vector<int>& hotspots) {
+    for (int k : hotspots) unlock(k);
+    if (hotspots.empty()) return;
+    for (const View& v : d.views)
+        if (hotspots.front() >= v.first && hotspots.front() <= v.last) MainClass::ZoomCallFun(v.first, v.last);
+}
+
 // Does one action of state `idx`; false when the clip has moved on to another state, so that the
 // rest of this state's actions no longer apply.
 bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
@@ -269,9 +302,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
         }
         case Action::Kind::Slots: {
             const std::vector<int>* fills = a.second ? MainClass::reg.ClassRef.MHitArr1 : MainClass::reg.ClassRef.MHitArr;
-            const std::string marker = a.marker ? a.marker : "hitMc";
-            for (int k = 1; k <= a.slots; ++k)
-                if (ClipRef m = kid(c, marker + std::to_string(k))) m->gotoAndStop(tbl::at(fills, k) == 1 ? 2 : 1);
+            markSlots(c, a.marker, a.slots, a.second);
             if (allFilled(fills, a.slots)) {
                 goOn(c, states, idx);
                 return false;
@@ -293,6 +324,11 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         }
         case Action::Kind::ClearNested: lvl::clearNested(); break;
+        case Action::Kind::Unlocks:
+            if (const LevelDef* d = current()) unlockHotspots(*d, a.steps);
+            break;
+        case Action::Kind::MarkSlots: markSlots(c, a.marker, a.slots, a.second); break;
+        case Action::Kind::EndsLevel: lvl::endLevel(a.hit); break;
         case Action::Kind::Call:
             if (a.call) a.call(c, a.arg);
             break;
@@ -404,10 +440,15 @@ void openerTap(plat::Event& e, const void* context) {
 
 void attachStates(const std::vector<State>& states, const ClipRef& clip) { attachStatesTo(states, clip); }
 
-ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states) {
+ClipRef attachRoomClip(const ClipRef& view, const char* name, const std::vector<State>& states) {
     ClipRef c = view && name ? view->child(name) : nullptr;
-    ref = c;
     attachStatesTo(states, c);
+    return c;
+}
+
+ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states) {
+    ClipRef c = attachRoomClip(view, name, states);
+    ref = c;
     return c;
 }
 
@@ -446,6 +487,17 @@ namespace {
 
 // ---------------------------------------------------------------- hotspots
 
+// The exit's thank-you clip: once the look's follow-up step is set, its "a1" plays it on and its
+// "a2" ends the level.
+void attachThankYou(const LevelDef& def, const Look& l, const ClipRef& lk) {
+    if (!l.followUp || !step(l.followUp)) return;
+    ClipRef t = kid(lk, "Thankyoumc");
+    stateOf(def).thankYou = t;
+    const int follow = l.followUp;
+    attach(t, "a1", [&def, follow] { thankYouPlays(stateOf(def).thankYou.lock(), follow); });
+    attach(t, "a2", [&def] { thankYouEnds(stateOf(def).thankYou.lock()); });
+}
+
 void runLook(const LevelDef& def, const Hotspot& h) {
     ClipRef hs = slot(stateOf(def).clips.hotspots, h.k);
     ClipRef lk = roomLook(hs, h.k, h.byFrame);
@@ -461,6 +513,8 @@ void runLook(const LevelDef& def, const Hotspot& h) {
         if (counter("OBJECT" + std::to_string(l.copyItem) + "COUNT_" + std::to_string(copy)) == 1)
             if (ClipRef p = kid(lk, "obj" + std::to_string(l.copyItem) + "_" + std::to_string(copy)))
                 p->setVisible(false);
+    if (l.slotMarker && !(l.done && step(l.done))) markSlots(lk, l.slotMarker, l.slotCount, l.slotsSecond);
+    if (l.thankYouName) attachThankYou(def, l, lk);
     if (l.custom) l.custom(lk);
 }
 

@@ -3,7 +3,6 @@
 #include "com/level1/Level1.h"
 
 #include "Globe/Globe1.h"
-#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;
@@ -192,7 +191,7 @@ std::vector<Hotspot> hotspots() {
         // m26 (LEVEL1_FRAMEMC5_SUB26_M26): the exit. Item 24 sets step 52 and the close-up closes itself (input stays off); the
         // room look then sets step 53 and plays the thank-you clip, whose end shows the finish page.
         {26, "LEVEL1_M26Fun", "LEVEL1_FRAMEMC5_SUB26", "LEVEL1_FRAMEMC5_SUB26FUN_2",
-         look("LEVEL1_FRAMEMC5_SUB26FUN_1").shows(52).follow(53).then(L::thankYouLook),
+         look("LEVEL1_FRAMEMC5_SUB26FUN_1").shows(52).follow(53).thankYou("LEVEL1_THANKYOUMC", "LEVEL1_THANKYOUMC_1", "LEVEL1_THANKYOUMC_2"),
          {S("LEVEL1_FRAMEMC5_SUB26FUN_2_1").jump(52, "a3").then({drop(24)}),
           stepState("LEVEL1_FRAMEMC5_SUB26FUN_2_2", 52),
           S("LEVEL1_FRAMEMC5_SUB26FUN_2_3").then({closesSelf(53)})}},
@@ -308,7 +307,6 @@ const LevelDef& Level1::def() {
         // Item 4's four copies, for m2: steps 18 to 21.
         .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
         .puzzleReset = ResetVariableFun,
-        .resetOwn = [] { LEVEL1_THANKYOUMC.reset(); },
     };
     return d;
 }
@@ -318,13 +316,3 @@ void Level1::install(LevelHooks& h) {
 }
 
 void Level1::LEVEL1_INNERWINDOWMC_IN1_2(const ClipRef& page, int step) { goTo(page, lvl::step(step) ? "a2" : "a1"); }
-
-// ---------------------------------------------------------------- the exit
-
-void Level1::thankYouLook(const ClipRef& look) {
-    attachThankYou(LEVEL1_THANKYOUMC, look, 53, LEVEL1_THANKYOUMC_1, LEVEL1_THANKYOUMC_2);
-}
-
-void Level1::LEVEL1_THANKYOUMC_1() { thankYouPlays(LEVEL1_THANKYOUMC.lock(), 53); }
-
-void Level1::LEVEL1_THANKYOUMC_2() { thankYouEnds(LEVEL1_THANKYOUMC.lock()); }

@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level1/Level1Puzzles.h"
 #include "platform/clip.h"
@@ -42,9 +41,6 @@ struct Level1 : Level1Puzzles {
     // ---- in_1's second state: shows the open door only once its step is set
     static void LEVEL1_INNERWINDOWMC_IN1_2(const plat::ClipRef& page, int step);
 
-    // ---- the exit: the thank-you clip in m26's room look, then the finish page
-    inline static lvl::WeakClip LEVEL1_THANKYOUMC;
-    static void thankYouLook(const plat::ClipRef& look);
-    static void LEVEL1_THANKYOUMC_1();
-    static void LEVEL1_THANKYOUMC_2();
+    // ---- the exit: the thank-you clip in m26's room look (LEVEL1_THANKYOUMC, its scripts
+    // LEVEL1_THANKYOUMC_1 and _2: the kit's form), then the finish page
 };

@@ -3,7 +3,6 @@
 #include "com/level2/Level2.h"
 
 #include "Globe/Globe2.h"
-#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;
@@ -48,30 +47,13 @@ const Opener LEVEL2_INNERWINDOWMC_IN8_Clickfun{"LEVEL2_INNERWINDOWMC_IN8_Clickfu
 
 using L = Level2;
 
-// ---- room looks of three states: "a3" once the later step is set, "a2" once the earlier one
-void look3(const ClipRef& lk, int later, int earlier) { goTo(lk, step(later) ? "a3" : step(earlier) ? "a2" : "a1"); }
-void LEVEL2_FRAMEMC1_SUB1FUN_1(const ClipRef& lk) { showLook(lk, taken(4)); }
-void LEVEL2_FRAMEMC1_SUB4FUN_1(const ClipRef& lk) { look3(lk, 15, 14); }
-void LEVEL2_FRAMEMC1_SUB8FUN_1(const ClipRef& lk) { look3(lk, 20, 19); }
-void LEVEL2_FRAMEMC1_SUB11FUN_1(const ClipRef& lk) { look3(lk, 51, 50); }
-void LEVEL2_FRAMEMC2_SUB20FUN_1(const ClipRef& lk) { look3(lk, 46, 45); }
-// m24: "a3" once item 15 is in; with the way open too, the follow-up step of the self-closing close-up
-void LEVEL2_FRAMEMC3_SUB24FUN_1(const ClipRef& lk) {
-    look3(lk, 5, 4);
+// ---- room looks of their own
+// m24: with the way open too, the follow-up step of the self-closing close-up
+void LEVEL2_FRAMEMC3_SUB24FUN_1(const ClipRef&) {
     if (step(5) && step(6)) setStep(7);
-}
-bool m28Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr, k) == 1; }
-bool m20Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr1, k) == 1; }
-// m28: its frame 2 once the three items are in, else its filled slots' markers
-void LEVEL2_FRAMEMC3_SUB28FUN_1(const ClipRef& lk) {
-    if (!lk) return;
-    lk->gotoAndStop(step(21) ? 2 : 1);
-    if (!step(21)) setMarkers(lk, "s", 3, m28Filled, true);
 }
 
 // ---- departures of close-up states
-// m20's "a1": the markers n1, n2 show the filled slots of its two-item target
-void m20SlotMarkers(const ClipRef& c, int) { setMarkers(c, "n", 2, m20Filled, true); }
 // m25's picture of item 29 is never armed: it comes with item 28, and hides once taken
 void m25HidesItem29(const ClipRef& c, int) {
     if (ClipRef p = c ? c->child("obj29_0") : nullptr) p->setVisible(!taken(29));
@@ -83,7 +65,7 @@ std::vector<Hotspot> hotspots() {
         // ---- view 1 (Clip1)
         // m1: a pickup, item 4
         {1, "LEVEL2_M1Fun", "LEVEL2_FRAMEMC1_SUB1", "LEVEL2_FRAMEMC1_SUB1FUN_2",
-         look("LEVEL2_FRAMEMC1_SUB1FUN_1").then(LEVEL2_FRAMEMC1_SUB1FUN_1), {S("LEVEL2_FRAMEMC1_SUB1FUN_2_1").then({give(4)})}},
+         look("LEVEL2_FRAMEMC1_SUB1FUN_1").showsTaken(4), {S("LEVEL2_FRAMEMC1_SUB1FUN_2_1").then({give(4)})}},
         // m2: item 8, then a tap opener: the clue of m16's switches (step 53)
         {2, "LEVEL2_M2Fun", "LEVEL2_FRAMEMC1_SUB2", "LEVEL2_FRAMEMC1_SUB2FUN_2", look("LEVEL2_FRAMEMC1_SUB2FUN_1").shows(52),
          {S("LEVEL2_FRAMEMC1_SUB2FUN_2_1").jump(52, "a3").then({drop(8)}), stepState("LEVEL2_FRAMEMC1_SUB2FUN_2_2", 52),
@@ -96,7 +78,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL2_FRAMEMC1_SUB3FUN_2_2").then({give(12), give(5)})}},
         // m4: items 41 then 2 give item 11
         {4, "LEVEL2_M4Fun", "LEVEL2_FRAMEMC1_SUB4", "LEVEL2_FRAMEMC1_SUB4FUN_2",
-         look("LEVEL2_FRAMEMC1_SUB4FUN_1").hides({11}).then(LEVEL2_FRAMEMC1_SUB4FUN_1),
+         look("LEVEL2_FRAMEMC1_SUB4FUN_1").shows(14).thenShows(15).hides({11}),
          {S("LEVEL2_FRAMEMC1_SUB4FUN_2_1").jump(14, "a3").then({drop(41)}), stepState("LEVEL2_FRAMEMC1_SUB4FUN_2_2", 14),
           S("LEVEL2_FRAMEMC1_SUB4FUN_2_3").on().jump(15, "a5").then({drop(2, "hitMc1")}),
           stepState("LEVEL2_FRAMEMC1_SUB4FUN_2_4", 15), S("LEVEL2_FRAMEMC1_SUB4FUN_2_5").on().then({give(11)})}},
@@ -117,7 +99,7 @@ std::vector<Hotspot> hotspots() {
          {S("LEVEL2_FRAMEMC1_SUB7FUN_2_1").sets(35)}},
         // m8: items 40 then 39 (the second awaited after 300 ms) give item 13
         {8, "LEVEL2_M8Fun", "LEVEL2_FRAMEMC1_SUB8", "LEVEL2_FRAMEMC1_SUB8FUN_2",
-         look("LEVEL2_FRAMEMC1_SUB8FUN_1").then(LEVEL2_FRAMEMC1_SUB8FUN_1),
+         look("LEVEL2_FRAMEMC1_SUB8FUN_1").shows(19).thenShows(20),
          {S("LEVEL2_FRAMEMC1_SUB8FUN_2_1").jump(19, "a2").then({drop(40)}),
           S("LEVEL2_FRAMEMC1_SUB8FUN_2_2").sets(19).jump(20, "a4").then({dropLater(39, "hitMc1")}),
           stepState("LEVEL2_FRAMEMC1_SUB8FUN_2_3", 20), S("LEVEL2_FRAMEMC1_SUB8FUN_2_4").on().then({give(13)})}},
@@ -131,7 +113,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL2_FRAMEMC1_SUB10FUN_2_3").on().then({give(10)})}},
         // m11: items 36 then 3 give item 8
         {11, "LEVEL2_M11Fun", "LEVEL2_FRAMEMC1_SUB11", "LEVEL2_FRAMEMC1_SUB11FUN_2",
-         look("LEVEL2_FRAMEMC1_SUB11FUN_1").hides({8}).then(LEVEL2_FRAMEMC1_SUB11FUN_1),
+         look("LEVEL2_FRAMEMC1_SUB11FUN_1").shows(50).thenShows(51).hides({8}),
          {S("LEVEL2_FRAMEMC1_SUB11FUN_2_1").jump(50, "a3").then({drop(36)}), stepState("LEVEL2_FRAMEMC1_SUB11FUN_2_2", 50),
           S("LEVEL2_FRAMEMC1_SUB11FUN_2_3").on().jump(51, "a5").then({drop(3, "hitMc1")}),
           stepState("LEVEL2_FRAMEMC1_SUB11FUN_2_4", 51), S("LEVEL2_FRAMEMC1_SUB11FUN_2_5").on().then({give(8)})}},
@@ -186,8 +168,8 @@ std::vector<Hotspot> hotspots() {
         // m20: a nested close-up: the two-item target (items 14, 28; the shell fills the slots s1,
         // s2), then the link swap; after it item 29 gives item 25
         {20, "LEVEL2_M20Fun", "LEVEL2_FRAMEMC2_SUB20", "LEVEL2_FRAMEMC2_SUB20FUN_2",
-         look("LEVEL2_FRAMEMC2_SUB20FUN_1").hides({25}).then(LEVEL2_FRAMEMC2_SUB20FUN_1),
-         {S("LEVEL2_FRAMEMC2_SUB20FUN_2_1").jump(45, "a5").then({custom(m20SlotMarkers), open(LEVEL2_FRAMEMC2_SUB20_M20_Clickfun)}),
+         look("LEVEL2_FRAMEMC2_SUB20FUN_1").shows(45).thenShows(46).hides({25}),
+         {S("LEVEL2_FRAMEMC2_SUB20FUN_2_1").jump(45, "a5").then({marksSlots("n", 2, true), open(LEVEL2_FRAMEMC2_SUB20_M20_Clickfun)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_2").jump(44, "a3").then({slotsMarked(2, "s", true).singleDropOnce(45)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_4").plays().then({endsNested()}),
@@ -211,7 +193,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL2_FRAMEMC3_SUB23FUN_2_2").plays().off(), S("LEVEL2_FRAMEMC3_SUB23FUN_2_3").on().then({give(26)})}},
         // m24: items 32, 15 and 6 (each after 300 ms) open the way to view 4; closes itself
         {24, "LEVEL2_M24Fun", "LEVEL2_FRAMEMC3_SUB24", "LEVEL2_FRAMEMC3_SUB24FUN_2",
-         look("LEVEL2_FRAMEMC3_SUB24FUN_1").then(LEVEL2_FRAMEMC3_SUB24FUN_1),
+         look("LEVEL2_FRAMEMC3_SUB24FUN_1").shows(4).thenShows(5).then(LEVEL2_FRAMEMC3_SUB24FUN_1),
          {S("LEVEL2_FRAMEMC3_SUB24FUN_2_1").jump(4, "a2").then({drop(32)}),
           S("LEVEL2_FRAMEMC3_SUB24FUN_2_2").sets(4).jump(5, "a3").then({dropLater(15, "hitMc1")}),
           S("LEVEL2_FRAMEMC3_SUB24FUN_2_3").sets(5).jump(6, "a5").then({dropLater(6, "hitMc2")}),
@@ -232,7 +214,7 @@ std::vector<Hotspot> hotspots() {
          {S("LEVEL2_FRAMEMC3_SUB27FUN_2_1").sets(69)}},
         // m28: the three-item target (items 12, 13, 37; the shell fills the slots s1 … s3); gives item 31
         {28, "LEVEL2_M28Fun", "LEVEL2_FRAMEMC3_SUB28", "LEVEL2_FRAMEMC3_SUB28FUN_2",
-         look("LEVEL2_FRAMEMC3_SUB28FUN_1").hides({31}).then(LEVEL2_FRAMEMC3_SUB28FUN_1),
+         look("LEVEL2_FRAMEMC3_SUB28FUN_1").shows(21).hides({31}).marksSlots("s", 3),
          {S("LEVEL2_FRAMEMC3_SUB28FUN_2_1").jump(21, "a3").then({slotsMarked(3, "s")}),
           stepState("LEVEL2_FRAMEMC3_SUB28FUN_2_2", 21), S("LEVEL2_FRAMEMC3_SUB28FUN_2_3").on().then({give(31)})}},
 
@@ -279,7 +261,7 @@ std::vector<Hotspot> hotspots() {
         // m37: the exit. Item 48 sets step 73 and the close-up closes itself (input stays off); the
         // room look then sets step 74 and plays the thank-you clip, whose end shows the finish page.
         {37, "LEVEL2_M37Fun", "LEVEL2_FRAMEMC4_SUB37", "LEVEL2_FRAMEMC4_SUB37FUN_2",
-         look("LEVEL2_FRAMEMC4_SUB37FUN_1").shows(73).follow(74).then(L::thankYouLook),
+         look("LEVEL2_FRAMEMC4_SUB37FUN_1").shows(73).follow(74).thankYou("LEVEL2_THANKYOUMC", "LEVEL2_THANKYOUMC_1", "LEVEL2_THANKYOUMC_2"),
          {S("LEVEL2_FRAMEMC4_SUB37FUN_2_1").jump(73, "a3").then({drop(48)}), stepState("LEVEL2_FRAMEMC4_SUB37FUN_2_2", 73),
           S("LEVEL2_FRAMEMC4_SUB37FUN_2_3").then({closesSelf(74)})}},
     };
@@ -348,7 +330,7 @@ std::vector<Page> pages() {
 const std::vector<State>& ropeStates() {
     static const std::vector<State> s{
         S("LEVEL2_FRAMEMC1_ropemc_1").jump(61, "a2").then({drop(47).inRoom()}),
-        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({custom(Level2::ropeUnlocks)}),
+        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({unlocks({Globe2::kLocked})}),
     };
     return s;
 }
@@ -406,7 +388,6 @@ const LevelDef& Level2::def() {
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3.reset();
-                LEVEL2_THANKYOUMC.reset();
             },
         .itemRules = itemRules,
     };
@@ -420,20 +401,11 @@ void Level2::install(LevelHooks& h) {
 // ---------------------------------------------------------------- view 1's own clips
 
 void Level2::ropemcFun(const ClipRef& view) {
-    attachStates(ropeStates(), view ? view->child("ropemc") : nullptr);
+    attachRoomClip(view, "ropemc", ropeStates());
     LEVEL2_N1Fun(view);
 }
 
-void Level2::LEVEL2_N1Fun(const ClipRef& view) {
-    ClipRef n1 = view ? view->child("n1") : nullptr;
-    LEVEL2_FRAMEMC1_SUB_N1 = n1;
-    attachStates(n1States(), n1);
-}
-
-void Level2::ropeUnlocks(const ClipRef&, int) {
-    tbl::set(MainClass::reg.ClassRef.CompleteArr, Globe2::kLocked, 0);
-    MainClass::ZoomCallFun(1, 11);
-}
+void Level2::LEVEL2_N1Fun(const ClipRef& view) { attachRoomClip(view, "n1", LEVEL2_FRAMEMC1_SUB_N1, n1States()); }
 
 // ---------------------------------------------------------------- page 2's bottles
 
@@ -447,26 +419,15 @@ void Level2::LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const ClipRef& page, int) {
     }
 }
 
-// ---------------------------------------------------------------- the exit
-
-void Level2::thankYouLook(const ClipRef& look) {
-    attachThankYou(LEVEL2_THANKYOUMC, look, 74, LEVEL2_THANKYOUMC_1, LEVEL2_THANKYOUMC_2);
-}
-void Level2::LEVEL2_THANKYOUMC_1() { thankYouPlays(LEVEL2_THANKYOUMC.lock(), 74); }
-void Level2::LEVEL2_THANKYOUMC_2() { thankYouEnds(LEVEL2_THANKYOUMC.lock()); }
-
 // ---------------------------------------------------------------- item 29
 
 // Item 29 comes with a pickup of item 28, and its clip beside 28's in close-up m25 is hidden. The
 // shell's last pickup is cleared whenever the level is chosen or started anew, so only a pickup of
 // 28 made in this visit gives it.
 bool Level2::itemRules(const LevelHooks& h) {
-    auto& rec = MainClass::reg.ClassRef;
-    if (MainClass::reg.CollectNum != 28) return false;
-    if (tbl::at(rec.ObjectTakeArr, 29, 1) != 0) return false;
-    tbl::set(rec.ObjectTakeArr, 29, 1);
+    if (lastPickup() != 28 || taken(29)) return false;
     if (ClipRef inner = h.clip("LEVEL2_FRAMEMC3_SUB25_M25"))
         if (ClipRef pick = inner->child("obj29_0")) pick->setVisible(false);
-    tbl::pushFront(rec.array, 29);
+    putInInventory(29);
     return true;
 }

@@ -7,11 +7,10 @@
 //
 // The level is its description (`def()`, in Level2.cpp: views, hotspots and pages as rows of the
 // kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here is what departs
-// from the forms: the rope, the three-state room looks, page 2's bottles, the thank-you clip and
+// from the forms: the rope and the decoration, page 2's bottles, item 29 and
 // the puzzles (Level2Puzzles).
 #include <vector>
 
-#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level2/Level2Puzzles.h"
 #include "platform/clip.h"
@@ -38,8 +37,6 @@ struct Level2 : Level2Puzzles {
     inline static lvl::WeakClip LEVEL2_FRAMEMC1_SUB_N1;
     static void ropemcFun(const plat::ClipRef& view);  // also attaches n1 (LEVEL2_N1Fun)
     static void LEVEL2_N1Fun(const plat::ClipRef& view);
-    // The rope's last state: hotspot 9 unlocked, view 1's hotspots armed again.
-    static void ropeUnlocks(const plat::ClipRef& rope, int);
 
     // ---- page 2's three bottles, each a clip with its own two states
     inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1;
@@ -49,9 +46,6 @@ struct Level2 : Level2Puzzles {
     // LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1_fun … _N3_fun, in this order).
     static void LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const plat::ClipRef& page, int);
 
-    // ---- the exit: the thank-you clip in m37's room look, then the finish page
-    inline static lvl::WeakClip LEVEL2_THANKYOUMC;
-    static void thankYouLook(const plat::ClipRef& look);
-    static void LEVEL2_THANKYOUMC_1();
-    static void LEVEL2_THANKYOUMC_2();
+    // ---- the exit: the thank-you clip in m37's room look (LEVEL2_THANKYOUMC, its scripts
+    // LEVEL2_THANKYOUMC_1 and _2: the kit's form), then the finish page
 };

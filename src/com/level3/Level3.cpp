@@ -3,7 +3,6 @@
 #include "com/level3/Level3.h"
 
 #include "Globe/Globe3.h"
-#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/AllSwitches.h"
 #include "com/puzzles/FrameCycleCode.h"
@@ -178,7 +177,7 @@ std::vector<Hotspot> hotspots() {
         // with input still off, and the room look (follow-up step 52) plays the thank-you clip,
         // whose end shows the finish page.
         {27, "LEVEL3_M27Fun", "LEVEL3_FRAMEMC5_SUB27", "LEVEL3_FRAMEMC5_SUB27FUN_2",
-         look("LEVEL3_FRAMEMC5_SUB27FUN_1").shows(51).follow(52).then(L::thankYouLook),
+         look("LEVEL3_FRAMEMC5_SUB27FUN_1").shows(51).follow(52).thankYou("LEVEL3_THANKYOUMC", "LEVEL3_THANKYOUMC_1", "LEVEL3_THANKYOUMC_2"),
          {S("LEVEL3_FRAMEMC5_SUB27FUN_2_1").jump(50, "a2").then({dropLater(31)}),
           S("LEVEL3_FRAMEMC5_SUB27FUN_2_2").sets(50).jump(51, "a4").then({dropLater(32, "hitMc1")}),
           stepState("LEVEL3_FRAMEMC5_SUB27FUN_2_3", 51), S("LEVEL3_FRAMEMC5_SUB27FUN_2_4").then({closesSelf(52)})}},
@@ -259,7 +258,7 @@ const std::vector<State>& Level3::ropeStates() {
 const std::vector<State>& Level3::ladderStates() {
     static const std::vector<State> s{
         S("LEVEL3_FRAMEMC5_LADDER_1").jump(46, "a2").then({drop(27).inRoom()}),
-        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({custom(L::ladderUnlocks)}),
+        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({unlocks({Globe3::kLocked})}),
     };
     return s;
 }
@@ -351,7 +350,6 @@ const LevelDef& Level3::def() {
         .puzzleReset = nullptr,  // level 3 has no puzzle fields for the shell to reset
         .resetOwn =
             [] {
-                LEVEL3_THANKYOUMC.reset();
                 LEVEL3_FRAMEMC2_ROPE.reset();
                 LEVEL3_FRAMEMC5_LADDER.reset();
             },
@@ -381,35 +379,12 @@ void Level3::news() { puzzles::AllSwitches::check(switches15(), closeUp(def(), 1
 
 // ---------------------------------------------------------------- in-room clips
 
-void Level3::ropeSetUp(const ClipRef& view) {
-    ClipRef rope = view ? view->child("rope") : nullptr;
-    LEVEL3_FRAMEMC2_ROPE = rope;
-    attachStates(ropeStates(), rope);
-}
+void Level3::ropeSetUp(const ClipRef& view) { attachRoomClip(view, "rope", LEVEL3_FRAMEMC2_ROPE, ropeStates()); }
 
-void Level3::ladderSetUp(const ClipRef& view) {
-    ClipRef ladder = view ? view->child("ladder") : nullptr;
-    LEVEL3_FRAMEMC5_LADDER = ladder;
-    attachStates(ladderStates(), ladder);
-}
-
-void Level3::ladderUnlocks(const ClipRef&, int) {
-    tbl::set(MainClass::reg.ClassRef.CompleteArr, Globe3::kLocked, 0);
-    MainClass::ZoomCallFun(22, 27);
-}
+void Level3::ladderSetUp(const ClipRef& view) { attachRoomClip(view, "ladder", LEVEL3_FRAMEMC5_LADDER, ladderStates()); }
 
 // ---------------------------------------------------------------- m21's look
 
 void Level3::m21Look(const ClipRef& look) {
     if (step(39)) give(look, 25);
 }
-
-// ---------------------------------------------------------------- the exit
-
-void Level3::thankYouLook(const ClipRef& look) {
-    attachThankYou(LEVEL3_THANKYOUMC, look, 52, LEVEL3_THANKYOUMC_1, LEVEL3_THANKYOUMC_2);
-}
-
-void Level3::LEVEL3_THANKYOUMC_1() { thankYouPlays(LEVEL3_THANKYOUMC.lock(), 52); }
-
-void Level3::LEVEL3_THANKYOUMC_2() { thankYouEnds(LEVEL3_THANKYOUMC.lock()); }

@@ -11,7 +11,6 @@
 // of m15), the ladder's unlocking of m22 and the thank-you clip.
 #include <vector>
 
-#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -64,17 +63,12 @@ struct Level3 {
     static const std::vector<lvl::State>& ladderStates();
     static void ropeSetUp(const plat::ClipRef& view);
     static void ladderSetUp(const plat::ClipRef& view);
-    // The ladder's "a2": m22 unlocked and view 5's hotspots armed again.
-    static void ladderUnlocks(const plat::ClipRef& ladder, int);
     inline static lvl::WeakClip LEVEL3_FRAMEMC2_ROPE;    // view 2's rope
     inline static lvl::WeakClip LEVEL3_FRAMEMC5_LADDER;  // view 5's ladder
 
     // ---- m21's look: its pickup (item 25) lies in the room look once the close-up has closed
     static void m21Look(const plat::ClipRef& look);
 
-    // ---- the exit: the thank-you clip in m27's room look, then the finish page
-    inline static lvl::WeakClip LEVEL3_THANKYOUMC;
-    static void thankYouLook(const plat::ClipRef& look);
-    static void LEVEL3_THANKYOUMC_1();
-    static void LEVEL3_THANKYOUMC_2();
+    // ---- the exit: the thank-you clip in m27's room look (LEVEL3_THANKYOUMC, its scripts
+    // LEVEL3_THANKYOUMC_1 and _2: the kit's form), then the finish page
 };

@@ -3,7 +3,6 @@
 #include "com/level4/Level4.h"
 
 #include "Globe/Globe4.h"
-#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/ClickCount.h"
 #include "com/puzzles/FrameCycleCode.h"
@@ -105,7 +104,7 @@ std::vector<Hotspot> hotspots() {
           stepState("LEVEL4_FRAMEMC3_SUB13FUN_2_3", 36).then({endsNested()}),
           // (the end closes the nested close-up too: a reopened exit whose item had arrived jumps
           // here from "a2", past "a3", and a new game must not find it still open)
-          S("LEVEL4_FRAMEMC3_SUB13FUN_2_4").on().then({endsNested(), custom(L::LEVEL4_FRAMEMC3_SUB13FUN_2_4)})}},
+          S("LEVEL4_FRAMEMC3_SUB13FUN_2_4").on().then({endsNested(), endsLevel("a1")})}},
 
         // ---- view 4 (Clip4)
         // m14: item 7, then item 18, each registered after 300 ms; gives item 19
@@ -151,7 +150,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL4_FRAMEMC5_SUB20FUN_1").then(L::m20Look),
          {S("LEVEL4_FRAMEMC5_SUB20FUN_2_1")
               .then({counted().later()}),
-          S("LEVEL4_FRAMEMC5_SUB20FUN_2_2").sets(34).then({custom(L::m20Full)})}},
+          S("LEVEL4_FRAMEMC5_SUB20FUN_2_2").sets(34).then({custom(L::m20Full), unlocks({Globe4::kFirstLocked, Globe4::kFirstLocked + 1, Globe4::kLastLocked})})}},
         // m21: locked; item 13, then item 9, each at once; gives item 22. Its waiting state "a3"
         // runs the guard of item 13 (guard step 24) before it waits for item 9; a reopening with
         // step 27 set goes on to "a5" (the guard ran when "a3" was first shown).
@@ -394,13 +393,9 @@ bool m20IsFull() {
 }
 }  // namespace
 
-void Level4::unlockAfterM20() {
-    for (int k = Globe4::kFirstLocked; k <= Globe4::kLastLocked; ++k) tbl::set(MainClass::reg.ClassRef.CompleteArr, k, 0);
-}
-
 void Level4::funs1(const ClipRef& view) {
     if (!m20IsFull()) return;
-    unlockAfterM20();
+    for (int k = Globe4::kFirstLocked; k <= Globe4::kLastLocked; ++k) unlock(k);
     give(view, 18);
 }
 
@@ -410,16 +405,4 @@ void Level4::m20Look(const ClipRef& look) {
         goTo(look ? look->child("same" + std::to_string(k + 1)) : nullptr, step(placed[k]) ? "a2" : "a1");
 }
 
-void Level4::m20Full(const ClipRef&, int) {
-    unlockAfterM20();
-    MainClass::ZoomCallFun(19, 23);
-    funs1(clipNamed(def(), "LEVEL4_FRAMEMC5"));
-}
-
-// ---------------------------------------------------------------- the exit
-
-void Level4::LEVEL4_FRAMEMC3_SUB13FUN_2_4(const ClipRef&, int) {
-    if (ClipRef frame = MainClass::reg.FrameClip)
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, "a1");
-    MainClass::FinLevelFun();
-}
+void Level4::m20Full(const ClipRef&, int) { give(clipNamed(def(), "LEVEL4_FRAMEMC5"), 18); }

@@ -11,7 +11,6 @@
 // m15), m20's markers and unlocking, the held-back pickup and the exit.
 #include <vector>
 
-#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/puzzles/TurningRing.h"
 #include "platform/clip.h"
@@ -94,12 +93,9 @@ struct Level4 {
     static void funs1(const plat::ClipRef& view);
     // m20's look: its markers by the copies placed.
     static void m20Look(const plat::ClipRef& look);
-    // m20's "a2": hotspots 21 to 23 unlocked, view 5's hotspots armed again, item 18 offered.
+    // m20's "a2": item 18 offered (its row then unlocks hotspots 21 to 23 and arms view 5 again).
     static void m20Full(const plat::ClipRef& closeUp, int);
-    // Hotspots 21 to 23 unlocked (entries set to 0; those whose rows are complete go back to 1 at the
-    // next arming).
-    static void unlockAfterM20();
 
-    // ---- the exit: m13's "a4" shows the finish page "a1" and ends the level
-    static void LEVEL4_FRAMEMC3_SUB13FUN_2_4(const plat::ClipRef& closeUp, int);
+    // ---- the exit: m13's "a4" (LEVEL4_FRAMEMC3_SUB13FUN_2_4) shows the finish page "a1" and ends
+    // the level: the kit's form
 };

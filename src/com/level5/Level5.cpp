@@ -3,7 +3,6 @@
 #include "com/level5/Level5.h"
 
 #include "Globe/Globe5.h"
-#include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;
@@ -47,7 +46,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL5_FRAMEMC1_SUB2FUN_2_2").plays().off(), S("LEVEL5_FRAMEMC1_SUB2FUN_2_3").on().then({give(1)})}},
         // m3: the three-item target (items 18, 9, 28 in any order; the shell fills the slots s1 … s3); item 2
         {3, "LEVEL5_M3Fun", "LEVEL5_FRAMEMC1_SUB3", "LEVEL5_FRAMEMC1_SUB3FUN_2",
-         look("LEVEL5_FRAMEMC1_SUB3FUN_1").shows(63).hides({2}).then(L::m3Look),
+         look("LEVEL5_FRAMEMC1_SUB3FUN_1").shows(63).hides({2}).marksSlots("s", 3),
          {S("LEVEL5_FRAMEMC1_SUB3FUN_2_1").jump(63, "a3").then({slotsMarked(3, "s")}),
           stepState("LEVEL5_FRAMEMC1_SUB3FUN_2_2", 63), S("LEVEL5_FRAMEMC1_SUB3FUN_2_3").on().then({give(2)})}},
         // m4: item 31, then item 6; copy 1 of item 4
@@ -272,7 +271,7 @@ const std::vector<State>& Level5::bombStates() {
     static const std::vector<State> s{
         S("LEVEL5_FRAMEMC2_bombMC1_1").jump(24, "a3").then({drop(5).inRoom()}),
         stepState("LEVEL5_FRAMEMC2_bombMC2_2", 24),
-        S("LEVEL5_FRAMEMC2_bombMC3_3").on().then({custom(L::bombUnlocks)}),
+        S("LEVEL5_FRAMEMC2_bombMC3_3").on().then({custom(L::bombUnlocks), unlocks({Globe5::kLocked[0]})}),
     };
     return s;
 }
@@ -283,7 +282,7 @@ const std::vector<State>& Level5::chainStates() {
         S("LEVEL5_FRAMEMC3_chainmc_1").jump(34, "a2").then({drop(24).inRoom()}),
         S("LEVEL5_FRAMEMC3_chainmc_2").sets(34).jump(35, "a4").then({open(LEVEL5_FRAMEMC3_Clickfun)}),
         S("LEVEL5_FRAMEMC3_chainmc_3").plays().off(),
-        S("LEVEL5_FRAMEMC3_chainmc_4").on().then({custom(L::chainUnlocks)}),
+        S("LEVEL5_FRAMEMC3_chainmc_4").on().then({custom(L::chainUnlocks), unlocks({Globe5::kLocked[1]})}),
     };
     return s;
 }
@@ -293,7 +292,7 @@ const std::vector<State>& Level5::gateStates() {
     static const std::vector<State> s{
         S("LEVEL5_FRAMEMC3_gatemc_1").jump(66, "a3").then({custom(L::gateWaits)}),
         S("LEVEL5_FRAMEMC3_gatemc_2").sets(66).plays().off().then({custom(L::gateHidesArrows)}),
-        S("LEVEL5_FRAMEMC3_gatemc_3").on().then({custom(L::LEVEL5_FRAMEMC3_gatemc_3)}),
+        S("LEVEL5_FRAMEMC3_gatemc_3").on().then({endsLevel("a1")}),
     };
     return s;
 }
@@ -302,7 +301,7 @@ const std::vector<State>& Level5::gateStates() {
 const std::vector<State>& Level5::chairStates() {
     static const std::vector<State> s{
         S("LEVEL5_FRAMEMC5_chairmc_1").jump(17, "a2").then({drop(12).inRoom()}),
-        S("LEVEL5_FRAMEMC5_chairmc_2").sets(17).then({custom(L::chairUnlocks)}),
+        S("LEVEL5_FRAMEMC5_chairmc_2").sets(17).then({unlocks({Globe5::kLocked[2]})}),
     };
     return s;
 }
@@ -358,17 +357,11 @@ void Level5::install(LevelHooks& h) {
 // ---------------------------------------------------------------- departures
 
 namespace {
-bool m3Filled(int k) { return tbl::at(MainClass::reg.ClassRef.MHitArr, k) == 1; }
 void hideWhenTaken(const ClipRef& c, int item) {
     if (ClipRef p = c ? c->child("obj" + std::to_string(item) + "_0") : nullptr)
         if (taken(item)) p->setVisible(false);
 }
-void unlock(int k) { tbl::set(MainClass::reg.ClassRef.CompleteArr, k, 0); }
 }  // namespace
-
-void Level5::m3Look(const ClipRef& look) {
-    if (!step(63)) setMarkers(look, "s", 3, m3Filled, true);
-}
 
 void Level5::gridStarts(const ClipRef& closeUp, int) { LEVEL5_FRAMEMC5_SUB37_M37_startFun(closeUp); }
 
@@ -407,17 +400,13 @@ void Level5::chairmcFun(const ClipRef& view) {
 }
 
 void Level5::bombUnlocks(const ClipRef& bomb, int) {
-    unlock(12);
     if (ClipRef machine = bomb ? bomb->child("machine") : nullptr)
         if (taken(13)) machine->setVisible(false);
-    MainClass::ZoomCallFun(9, 16);
 }
 
 void Level5::chainUnlocks(const ClipRef& chain, int) {
-    unlock(18);
     hideWhenTaken(chain, 17);
     hideWhenTaken(chain, 18);
-    MainClass::ZoomCallFun(17, 22);
 }
 
 void Level5::gateWaits(const ClipRef& gate, int) {
@@ -431,13 +420,4 @@ void Level5::gateHidesArrows(const ClipRef&, int) {
     }
 }
 
-void Level5::LEVEL5_FRAMEMC3_gatemc_3(const ClipRef&, int) {
-    if (ClipRef frame = MainClass::reg.FrameClip)
-        if (ClipRef fin = frame->child("FinPage")) goTo(fin, "a1");
-    MainClass::FinLevelFun();
-}
 
-void Level5::chairUnlocks(const ClipRef&, int) {
-    unlock(35);
-    MainClass::ZoomCallFun(32, 37);
-}

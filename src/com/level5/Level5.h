@@ -8,11 +8,10 @@
 //
 // The level is its description (`def()`, in Level5.cpp: views, hotspots, pages and the in-room
 // clips as rows of the kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here
-// is what departs from the forms: m3's look, the in-room clips' unlocking and the gate's end. The
-// puzzles and their working fields are Level5Puzzles'.
+// is what departs from the forms: the lamp, the pictures of the bomb machine and the chain, the
+// gate's wait. The puzzles and their working fields are Level5Puzzles'.
 #include <vector>
 
-#include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
 #include "com/level5/Level5Puzzles.h"
 #include "platform/clip.h"
@@ -36,8 +35,6 @@ struct Level5 : Level5Puzzles {
     // counted item: def().counted.steps)
     static const std::vector<int>& LEVEL5_FRAMEMC5_SUB37_M37_ARR() { return def().counted.steps; }
 
-    // ---- m3's look: its slot markers by MHitArr until the three items are in
-    static void m3Look(const plat::ClipRef& look);
     // ---- m37's "a3": the grid starts
     static void gridStarts(const plat::ClipRef& closeUp, int);
 
@@ -57,10 +54,9 @@ struct Level5 : Level5Puzzles {
     inline static lvl::WeakClip LEVEL5_FRAMEMC3_gatemc;
     inline static lvl::WeakClip LEVEL5_FRAMEMC5_chairmc;
     // The departures of their states.
-    static void bombUnlocks(const plat::ClipRef& bomb, int);    // part of LEVEL5_FRAMEMC2_bombMC3_3
-    static void chainUnlocks(const plat::ClipRef& chain, int);  // part of LEVEL5_FRAMEMC3_chainmc_4
+    static void bombUnlocks(const plat::ClipRef& bomb, int);    // part of LEVEL5_FRAMEMC2_bombMC3_3 (before m12 unlocks)
+    static void chainUnlocks(const plat::ClipRef& chain, int);  // part of LEVEL5_FRAMEMC3_chainmc_4 (before m18 unlocks)
     static void gateWaits(const plat::ClipRef& gate, int);      // part of LEVEL5_FRAMEMC3_gatemc_1
     static void gateHidesArrows(const plat::ClipRef& gate, int);  // part of LEVEL5_FRAMEMC3_gatemc_2
-    static void LEVEL5_FRAMEMC3_gatemc_3(const plat::ClipRef& gate, int);  // the level's end
-    static void chairUnlocks(const plat::ClipRef& chair, int);  // part of LEVEL5_FRAMEMC5_chairmc_2
+    // LEVEL5_FRAMEMC3_gatemc_3 ends the level and LEVEL5_FRAMEMC5_chairmc_2 unlocks m35: the kit's forms.
 };
