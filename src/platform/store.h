@@ -168,7 +168,7 @@ public:
     std::size_t size() const { return data_.size(); }
     std::vector<std::string> keys() const;  // sorted
     const std::map<std::string, Value>& contents() const { return data_; }
-    // Changed in memory since the last successful write.
+    // Changed in memory since the last write the backend accepted.
     bool dirty() const { return dirty_; }
 
     // Write the whole store at once. False on failure (including an invalid name, or an
