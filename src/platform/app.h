@@ -3,6 +3,7 @@
 // the stage becoming active, the screen's idle mode, quitting, and which processor it runs on.
 // The window or the headless driver calls the fire functions from its event loop; listeners run
 // at once, inside those calls, as each is the delivery of an event.
+#include <functional>
 #include <string>
 
 #include "platform/events.h"
@@ -19,7 +20,14 @@ public:
     Listeners<> stageActivated;  // the stage became active
 
     void fireActivate() { activated.emit(); }
-    void fireDeactivate() { deactivated.emit(); }
+    // The listeners, then the wait set below: an app in the background may be ended without
+    // warning, so what they saved must be on the disk before this returns.
+    void fireDeactivate() {
+        deactivated.emit();
+        if (inBackground_) inBackground_();
+    }
+    // The platform's: waits until what was saved is on the disk. Kept across a restart.
+    void setBackgroundWait(std::function<void()> wait) { inBackground_ = std::move(wait); }
     void fireKey(int code) { keyPressed.emit(code); }
     void fireStageActivate() { stageActivated.emit(); }
 
@@ -41,6 +49,7 @@ public:
     static const char* builtArchitecture();
 
 private:
+    std::function<void()> inBackground_;
     bool keepAwake_ = false;
     bool quitRequested_ = false;
     int soundsStopped_ = 0;

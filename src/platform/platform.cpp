@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/store_writer.h"
 
 namespace plat {
 
@@ -22,6 +23,8 @@ Platform& P() { return *g_current; }
 bool hasPlatform() { return g_current != nullptr; }
 
 Platform::~Platform() {
+    // Quitting, closing the window and the driver's end all come here: nothing saved is lost.
+    if (stores) stores->waitUntilWritten();
     services.reset();
     stage.reset();
     clock.reset();
@@ -57,9 +60,15 @@ std::unique_ptr<Platform> Platform::create(const Options& opt, Library library, 
         const std::string why = files->checkWritable();
         if (!why.empty())
             p->warnings.push_back("cannot save progress in " + files->dir() + ": " + why + "; the game runs without saving");
-        files->setReporter([](const std::string& line) { std::cerr << "escape: " << line << "\n"; });
-        p->stores = std::make_unique<Stores>(std::move(files));
+        // Told from the writer's thread, as one piece so that it never mixes with other output.
+        files->setReporter([](const std::string& line) { std::cerr << ("escape: " + line + "\n") << std::flush; });
+        // Saves go to the disk behind the frame: no frame waits for a sync.
+        p->stores = std::make_unique<Stores>(std::make_shared<StoreWriter>(std::move(files)));
     }
+    Platform* self = p.get();
+    p->app.setBackgroundWait([self] {
+        if (self->stores) self->stores->waitUntilWritten();
+    });
     if (opt.headless) {
         p->network = std::make_unique<SimNetwork>(p->clock);
         p->browser = std::make_unique<RecordingBrowser>();
@@ -117,6 +126,10 @@ void Platform::restart() {
     app.keyPressed.clear();
     app.stageActivated.clear();
     network->clearListeners();
+    // A restart in the driver is a kill that comes once the disk has caught up with the saves:
+    // what the game saved before it is there afterwards, whatever the disk's speed, so a scripted
+    // run continues the same way every time. A kill at any other moment is the kill tests' part.
+    stores->waitUntilWritten();
     stores->reset();
     buildServices();
     g_current = this;

@@ -41,6 +41,7 @@ public:
     static std::unique_ptr<Platform> create(const Options& opt, Library library, std::string* error);
     // A bare platform for unit tests: no assets, stores in memory, simulated everything.
     static std::unique_ptr<Platform> forTests();
+    // Waits until what was saved is on the disk (quitting, closing the window, the driver's end).
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -70,7 +71,8 @@ public:
     OverlayState overlays();
 
     // The app is killed and started again: timers, the display list, services and cached stores
-    // are dropped; the save folder, the settings and the library stay.
+    // are dropped; the save folder, the settings and the library stay. The kill comes once what
+    // was saved is on the disk.
     void restart();
 
 private:

@@ -121,7 +121,17 @@ std::string FileBackend::pathFor(const std::string& name) const {
     return dir_ + "/" + name + ".json";
 }
 
-bool FileBackend::ensureDir(std::string* why) {
+bool FileBackend::step(DiskStep s, const std::string& name) {
+    if (!hook_ || hook_(s, name)) return true;
+    errno = EIO;
+    return false;
+}
+
+bool FileBackend::syncDirStep(const std::string& dir, const std::string& name) {
+    return step(DiskStep::SyncFolder, name) && syncDir(dir);
+}
+
+bool FileBackend::ensureDir(std::string* why, const std::string& name) {
     if (isDir(dir_)) return true;
     // Make each missing component, syncing its parent so the new entry is durable too.
     std::string::size_type pos = dir_[0] == '/' ? 1 : 0;
@@ -129,8 +139,8 @@ bool FileBackend::ensureDir(std::string* why) {
         const auto slash = dir_.find('/', pos);
         const std::string part = slash == std::string::npos ? dir_ : dir_.substr(0, slash);
         if (!part.empty() && part != "." && part != "..") {
-            if (::mkdir(part.c_str(), 0755) == 0) {
-                syncDir(parentOf(part));
+            if (step(DiskStep::MakeFolder, name) && ::mkdir(part.c_str(), 0755) == 0) {
+                syncDirStep(parentOf(part), name);
             } else if (errno != EEXIST || !isDir(part)) {
                 if (why) *why = errno == EEXIST ? part + " is not a folder" : errnoText("cannot create the folder");
                 return false;
@@ -154,7 +164,8 @@ void FileBackend::sweepTemps(const std::string& name) {
         if (entry.compare(0, prefix.size(), prefix) == 0) stale.push_back(entry);
     }
     ::closedir(d);
-    for (const auto& entry : stale) ::unlink((dir_ + "/" + entry).c_str());
+    for (const auto& entry : stale)
+        if (step(DiskStep::SweepTemp, name)) ::unlink((dir_ + "/" + entry).c_str());
 }
 
 std::optional<std::string> FileBackend::read(const std::string& name) {
@@ -203,30 +214,31 @@ bool FileBackend::writeFile(const std::string& name, const std::string& text, st
         why = "not a store name";
         return false;
     }
-    if (!ensureDir(&why)) return false;
+    if (!ensureDir(&why, name)) return false;
     sweepTemps(name);
 
     std::string tmp = dir_ + "/." + name + ".json.tmp.XXXXXX";
-    Fd fd(::mkostemp(&tmp[0], O_CLOEXEC));
+    Fd fd(step(DiskStep::CreateTemp, name) ? ::mkostemp(&tmp[0], O_CLOEXEC) : -1);
     if (!fd) {
         why = errnoText("cannot write in the folder");
         return false;
     }
-    bool written = writeAll(fd.get(), text.data(), text.size()) && ::fsync(fd.get()) == 0;
+    bool written = step(DiskStep::WriteTemp, name) && writeAll(fd.get(), text.data(), text.size()) &&
+                   step(DiskStep::SyncTemp, name) && ::fsync(fd.get()) == 0;
     if (!written) why = errnoText("cannot write the file");
     if (!fd.close() && written) {
         why = errnoText("cannot write the file");
         written = false;
     }
-    if (written && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (written && !(step(DiskStep::PutInPlace, name) && ::rename(tmp.c_str(), path.c_str()) == 0)) {
         why = errnoText("cannot put the file in place");
         written = false;
     }
     if (!written) {
-        ::unlink(tmp.c_str());
+        if (step(DiskStep::DropTemp, name)) ::unlink(tmp.c_str());
         return false;
     }
-    if (!syncDir(dir_)) {
+    if (!syncDirStep(dir_, name)) {
         why = errnoText("cannot make the folder durable");
         return false;
     }
@@ -236,13 +248,13 @@ bool FileBackend::writeFile(const std::string& name, const std::string& text, st
 bool FileBackend::remove(const std::string& name) {
     const std::string path = pathFor(name);
     if (path.empty()) return false;
-    if (::unlink(path.c_str()) != 0) {
+    if (!step(DiskStep::Remove, name) || ::unlink(path.c_str()) != 0) {
         const bool gone = errno == ENOENT || errno == ENOTDIR;
         const std::string why = errnoText("cannot remove the file");
         if (!gone) note(name, false, "cannot empty " + name + " in " + dir_ + ": " + why);
         return gone;
     }
-    syncDir(dir_);
+    syncDirStep(dir_, name);
     return true;
 }
 
@@ -251,8 +263,9 @@ bool FileBackend::quarantine(const std::string& name) {
     if (path.empty()) return false;
     for (int i = 0; i < 1000; ++i) {
         const std::string aside = path + ".bad" + (i == 0 ? std::string() : std::to_string(i));
+        if (!step(DiskStep::SetAside, name)) return false;
         if (renameNoReplace(path, aside)) {
-            syncDir(dir_);
+            syncDirStep(dir_, name);
             return true;
         }
         if (errno == ENOENT) return true;  // nothing (left) to set aside
@@ -266,12 +279,14 @@ bool FileBackend::quarantine(const std::string& name) {
 
 std::optional<std::string> MemoryBackend::read(const std::string& name) {
     if (!validStoreName(name)) return std::nullopt;
+    std::lock_guard<std::mutex> lock(mutex_);
     auto it = texts_.find(name);
     if (it == texts_.end()) return std::nullopt;
     return it->second;
 }
 
 bool MemoryBackend::write(const std::string& name, const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!validStoreName(name) || failWrites_) return false;
     texts_[name] = text;
     ++writes_;
@@ -280,11 +295,13 @@ bool MemoryBackend::write(const std::string& name, const std::string& text) {
 
 bool MemoryBackend::remove(const std::string& name) {
     if (!validStoreName(name)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
     texts_.erase(name);
     return true;
 }
 
 bool MemoryBackend::quarantine(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!validStoreName(name) || failQuarantine_) return false;
     auto it = texts_.find(name);
     if (it == texts_.end()) return true;
@@ -293,16 +310,38 @@ bool MemoryBackend::quarantine(const std::string& name) {
     return true;
 }
 
+void MemoryBackend::inject(const std::string& name, std::string text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    texts_[name] = std::move(text);
+}
+
 std::optional<std::string> MemoryBackend::raw(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     auto it = texts_.find(name);
     if (it == texts_.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<std::string> MemoryBackend::quarantined(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     auto it = aside_.find(name);
     if (it == aside_.end()) return {};
     return it->second;
+}
+
+int MemoryBackend::writeCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writes_;
+}
+
+void MemoryBackend::failWrites(bool fail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failWrites_ = fail;
+}
+
+void MemoryBackend::failQuarantine(bool fail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failQuarantine_ = fail;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,8 +479,9 @@ bool Store::flush() {
     try {
         if (!validStoreName(name_) || !setAsideIfPending()) return false;
         std::string t = text();
-        // Unchanged content costs no write (and no wait for the disk).
-        if (saved_ && *saved_ == t) {
+        // Unchanged content costs no write (and no wait for the disk), unless the last write of it
+        // was lost on the way.
+        if (saved_ && *saved_ == t && !backend_->lost(name_)) {
             dirty_ = false;
             return true;
         }
@@ -489,7 +529,7 @@ std::shared_ptr<Store> Stores::open(const std::string& name) {
 bool Stores::flushAll() {
     bool ok = true;
     for (auto& kv : open_)
-        if (kv.second->dirty() && !kv.second->flush()) ok = false;
+        if ((kv.second->dirty() || backend_->lost(kv.first)) && !kv.second->flush()) ok = false;
     return ok;
 }
 

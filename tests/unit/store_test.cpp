@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -22,7 +24,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store.h"
+#include "platform/store_writer.h"
 #include "platform/value.h"
+#include "held_disk.h"
+#include "temp_dir.h"
 #include "testlevel_rig.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +68,7 @@ std::vector<std::string> listDir(const fs::path& dir) {
     return names;
 }
 
-class TempDir : public ::testing::Test {
+class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "store_test.XXXXXX").string();
@@ -241,7 +246,7 @@ TEST(StoreValue, OtherAccessorsRefuseOtherTypes) {
 // ---------------------------------------------------------------------------------------------
 // Store on files
 
-using StoreFiles = TempDir;
+using StoreFiles = SaveFolderTest;
 
 TEST_F(StoreFiles, EveryKindRoundTripsThroughTheFile) {
     const auto want = everyKind();
@@ -744,6 +749,77 @@ private:
 const std::string kOtherRows =
     R"({"FrameArr":["",["",0,0,0,false],["",3,1,4,true],["",2,0,0,false],["",0,0,0,false],["",5,2,9,true]]})";
 const std::string kTL = "MCClip.TestLevelMClip.";
+const char* const kStoreNames[] = {"mainsharedshhh", "level1shared", "sublevel1shared"};
+
+// A store as the memory holds it: null when there is none, discarded when unreadable.
+nlohmann::json storedJson(const MemoryBackend& disk, const std::string& name) {
+    std::optional<std::string> t = disk.raw(name);
+    return t ? nlohmann::json::parse(*t, nullptr, false) : nlohmann::json();
+}
+
+// A save folder holding the other levels' rows, that a kill stops after any number of its
+// operations once armed.
+class KillableFolder {
+public:
+    virtual ~KillableFolder() = default;
+    virtual std::shared_ptr<plat::StoreBackend> backend() = 0;  // what the game saves through
+    virtual void arm(int lives) = 0;
+    virtual int operations() = 0;  // carried out so far
+    // What the folder holds for a store: null when there is none, discarded when unreadable.
+    virtual nlohmann::json stored(const std::string& name) = 0;
+    virtual std::shared_ptr<plat::StoreBackend> nextStart() = 0;  // the folder as the next process opens it
+};
+
+// Stores written at once, each write, emptying or setting aside one operation.
+class KillableMemory : public KillableFolder {
+public:
+    KillableMemory() { disk_->inject("mainsharedshhh", kOtherRows); }
+    std::shared_ptr<plat::StoreBackend> backend() override { return folder_; }
+    void arm(int lives) override { folder_->arm(lives); }
+    int operations() override { return folder_->operations(); }
+    nlohmann::json stored(const std::string& name) override { return storedJson(*disk_, name); }
+    std::shared_ptr<plat::StoreBackend> nextStart() override { return disk_; }
+
+private:
+    std::shared_ptr<MemoryBackend> disk_ = std::make_shared<MemoryBackend>();
+    std::shared_ptr<KilledAfter> folder_ = std::make_shared<KilledAfter>(disk_);
+};
+
+// Files written by the writer's thread, each step on the folder (a temporary file made, written,
+// synced, put in place, the folder synced, a file removed or set aside) one operation.
+class KillableDisk : public KillableFolder {
+public:
+    KillableDisk() {
+        std::ofstream(dir_.path() / "mainsharedshhh.json") << kOtherRows;
+        files_->setStepHook([this](plat::DiskStep, const std::string&) {
+            if (left_ == 0) return false;
+            if (left_ > 0) --left_;
+            ++ops_;
+            return true;
+        });
+    }
+    std::shared_ptr<plat::StoreBackend> backend() override { return writer_; }
+    void arm(int lives) override { left_ = lives; }
+    int operations() override {
+        writer_->waitUntilWritten();
+        return ops_;
+    }
+    nlohmann::json stored(const std::string& name) override {
+        const fs::path p = dir_.path() / (name + ".json");
+        if (!fs::exists(p)) return nlohmann::json();
+        return nlohmann::json::parse(slurp(p), nullptr, false);
+    }
+    std::shared_ptr<plat::StoreBackend> nextStart() override {
+        return std::make_shared<plat::StoreWriter>(std::make_shared<FileBackend>(dir_.str()));
+    }
+
+private:
+    ::TempDir dir_;
+    std::shared_ptr<FileBackend> files_ = std::make_shared<FileBackend>(dir_.str());
+    std::shared_ptr<plat::StoreWriter> writer_ = std::make_shared<plat::StoreWriter>(files_);
+    std::atomic<int> left_{-1};  // unarmed
+    std::atomic<int> ops_{0};
+};
 
 class StoreRoads : public TestLevelRig {
 public:  // for the roads' steps below
@@ -794,6 +870,25 @@ public:  // for the roads' steps below
         restartOn(folder);
         toLevelChoice();
     }
+
+    // Each road is played once to count its store operations, then once for every point between
+    // two of them at which the process is killed. What the folder then holds must be a state the
+    // next start takes up consistently: every store readable; a row that offers continue points
+    // at a stored state record (the row is written after what it points to, and rewritten before
+    // that is emptied); the other levels' rows are kept; and the next start either continues
+    // where the saved game stood or starts afresh.
+    void killAtEveryOperation(const std::function<std::unique_ptr<KillableFolder>()>& makeFolder);
+
+    // The app ends: the game stops and the platform goes, as after the window's loop or at the
+    // driver's end. The next case starts on a new platform.
+    void quit() {
+        game_->stop();
+        game_.reset();
+        p_.reset();
+    }
+    void platformAgain() {
+        if (!p_) SetUp();
+    }
 };
 
 struct Road {
@@ -802,88 +897,83 @@ struct Road {
     void (*road)(StoreRoads&);                                             // the store operations killed
 };
 
-nlohmann::json storedJson(const MemoryBackend& disk, const std::string& name) {
-    std::optional<std::string> t = disk.raw(name);
-    return t ? nlohmann::json::parse(*t, nullptr, false) : nlohmann::json();
-}
+const Road kRoads[] = {
+    {"new game over a saved game", [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) { t.savedGameChosen(f); },
+     [](StoreRoads& t) { t.tap("SelectionMc.play_btn"); }},
+    {"a level's first save by the home dialog",
+     [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
+         t.toLevelChoice();
+         t.newGameLeverAndBox();
+     },
+     [](StoreRoads& t) { t.homeYes(); }},
+    {"a level's first save by going to the background",
+     [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
+         t.toLevelChoice();
+         t.newGameLeverAndBox();
+     },
+     [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
+    {"the finish page of a continued game",
+     [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+         t.savedGameChosen(f);
+         t.tap("SelectionMc.loadbtn");
+         t.frames(2);
+     },
+     [](StoreRoads& t) { t.toFinish(); }},
+    {"play again",
+     [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+         t.savedGameChosen(f);
+         t.tap("SelectionMc.loadbtn");
+         t.frames(2);
+         t.toFinish();
+     },
+     [](StoreRoads& t) { t.tap("FinPage.again_btn"); }},
+    {"going to the background on the finish page",
+     [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
+         t.savedGameChosen(f);
+         t.tap("SelectionMc.loadbtn");
+         t.frames(2);
+         t.toFinish();
+     },
+     [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
+};
 
 }  // namespace
 
-// Each road is played once to count its store operations, then once for every point between two
-// of them at which the process is killed. What the folder then holds must be a state the next
-// start takes up consistently: a row that offers continue points at a stored state record (the
-// row is written after what it points to, and rewritten before that is emptied); the other levels'
-// rows are kept; and the next start either continues where the saved game stood or starts afresh.
-TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInStep) {
-    const Road roads[] = {
-        {"new game over a saved game", [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) { t.savedGameChosen(f); },
-         [](StoreRoads& t) { t.tap("SelectionMc.play_btn"); }},
-        {"a level's first save by the home dialog",
-         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
-             t.toLevelChoice();
-             t.newGameLeverAndBox();
-         },
-         [](StoreRoads& t) { t.homeYes(); }},
-        {"a level's first save by going to the background",
-         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>&) {
-             t.toLevelChoice();
-             t.newGameLeverAndBox();
-         },
-         [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
-        {"the finish page of a continued game",
-         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
-             t.savedGameChosen(f);
-             t.tap("SelectionMc.loadbtn");
-             t.frames(2);
-         },
-         [](StoreRoads& t) { t.toFinish(); }},
-        {"play again",
-         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
-             t.savedGameChosen(f);
-             t.tap("SelectionMc.loadbtn");
-             t.frames(2);
-             t.toFinish();
-         },
-         [](StoreRoads& t) { t.tap("FinPage.again_btn"); }},
-        {"going to the background on the finish page",
-         [](StoreRoads& t, const std::shared_ptr<plat::StoreBackend>& f) {
-             t.savedGameChosen(f);
-             t.tap("SelectionMc.loadbtn");
-             t.frames(2);
-             t.toFinish();
-         },
-         [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
-    };
-    for (const Road& r : roads) {
+void StoreRoads::killAtEveryOperation(const std::function<std::unique_ptr<KillableFolder>()>& makeFolder) {
+    for (const Road& r : kRoads) {
         int count = -1;  // the road's store operations, found by the first, unkilled pass
         for (int lives = -1; lives == -1 || lives < count; ++lives) {
             SCOPED_TRACE(std::string(r.name) + (lives < 0 ? ", not killed" : ", killed after " + std::to_string(lives)));
-            auto disk = std::make_shared<MemoryBackend>();
-            disk->inject("mainsharedshhh", kOtherRows);
-            auto folder = std::make_shared<KilledAfter>(disk);
-            restartOn(folder);
-            r.before(*this, folder);
+            std::unique_ptr<KillableFolder> folder = makeFolder();
+            restartOn(folder->backend());
+            r.before(*this, folder->backend());
             if (HasFatalFailure()) return;
             const int opsBefore = folder->operations();
             folder->arm(lives);
             r.road(*this);
             if (HasFatalFailure()) return;
-            if (lives < 0) count = folder->operations() - opsBefore;
+            // A writer goes on after the road until the kill stops it.
+            const int ops = folder->operations();
+            if (lives < 0) count = ops - opsBefore;
 
             // The folder as the kill left it.
-            const nlohmann::json main = storedJson(*disk, "mainsharedshhh");
+            for (const char* name : kStoreNames) {
+                const nlohmann::json j = folder->stored(name);
+                EXPECT_TRUE(j.is_null() || j.is_object()) << name << " is readable";
+            }
+            const nlohmann::json main = folder->stored("mainsharedshhh");
             ASSERT_TRUE(main.is_object());
             const nlohmann::json& rows = main.at("FrameArr");
             const nlohmann::json others = nlohmann::json::parse(kOtherRows).at("FrameArr");
             for (std::size_t n = 2; n <= 5; ++n) EXPECT_EQ(rows.at(n), others.at(n)) << "row " << n << " is kept";
             const bool offersContinue = rows.at(1).at(1).get<int>() > 0;
-            const nlohmann::json state = storedJson(*disk, "level1shared");
+            const nlohmann::json state = folder->stored("level1shared");
             if (offersContinue) {
                 EXPECT_TRUE(state.is_object() && !state.empty()) << "a row points at an emptied level";
             }
 
             // The next start.
-            restartOn(disk);
+            restartOn(folder->nextStart());
             toLevelChoice();
             const bool offered = at("SelectionMc.loadbtn")->currentFrame() == 2;
             EXPECT_EQ(offered, offersContinue);
@@ -905,5 +995,106 @@ TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInS
             EXPECT_EQ(at("nMc")->currentLabel(), "a1") << "no ad break at once";
         }
         EXPECT_GT(count, 0) << r.name;
+    }
+}
+
+TEST_F(StoreRoads, AKillAtAnyStoreOperationOfAResetOrFirstSaveLeavesTheStoresInStep) {
+    killAtEveryOperation([] { return std::make_unique<KillableMemory>(); });
+}
+
+// The same roads on files written by the writer's thread, killed at each step it takes on the
+// folder, while the game has long gone on.
+TEST_F(StoreRoads, AKillAtAnyStepOfTheWriterOnDiskLeavesTheStoresInStep) {
+    killAtEveryOperation([] { return std::make_unique<KillableDisk>(); });
+}
+
+TEST_F(StoreRoads, TheWriterCarriesOutEachRoadsSavesInTheOrderTheyWereMade) {
+    for (const Road& r : kRoads) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> logs[2];  // at once, behind a writer
+        for (int behind = 0; behind < 2; ++behind) {
+            auto disk = std::make_shared<HeldDisk>();
+            disk->mem->inject("mainsharedshhh", kOtherRows);
+            std::shared_ptr<plat::StoreBackend> folder = disk;
+            if (behind) folder = std::make_shared<plat::StoreWriter>(disk);
+            restartOn(folder);
+            r.before(*this, folder);
+            r.road(*this);
+            if (HasFatalFailure()) return;
+            folder->waitUntilWritten();
+            logs[behind] = disk->log();
+        }
+        EXPECT_FALSE(logs[0].empty());
+        EXPECT_EQ(logs[1], logs[0]);
+    }
+}
+
+// The saves of a road are handed over while the disk holds every operation at its gate: the game
+// goes on, reads what it saved, and the background then waits until the disk has it all.
+TEST_F(StoreRoads, TheGameNeverWaitsForTheDiskUntilTheBackground) {
+    auto disk = std::make_shared<HeldDisk>(/*held=*/true);
+    disk->mem->inject("mainsharedshhh", kOtherRows);
+    auto writer = std::make_shared<plat::StoreWriter>(disk);
+    restartOn(writer);
+    toLevelChoice();
+    newGameLeverAndBox();
+    homeYes();
+    EXPECT_TRUE(shown("SelectionMc"));
+    EXPECT_TRUE(disk->log().empty());
+    EXPECT_GT(writer->pending(), 2u);
+    const nlohmann::json saved = nlohmann::json::parse(writer->read("mainsharedshhh").value_or("null"));
+    EXPECT_EQ(saved.at("FrameArr").at(1), nlohmann::json::parse(R"(["", 1, 2, 3, true])"));
+    EXPECT_EQ(storedJson(*disk->mem, "mainsharedshhh"), nlohmann::json::parse(kOtherRows));
+
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        disk->open();
+    });
+    p_->app.fireDeactivate();
+    EXPECT_EQ(writer->pending(), 0u);
+    opener.join();
+    EXPECT_FALSE(disk->overran()) << "the game waited for the disk";
+    EXPECT_EQ(storedJson(*disk->mem, "mainsharedshhh"), saved);
+    EXPECT_EQ(storedJson(*disk->mem, "level1shared").at("HitProcessArr").at(2), 1);
+}
+
+// On a disk that takes a few milliseconds for each step, as a slow card would: once the
+// background, a restart or quitting is done, what the game saved before is in the folder.
+TEST_F(StoreRoads, NothingSavedIsLostToTheBackgroundARestartOrQuitting) {
+    struct Case {
+        const char* what;
+        void (*save)(StoreRoads&);
+        void (*end)(StoreRoads&);
+    };
+    const Case cases[] = {
+        {"the background", [](StoreRoads&) {}, [](StoreRoads& t) { t.p_->app.fireDeactivate(); }},
+        {"a restart", [](StoreRoads& t) { t.homeYes(); }, [](StoreRoads& t) { t.p_->restart(); }},
+        {"quitting", [](StoreRoads& t) { t.homeYes(); }, [](StoreRoads& t) { t.quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platformAgain();
+        ::TempDir dir;
+        auto files = std::make_shared<FileBackend>(dir.str());
+        files->setStepHook([](plat::DiskStep, const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            return true;
+        });
+        restartOn(std::make_shared<plat::StoreWriter>(files));
+        toLevelChoice();
+        newGameLeverAndBox();
+        c.save(*this);
+        c.end(*this);
+
+        auto stored = [&](const std::string& name) {
+            return nlohmann::json::parse(FileBackend(dir.str()).read(name).value_or("null"), nullptr, false);
+        };
+        const nlohmann::json main = stored("mainsharedshhh");
+        ASSERT_TRUE(main.is_object());
+        EXPECT_EQ(main.at("FrameArr").at(1), nlohmann::json::parse(R"(["", 1, 2, 3, true])"));
+        const nlohmann::json state = stored("level1shared");
+        ASSERT_TRUE(state.is_object());
+        EXPECT_EQ(state.at("HitProcessArr").at(2), 1);
+        EXPECT_TRUE(stored("sublevel1shared").is_object());
     }
 }
