@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs a level's generators into a temporary folder and compares what they write with the
-committed files: assets/level<N>/*.json from tools/level<N>_assets.py and tests/level<N>/*.script
-from tools/level<N>_scripts.py. Fails on any difference, naming the first differing file and line,
-and on a file that only one side has.
+committed files: assets/level<N>/*.json from tools/level<N>_assets.py, tests/level<N>/*.script
+from tools/level<N>_scripts.py and src/com/level<N>/Level<N>Facts.h from tools/level_facts.py.
+Fails on any difference, naming the first differing file and line, and on a file that only one
+side has.
 
     python3 tests/check_generated.py N
 """
@@ -58,13 +59,14 @@ def main():
     if len(sys.argv) != 2 or not sys.argv[1].isdigit():
         sys.exit("usage: check_generated.py LEVEL")
     n = int(sys.argv[1])
-    runs = [("tools/level%d_assets.py" % n, "assets/level%d" % n, "*.json"),
-            ("tools/level%d_scripts.py" % n, "tests/level%d" % n, "*.script")]
+    runs = [("tools/level%d_assets.py" % n, [], "assets/level%d" % n, "*.json"),
+            ("tools/level%d_scripts.py" % n, [], "tests/level%d" % n, "*.script"),
+            ("tools/level_facts.py", [str(n)], "src/com/level%d" % n, "Level%dFacts.h" % n)]
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
-        for i, (generator, committed, pattern) in enumerate(runs):
+        for i, (generator, args, committed, pattern) in enumerate(runs):
             out = os.path.join(tmp, str(i))
-            done = subprocess.run([sys.executable, "-B", os.path.join(ROOT, generator), out],
+            done = subprocess.run([sys.executable, "-B", os.path.join(ROOT, generator)] + args + [out],
                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             if done.returncode != 0:
                 problems.append("%s failed (exit code %d):\n%s" % (generator, done.returncode, done.stdout))
@@ -76,8 +78,8 @@ def main():
             print("and %d more:" % (len(problems) - 1))
             for p in problems[1:]:
                 print("- " + p.split("\n")[0])
-        print("These files come from tools/level%d_*.py and tools/levels/level%d.json: change those, never the"
-              " files, and run the generators again." % (n, n))
+        print("These files come from tools/level%d_*.py, tools/level_facts.py and tools/levels/level%d.json:"
+              " change those, never the files, and run the generators again." % (n, n))
         return 1
     print("level %d: the committed files are what the generators write" % n)
     return 0

@@ -83,28 +83,44 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, the note (item 2): a flap to unfold; gives item 13
-        {1, "TESTLEVEL_INNERWINDOWMC_FUN1", "TESTLEVEL_INNERWINDOWMC_IN1", 2, false,
+        {1, "TESTLEVEL_INNERWINDOWMC_FUN1", "TESTLEVEL_INNERWINDOWMC_IN1", false,
          {S("TESTLEVEL_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(NoteFlapFun)}),
           S("TESTLEVEL_INNERWINDOWMC_IN1_2").then({give(13)})}},
         // in_2, the lens (item 12): gives item 14, takes item 13 on its own hitMc
-        {2, "TESTLEVEL_INNERWINDOWMC_FUN2", "TESTLEVEL_INNERWINDOWMC_IN2", 12, true,
+        {2, "TESTLEVEL_INNERWINDOWMC_FUN2", "TESTLEVEL_INNERWINDOWMC_IN2", true,
          {S("TESTLEVEL_INNERWINDOWMC_IN2_1").jump(10, "a2").then({give(14), drop(13)}),
           S("TESTLEVEL_INNERWINDOWMC_IN2_2").sets(10).then({give(14)})}},
-        {3, "TESTLEVEL_INNERWINDOWMC_FUN3", "TESTLEVEL_INNERWINDOWMC_IN3", 22, true, {S("TESTLEVEL_INNERWINDOWMC_IN3_1")}},
-        {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", 1, true, {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
+        {3, "TESTLEVEL_INNERWINDOWMC_FUN3", "TESTLEVEL_INNERWINDOWMC_IN3", true, {S("TESTLEVEL_INNERWINDOWMC_IN3_1")}},
+        {4, "TESTLEVEL_INNERWINDOWMC_FUN4", "TESTLEVEL_INNERWINDOWMC_IN4", true, {S("TESTLEVEL_INNERWINDOWMC_IN4_1")}},
         // in_5, the coin tray (item 14): a target for the counted item inside the window, where
         // level 1 takes no copy
-        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5", 14, true,
+        {5, "TESTLEVEL_INNERWINDOWMC_FUN5", "TESTLEVEL_INNERWINDOWMC_IN5", true,
          {S("TESTLEVEL_INNERWINDOWMC_IN5_1").then({drop(4)})}},
-        {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", 10, true, {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
-        {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", 13, true, {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
+        {6, "TESTLEVEL_INNERWINDOWMC_FUN6", "TESTLEVEL_INNERWINDOWMC_IN6", true, {S("TESTLEVEL_INNERWINDOWMC_IN6_1")}},
+        {7, "TESTLEVEL_INNERWINDOWMC_FUN7", "TESTLEVEL_INNERWINDOWMC_IN7", true, {S("TESTLEVEL_INNERWINDOWMC_IN7_1")}},
     };
+}
+
+
+// The test level's facts (its clips are written by hand in tests/testlevel/assets).
+const lvl::Facts& facts() {
+    static const lvl::Facts f{
+        .level = 1,
+        .items = TestGlobe::kTotal,
+        .hotspots = TestGlobe::kHotspots,
+        .countedItem = 4,
+        .countedCopies = 4,
+        .views = {{1, 1, 4, {}}, {3, 11, 11, {}}, {4, 6, 10, {}}},
+        .pages = {{1, 2}, {2, 12}, {3, 22}, {4, 1}, {5, 14}, {6, 10}, {7, 13}},
+        .prizes = std::vector<std::vector<lvl::Pickup>>(TestGlobe::kHotspots + 1),
+    };
+    return f;
 }
 
 }  // namespace
 
 const LevelDef& TestLevel::def() {
-    static const LevelDef d{
+    static const LevelDef d = withFacts(facts(), {
         .n = 1,
         .scene = "TestLevelMClip",
         .controller = "TestLevel",
@@ -117,19 +133,19 @@ const LevelDef& TestLevel::def() {
         .views =
             {
                 // the lever pulled (step 2): the left arrow to the exit hall
-                {.v = 1, .name = "TESTLEVEL_FRAMEMC_FUN1", .ref = "TESTLEVEL_FRAMEMC1", .first = 1, .last = 4, .right = 4, .left = 3,
+                {.v = 1, .name = "TESTLEVEL_FRAMEMC_FUN1", .ref = "TESTLEVEL_FRAMEMC1", .right = 4, .left = 3,
                  .arrows = {{2, 2}}},
-                {.v = 3, .name = "TESTLEVEL_FRAMEMC_FUN3", .ref = "TESTLEVEL_FRAMEMC3", .first = 11, .last = 11, .left = 1},
-                {.v = 4, .name = "TESTLEVEL_FRAMEMC_FUN4", .ref = "TESTLEVEL_FRAMEMC4", .first = 6, .last = 10, .left = 1},
+                {.v = 3, .name = "TESTLEVEL_FRAMEMC_FUN3", .ref = "TESTLEVEL_FRAMEMC3", .left = 1},
+                {.v = 4, .name = "TESTLEVEL_FRAMEMC_FUN4", .ref = "TESTLEVEL_FRAMEMC4", .left = 1},
             },
         .hotspots = hotspots(),
         .pages = pages(),
         // Rows by view label (views 2, 5 and 6 are not built): right, left, up, down.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for the chest m4: steps 18 to 21.
-        .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
+        .counted = {.steps = {18, 19, 20, 21}},
         .puzzleReset = [] { TESTLEVEL_LEVER_COUNT = 0; },
-    };
+    });
     return d;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Globe/Globe1.h"
+#include "com/level1/Globe1.h"
 #include "assets/start.h"
 #include "com/shell/Shell.h"
 #include "com/level/LevelDef.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe1.h"
+#include "com/level1/Globe1.h"
 #include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"

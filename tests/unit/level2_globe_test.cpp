@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe2.h"
+#include "com/level2/Globe2.h"
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "platform/value.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe3.h"
+#include "com/level3/Globe3.h"
 #include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe4.h"
+#include "com/level4/Globe4.h"
 #include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"

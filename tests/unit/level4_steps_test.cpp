@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Globe/Globe4.h"
+#include "com/level4/Globe4.h"
 #include "com/shell/Shell.h"
 #include "com/level/LevelDef.h"
 #include "com/level4/Level4.h"

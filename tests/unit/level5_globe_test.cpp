@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Globe/Globe5.h"
+#include "com/level5/Globe5.h"
 #include "com/shell/Shell.h"
 #include "platform/platform.h"
 #include "platform/store.h"

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level/Facts.h"
 #include "com/shell/LevelApi.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -253,10 +254,10 @@ struct Page {
     int i;
     const char* name;  // the page's script at the window's "a<i>" ("LEVEL1_INNERWINDOWMC_FUN4")
     const char* ref;   // the page's reference ("LEVEL1_INNERWINDOWMC_IN4")
-    int item;          // the item that opens the page (the shell's INWINDArr)
-    bool usedUp;       // that item is used up once a new item is picked up from the page (INWSPLICEINDArr)
+    bool usedUp;       // its item is used up once a new item is picked up from the page (INWSPLICEINDArr)
     std::vector<State> states;
     std::vector<int> usedUpOnce = {};  // … but only once these items are all taken too
+    int item = 0;      // the item that opens the page (the shell's INWINDArr): the level's facts
 };
 
 // A view: the scene's label "a<v>" with its clip "Clip<v>".
@@ -264,13 +265,17 @@ struct View {
     int v;
     const char* name;  // the view script ("LEVEL1_FRAMEMC_FUN1")
     const char* ref;   // the view's reference ("LEVEL1_FRAMEMC1")
-    int first, last;   // its hotspots
-    std::vector<int> pickups = {};  // loose items in the view itself
+    // From the level's facts: its hotspots, and the pickups lying in the view itself (loose items,
+    // and copies of the counted item by their copy flags).
+    int first = 0, last = 0;
+    std::vector<int> pickups = {};
+    std::vector<Pickup> copies = {};
     int right = 0, left = 0;        // the views the right and left buttons lead to (0: nowhere)
     struct Arrow {
         int step, button;  // once `step` is set, button (1 right, 2 left, 3 up, 4 down) shows here
     };
     std::vector<Arrow> arrows = {};
+    std::vector<int> heldBack = {};  // loose items the view does not offer itself (its set-up does, when it may)
     // The view's own clips (in-room clips), set up after its pickups: usually their states
     // attached with `attachStates`.
     void (*setUp)(const ClipRef& view) = nullptr;
@@ -336,6 +341,12 @@ struct LevelDef {
     const Page* page(int i) const;
     const View* view(int v) const;
 };
+
+// The description with what the level's facts give: each view's hotspots and loose pickups, each
+// page's item, each room look's prize pictures, the counted item and its copies. A row of the
+// description that the facts do not have (or the other way round), or that says otherwise than the
+// facts, is told on standard error and stops the program.
+LevelDef withFacts(const Facts& facts, LevelDef def);
 
 // Fills a level's slot afresh from its description (`def` must live for the whole run) and its
 // state record (`globeRefOf<Globe<n>>()`): the facts the shell's tables are made of, the kit's

@@ -1,4 +1,5 @@
 // The kit that runs a level's description: see LevelDef.h for what a row means.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -580,6 +581,7 @@ void viewScript(const LevelDef& def, const View& v) {
     ClipRef viewClip = sceneChild(def, ("Clip" + std::to_string(v.v)).c_str());
     keep(st.clips.views, v.v, viewClip);
     for (int item : v.pickups) lvl::give(viewClip, item);
+    for (const Pickup& p : v.copies) lvl::giveCopy(viewClip, p.item, p.copy);
     if (v.setUp) v.setUp(viewClip);
     MainClass::reg.ZoomMC = viewClip;
     for (const View::Arrow& a : v.arrows)
@@ -777,7 +779,72 @@ void check(const LevelDef& def, const LevelHooks& h) {
     }
 }
 
+std::string listed(const std::vector<int>& v) {
+    std::string t;
+    for (int x : v) t += (t.empty() ? "" : ", ") + std::to_string(x);
+    return "{" + t + "}";
+}
+
 }  // namespace
+
+LevelDef withFacts(const Facts& facts, LevelDef def) {
+    if (facts.level != def.n) refuse(def, "its facts are level " + std::to_string(facts.level) + "'s");
+    for (View& v : def.views) {
+        const ViewFacts* f = facts.view(v.v);
+        if (!f) refuse(def, "view " + std::to_string(v.v) + " is not in its facts");
+        if ((v.first || v.last) && (v.first != f->first || v.last != f->last))
+            refuse(def, "view " + std::to_string(v.v) + "'s hotspots are not its facts'");
+        std::vector<int> items;
+        std::vector<Pickup> copies;
+        for (const Pickup& p : f->loose) {
+            if (p.copy != 0) copies.push_back(p);
+            else if (std::find(v.heldBack.begin(), v.heldBack.end(), p.item) == v.heldBack.end()) items.push_back(p.item);
+        }
+        if (!v.pickups.empty() && v.pickups != items)
+            refuse(def, "view " + std::to_string(v.v) + "'s pickups " + listed(v.pickups) + " are not its facts'");
+        v.first = f->first;
+        v.last = f->last;
+        v.pickups = items;
+        v.copies = copies;
+    }
+    if (def.views.size() != facts.views.size()) refuse(def, "its facts have views its description has not");
+    for (Page& p : def.pages) {
+        const PageFacts* f = facts.page(p.i);
+        if (!f) refuse(def, "page " + std::to_string(p.i) + " is not in its facts");
+        if (p.item && p.item != f->item) refuse(def, "page " + std::to_string(p.i) + "'s item is not its facts'");
+        p.item = f->item;
+    }
+    if (def.pages.size() != facts.pages.size()) refuse(def, "its facts have pages its description has not");
+    for (Hotspot& h : def.hotspots) {
+        if (h.k < 1 || static_cast<std::size_t>(h.k) >= facts.prizes.size())
+            refuse(def, "hotspot " + std::to_string(h.k) + " is not in its facts");
+        std::vector<int> items, copies;
+        int copyItem = 0;
+        for (const Pickup& p : facts.prizes[static_cast<std::size_t>(h.k)]) {
+            if (p.copy == 0) {
+                items.push_back(p.item);
+            } else {
+                copyItem = p.item;
+                copies.push_back(p.copy);
+            }
+        }
+        Look& l = h.roomLook;
+        if (!l.prizes.empty() && l.prizes != items)
+            refuse(def, std::string(l.name ? l.name : "a look") + "'s prizes " + listed(l.prizes) + " are not its facts' " +
+                            listed(items));
+        if (!l.copies.empty() && (l.copies != copies || l.copyItem != copyItem))
+            refuse(def, std::string(l.name ? l.name : "a look") + "'s copies are not its facts'");
+        l.prizes = items;
+        l.copyItem = copyItem;
+        l.copies = copies;
+    }
+    if ((def.counted.item || def.counted.copies) &&
+        (def.counted.item != facts.countedItem || def.counted.copies != facts.countedCopies))
+        refuse(def, "its counted item is not its facts'");
+    def.counted.item = facts.countedItem;
+    def.counted.copies = facts.countedCopies;
+    return def;
+}
 
 void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record) {
     check(def, h);

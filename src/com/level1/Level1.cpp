@@ -1,8 +1,9 @@
 // Level 1 as rows of the kit's step forms: views, hotspots and window pages, each state under
 // its game name; and the few scripts that depart from the forms.
 #include "com/level1/Level1.h"
+#include "com/level1/Level1Facts.h"
 
-#include "Globe/Globe1.h"
+#include "com/level1/Globe1.h"
 #include "com/level/LevelKit.h"
 
 using plat::ClipRef;
@@ -42,7 +43,7 @@ std::vector<Hotspot> hotspots() {
         // ---- view 1 (Clip1)
         // m1 (LEVEL1_FRAMEMC1_SUB1_M1): the door to the dot-and-line puzzle; gives item 1
         {1, "LEVEL1_M1Fun", "LEVEL1_FRAMEMC1_SUB1", "LEVEL1_FRAMEMC1_SUB1FUN_2",
-         look("LEVEL1_FRAMEMC1_SUB1FUN_1").shows(13).hides({1}),
+         look("LEVEL1_FRAMEMC1_SUB1FUN_1").shows(13),
          {S("LEVEL1_FRAMEMC1_SUB1FUN_2_1").jump(13, "a3").then({open(M1DoorMcFun)}),
           S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({puzzle(L::DotPuzzleFun)}),
           S("LEVEL1_FRAMEMC1_SUB1FUN_2_3").then({give(1)})}},
@@ -66,7 +67,7 @@ std::vector<Hotspot> hotspots() {
         // m5 (LEVEL1_FRAMEMC1_SUB5_M5): items 20 then 29; the second registration waits 300 ms with input off, since the
         // shell clears the registers only after the close-up has gone on from the first drop
         {5, "LEVEL1_M5Fun", "LEVEL1_FRAMEMC1_SUB5", "LEVEL1_FRAMEMC1_SUB5FUN_2",
-         look("LEVEL1_FRAMEMC1_SUB5FUN_1").shows(39).hides({3}),
+         look("LEVEL1_FRAMEMC1_SUB5FUN_1").shows(39),
          {S("LEVEL1_FRAMEMC1_SUB5FUN_2_1").jump(38, "a2").then({drop(20)}),
           S("LEVEL1_FRAMEMC1_SUB5FUN_2_2").sets(38).on().jump(39, "a4").then({dropLater(29)}),
           stepState("LEVEL1_FRAMEMC1_SUB5FUN_2_3", 39),
@@ -90,14 +91,14 @@ std::vector<Hotspot> hotspots() {
          {S("LEVEL1_FRAMEMC2_SUB8FUN_2_1").sets(7).plays()}},
         // m9 (LEVEL1_FRAMEMC2_SUB9_M9): the door to the code of four ten-face dials (answer 10, 9, 2, 4; clue step 11)
         {9, "LEVEL1_M9Fun", "LEVEL1_FRAMEMC2_SUB9", "LEVEL1_FRAMEMC2_SUB9FUN_2",
-         look("LEVEL1_FRAMEMC2_SUB9FUN_1").shows(12).hides({5}),
+         look("LEVEL1_FRAMEMC2_SUB9FUN_1").shows(12),
          {S("LEVEL1_FRAMEMC2_SUB9FUN_2_1").jump(12, "a4").then({open(LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN)}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN)}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_4").on().then({give(5)})}},
         // m10 (LEVEL1_FRAMEMC2_SUB10_M10): the four-slot target for items 8, 3, 7 and 19; the shell fills the slots
         {10, "LEVEL1_M10Fun", "LEVEL1_FRAMEMC2_SUB10", "LEVEL1_FRAMEMC2_SUB10FUN_2",
-         look("LEVEL1_FRAMEMC2_SUB10FUN_1").shows(44).hides({6}),
+         look("LEVEL1_FRAMEMC2_SUB10FUN_1").shows(44),
          {S("LEVEL1_FRAMEMC2_SUB10FUN_2_1").jump(44, "a2").then({slots(4)}),
           S("LEVEL1_FRAMEMC2_SUB10FUN_2_2").sets(44).then({give(6)})}},
 
@@ -114,7 +115,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC3_SUB12FUN_2_3").on().plays().then({give(9)})}},
         // m13 (LEVEL1_FRAMEMC3_SUB13_M13): items 6 then 17 give item 10
         {13, "LEVEL1_M13Fun", "LEVEL1_FRAMEMC3_SUB13", "LEVEL1_FRAMEMC3_SUB13FUN_2",
-         look("LEVEL1_FRAMEMC3_SUB13FUN_1").shows(46).hides({10}),
+         look("LEVEL1_FRAMEMC3_SUB13FUN_1").shows(46),
          {S("LEVEL1_FRAMEMC3_SUB13FUN_2_1").jump(45, "a3").then({drop(6)}),
           stepState("LEVEL1_FRAMEMC3_SUB13FUN_2_2", 45),
           S("LEVEL1_FRAMEMC3_SUB13FUN_2_3").on().jump(46, "a5").then({drop(17)}),
@@ -139,25 +140,25 @@ std::vector<Hotspot> hotspots() {
         // m17 (LEVEL1_FRAMEMC4_SUB17_M17): the door to the ball-and-rods sequence, which rests on "a2" while it runs and plays
         // on from "a3" at its end; gives item 12
         {17, "LEVEL1_M17Fun", "LEVEL1_FRAMEMC4_SUB17", "LEVEL1_FRAMEMC4_SUB17FUN_2",
-         look("LEVEL1_FRAMEMC4_SUB17FUN_1").shows(17).hides({12}),
+         look("LEVEL1_FRAMEMC4_SUB17FUN_1").shows(17),
          {S("LEVEL1_FRAMEMC4_SUB17FUN_2_1").jump(17, "a4").then({open(LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun)}),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({puzzle(L::RotFun)}),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_3").sets(17).plays(),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_4").on().then({give(12)})}},
         // m18 (LEVEL1_FRAMEMC4_SUB18_M18): the code of four ten-face dials (answer 9, 7, 1, 8; clue step 49); gives item 13
         {18, "LEVEL1_M18Fun", "LEVEL1_FRAMEMC4_SUB18", "LEVEL1_FRAMEMC4_SUB18FUN_2",
-         look("LEVEL1_FRAMEMC4_SUB18FUN_1").shows(50).hides({13}),
+         look("LEVEL1_FRAMEMC4_SUB18FUN_1").shows(50),
          {S("LEVEL1_FRAMEMC4_SUB18FUN_2_1").jump(50, "a4").then({open(LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN)}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN)}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_4").on().then({give(13)})}},
         // m19 (LEVEL1_FRAMEMC4_SUB19_M19): two loose items, 14 and 16
         {19, "LEVEL1_M19Fun", "LEVEL1_FRAMEMC4_SUB19", "LEVEL1_FRAMEMC4_SUB19FUN_2",
-         look("LEVEL1_FRAMEMC4_SUB19FUN_1").hides({14, 16}),
+         look("LEVEL1_FRAMEMC4_SUB19FUN_1"),
          {S("LEVEL1_FRAMEMC4_SUB19FUN_2_1").then({give(14), give(16)})}},
         // m20 (LEVEL1_FRAMEMC4_SUB20_M20): the code of four seven-face dials (answer 1, 3, 4, 6; clue step 22); gives item 17
         {20, "LEVEL1_M20Fun", "LEVEL1_FRAMEMC4_SUB20", "LEVEL1_FRAMEMC4_SUB20FUN_2",
-         look("LEVEL1_FRAMEMC4_SUB20FUN_1").shows(23).hides({17}),
+         look("LEVEL1_FRAMEMC4_SUB20FUN_1").shows(23),
          {S("LEVEL1_FRAMEMC4_SUB20FUN_2_1").jump(23, "a4").then({open(LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN)}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN)}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_3").plays().then({endsNested()}),
@@ -171,7 +172,7 @@ std::vector<Hotspot> hotspots() {
         // ---- view 5 (Clip5)
         // m22 (LEVEL1_FRAMEMC5_SUB22_M22): a door that opens with a tap; gives item 19
         {22, "LEVEL1_M22Fun", "LEVEL1_FRAMEMC5_SUB22", "LEVEL1_FRAMEMC5_SUB22FUN_2",
-         look("LEVEL1_FRAMEMC5_SUB22FUN_1").shows(15).hides({19}),
+         look("LEVEL1_FRAMEMC5_SUB22FUN_1").shows(15),
          {S("LEVEL1_FRAMEMC5_SUB22FUN_2_1").jump(15, "a2").then({open(LEVEL1_FRAMEMC5_SUB22_M22_DoorMcFun)}),
           S("LEVEL1_FRAMEMC5_SUB22FUN_2_2").then({give(19)})}},
         // m23 (LEVEL1_FRAMEMC5_SUB23_M23): the clue spot of m6's puzzle: opening it sets the clue
@@ -179,7 +180,7 @@ std::vector<Hotspot> hotspots() {
          {S("LEVEL1_FRAMEMC5_SUB23FUN_2_1").sets(5).plays()}},
         // m24 (LEVEL1_FRAMEMC5_SUB24_M24): item 11 gives item 20 (the last state comes to rest through "a1")
         {24, "LEVEL1_M24Fun", "LEVEL1_FRAMEMC5_SUB24", "LEVEL1_FRAMEMC5_SUB24FUN_2",
-         look("LEVEL1_FRAMEMC5_SUB24FUN_1").shows(27).hides({20}),
+         look("LEVEL1_FRAMEMC5_SUB24FUN_1").shows(27),
          {S("LEVEL1_FRAMEMC5_SUB24FUN_2_1").jump(27, "a3").then({drop(11)}),
           stepState("LEVEL1_FRAMEMC5_SUB24FUN_2_2", 27),
           S("LEVEL1_FRAMEMC5_SUB24FUN_2_3").on().plays().then({give(20)})}},
@@ -199,20 +200,20 @@ std::vector<Hotspot> hotspots() {
         // ---- view 6 (Clip6)
         // m27 (LEVEL1_FRAMEMC6_SUB27_M27): a door that opens with one tap; gives item 23
         {27, "LEVEL1_M27Fun", "LEVEL1_FRAMEMC6_SUB27", "LEVEL1_FRAMEMC6_SUB27FUN_2",
-         look("LEVEL1_FRAMEMC6_SUB27FUN_1").shows(1).hides({23}),
+         look("LEVEL1_FRAMEMC6_SUB27FUN_1").shows(1),
          {S("LEVEL1_FRAMEMC6_SUB27FUN_2_1").jump(1, "a3").then({open(LEVEL1_FRAMEMC6_SUB27_M27_DoorMCFun)}),
           stepState("LEVEL1_FRAMEMC6_SUB27FUN_2_2", 1),
           S("LEVEL1_FRAMEMC6_SUB27FUN_2_3").on().then({give(23)})}},
         // m28 (LEVEL1_FRAMEMC6_SUB28_M28): item 27 gives item 24
         {28, "LEVEL1_M28Fun", "LEVEL1_FRAMEMC6_SUB28", "LEVEL1_FRAMEMC6_SUB28FUN_2",
-         look("LEVEL1_FRAMEMC6_SUB28FUN_1").shows(51).hides({24}),
+         look("LEVEL1_FRAMEMC6_SUB28FUN_1").shows(51),
          {S("LEVEL1_FRAMEMC6_SUB28FUN_2_1").jump(51, "a3").then({drop(27)}),
           stepState("LEVEL1_FRAMEMC6_SUB28FUN_2_2", 51),
           S("LEVEL1_FRAMEMC6_SUB28FUN_2_3").on().then({give(24)})}},
         // m29 (LEVEL1_FRAMEMC6_SUB29_M29): the door before the code of five eight-face dials (answer 8, 2, 6, 3, 4; clue step
         // 9); gives copies 3 and 4 of item 4
         {29, "LEVEL1_M29Fun", "LEVEL1_FRAMEMC6_SUB29", "LEVEL1_FRAMEMC6_SUB29FUN_2",
-         look("LEVEL1_FRAMEMC6_SUB29FUN_1").shows(10).hidesCopies(4, {3, 4}),
+         look("LEVEL1_FRAMEMC6_SUB29FUN_1").shows(10),
          {S("LEVEL1_FRAMEMC6_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN)}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN)}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_3").plays().then({endsNested()}),
@@ -231,19 +232,19 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 2: a door; behind it the clue of m29's code (step 9)
-        {1, "LEVEL1_INNERWINDOWMC_FUN1", "LEVEL1_INNERWINDOWMC_IN1", 2, false,
+        {1, "LEVEL1_INNERWINDOWMC_FUN1", "LEVEL1_INNERWINDOWMC_IN1", false,
          {S("LEVEL1_INNERWINDOWMC_IN1_1").jump(9, "a2").then({open(LEVEL1_INNERWINDOWMC_IN1_DoorMcFun)}),
           S("LEVEL1_INNERWINDOWMC_IN1_2").plays().then({custom(L::LEVEL1_INNERWINDOWMC_IN1_2, 9)})}},
         // in_2, opened by item 12: a door (its label "a2" is not used); gives item 25
-        {2, "LEVEL1_INNERWINDOWMC_FUN2", "LEVEL1_INNERWINDOWMC_IN2", 12, true,
+        {2, "LEVEL1_INNERWINDOWMC_FUN2", "LEVEL1_INNERWINDOWMC_IN2", true,
          {S("LEVEL1_INNERWINDOWMC_IN2_1").jump(24, "a3").then({open(LEVEL1_INNERWINDOWMC_IN2_DoorMcFun)}), S(nullptr),
           S("LEVEL1_INNERWINDOWMC_IN2_3").then({give(25)})}},
         // in_3, opened by item 22: item 5 gives item 26 (the last state comes to rest through "a1")
-        {3, "LEVEL1_INNERWINDOWMC_FUN3", "LEVEL1_INNERWINDOWMC_IN3", 22, true,
+        {3, "LEVEL1_INNERWINDOWMC_FUN3", "LEVEL1_INNERWINDOWMC_IN3", true,
          {S("LEVEL1_INNERWINDOWMC_IN3_1").jump(25, "a3").then({drop(5)}), stepState("LEVEL1_INNERWINDOWMC_IN3_2", 25),
           S("LEVEL1_INNERWINDOWMC_IN3_3").on().plays().then({give(26)})}},
         // in_4, opened by item 1: item 32, a door, item 16, a second door; gives item 28
-        {4, "LEVEL1_INNERWINDOWMC_FUN4", "LEVEL1_INNERWINDOWMC_IN4", 1, true,
+        {4, "LEVEL1_INNERWINDOWMC_FUN4", "LEVEL1_INNERWINDOWMC_IN4", true,
          {S("LEVEL1_INNERWINDOWMC_IN4_1").jump(29, "a3").then({drop(32)}), stepState("LEVEL1_INNERWINDOWMC_IN4_2", 29),
           S("LEVEL1_INNERWINDOWMC_IN4_3").on().jump(30, "a5").then({open(LEVEL1_INNERWINDOWMC_IN4_DoorMcFun)}),
           stepState("LEVEL1_INNERWINDOWMC_IN4_4", 30),
@@ -253,17 +254,17 @@ std::vector<Page> pages() {
           stepState("LEVEL1_INNERWINDOWMC_IN4_7", 34),
           S("LEVEL1_INNERWINDOWMC_IN4_8").on().plays().then({give(28)})}},
         // in_5, opened by item 14: item 28, then a door; gives item 29
-        {5, "LEVEL1_INNERWINDOWMC_FUN5", "LEVEL1_INNERWINDOWMC_IN5", 14, true,
+        {5, "LEVEL1_INNERWINDOWMC_FUN5", "LEVEL1_INNERWINDOWMC_IN5", true,
          {S("LEVEL1_INNERWINDOWMC_IN5_1").jump(36, "a2").then({drop(28)}),
           S("LEVEL1_INNERWINDOWMC_IN5_2").sets(36).jump(37, "a4").then({open(LEVEL1_INNERWINDOWMC_IN5_DoorMcFun)}),
           stepState("LEVEL1_INNERWINDOWMC_IN5_3", 37),
           S("LEVEL1_INNERWINDOWMC_IN5_4").on().plays().then({give(29)})}},
         // in_6, opened by item 10: a door; gives item 30
-        {6, "LEVEL1_INNERWINDOWMC_FUN6", "LEVEL1_INNERWINDOWMC_IN6", 10, true,
+        {6, "LEVEL1_INNERWINDOWMC_FUN6", "LEVEL1_INNERWINDOWMC_IN6", true,
          {S("LEVEL1_INNERWINDOWMC_IN6_1").jump(47, "a2").then({open(LEVEL1_INNERWINDOWMC_IN6_DoorMcFun)}),
           S("LEVEL1_INNERWINDOWMC_IN6_2").sets(47).then({give(30)})}},
         // in_7, opened by item 13: item 9 gives item 27
-        {7, "LEVEL1_INNERWINDOWMC_FUN7", "LEVEL1_INNERWINDOWMC_IN7", 13, true,
+        {7, "LEVEL1_INNERWINDOWMC_FUN7", "LEVEL1_INNERWINDOWMC_IN7", true,
          {S("LEVEL1_INNERWINDOWMC_IN7_1").jump(48, "a2").then({drop(9)}),
           S("LEVEL1_INNERWINDOWMC_IN7_2").sets(48).then({give(27)})}},
     };
@@ -272,7 +273,7 @@ std::vector<Page> pages() {
 }  // namespace
 
 const LevelDef& Level1::def() {
-    static const LevelDef d{
+    static const LevelDef d = withFacts(level1::facts(), {
         .n = 1,
         .scene = "LevelMClip1",
         .controller = "Level1",
@@ -286,17 +287,17 @@ const LevelDef& Level1::def() {
         .views =
             {
                 // the door m3 open (step 35): the left arrow to view 3
-                {.v = 1, .name = "LEVEL1_FRAMEMC_FUN1", .ref = "LEVEL1_FRAMEMC1", .first = 1, .last = 5, .right = 4, .left = 3,
+                {.v = 1, .name = "LEVEL1_FRAMEMC_FUN1", .ref = "LEVEL1_FRAMEMC1", .right = 4, .left = 3,
                  .arrows = {{35, 2}}},
-                {.v = 2, .name = "LEVEL1_FRAMEMC_FUN2", .ref = "LEVEL1_FRAMEMC2", .first = 6, .last = 10, .pickups = {32},
+                {.v = 2, .name = "LEVEL1_FRAMEMC_FUN2", .ref = "LEVEL1_FRAMEMC2",
                  .left = 6},
-                {.v = 3, .name = "LEVEL1_FRAMEMC_FUN3", .ref = "LEVEL1_FRAMEMC3", .first = 11, .last = 15, .left = 1},
-                {.v = 4, .name = "LEVEL1_FRAMEMC_FUN4", .ref = "LEVEL1_FRAMEMC4", .first = 16, .last = 21, .pickups = {31},
+                {.v = 3, .name = "LEVEL1_FRAMEMC_FUN3", .ref = "LEVEL1_FRAMEMC3", .left = 1},
+                {.v = 4, .name = "LEVEL1_FRAMEMC_FUN4", .ref = "LEVEL1_FRAMEMC4",
                  .right = 5, .left = 1},
-                {.v = 5, .name = "LEVEL1_FRAMEMC_FUN5", .ref = "LEVEL1_FRAMEMC5", .first = 22, .last = 26, .pickups = {22},
+                {.v = 5, .name = "LEVEL1_FRAMEMC_FUN5", .ref = "LEVEL1_FRAMEMC5",
                  .right = 6, .left = 4},
                 // the door m30 open (step 4): the right arrow to view 2
-                {.v = 6, .name = "LEVEL1_FRAMEMC_FUN6", .ref = "LEVEL1_FRAMEMC6", .first = 27, .last = 30, .right = 2, .left = 5,
+                {.v = 6, .name = "LEVEL1_FRAMEMC_FUN6", .ref = "LEVEL1_FRAMEMC6", .right = 2, .left = 5,
                  .arrows = {{4, 1}}},
             },
         .hotspots = hotspots(),
@@ -305,9 +306,9 @@ const LevelDef& Level1::def() {
         // view 6's right with step 4.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m2: steps 18 to 21.
-        .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
+        .counted = {.steps = {18, 19, 20, 21}},
         .puzzleReset = ResetVariableFun,
-    };
+    });
     return d;
 }
 

@@ -1,8 +1,9 @@
 // Level 4 as rows of the kit's step forms: views, hotspots and window pages, each state under its
 // game name; and the few scripts that depart from the forms.
 #include "com/level4/Level4.h"
+#include "com/level4/Level4Facts.h"
 
-#include "Globe/Globe4.h"
+#include "com/level4/Globe4.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/ClickCount.h"
 #include "com/puzzles/FrameCycleCode.h"
@@ -32,7 +33,7 @@ std::vector<Hotspot> hotspots() {
         // ---- view 1 (Clip1)
         // m1: the code of four nine-face pieces (answer 8, 7, 5, 6; clue step 29); gives item 1
         {1, "LEVEL4_M1Fun", "LEVEL4_FRAMEMC1_SUB1", "LEVEL4_FRAMEMC1_SUB1FUN_2",
-         look("LEVEL4_FRAMEMC1_SUB1FUN_1").shows(1).hides({1}),
+         look("LEVEL4_FRAMEMC1_SUB1FUN_1").shows(1),
          {S("LEVEL4_FRAMEMC1_SUB1FUN_2_1").jump(1, "a4").then({open(LEVEL4_FRAMEMC1_SUB1_M1_ClickFun)}),
           S("LEVEL4_FRAMEMC1_SUB1FUN_2_2").jump(1, "a4").then({arm(L::arm1)}),
           stepState("LEVEL4_FRAMEMC1_SUB1FUN_2_3", 1), S("LEVEL4_FRAMEMC1_SUB1FUN_2_4").on().then({give(1)})}},
@@ -41,13 +42,13 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL4_FRAMEMC1_SUB2FUN_1").showsTaken(2), {S("LEVEL4_FRAMEMC1_SUB2FUN_2_1").then({give(2)})}},
         // m3: item 5 gives item 3
         {3, "LEVEL4_M3Fun", "LEVEL4_FRAMEMC1_SUB3", "LEVEL4_FRAMEMC1_SUB3FUN_2",
-         look("LEVEL4_FRAMEMC1_SUB3FUN_1").shows(11).hides({3}),
+         look("LEVEL4_FRAMEMC1_SUB3FUN_1").shows(11),
          {S("LEVEL4_FRAMEMC1_SUB3FUN_2_1").jump(11, "a3").then({drop(5)}), stepState("LEVEL4_FRAMEMC1_SUB3FUN_2_2", 11),
           S("LEVEL4_FRAMEMC1_SUB3FUN_2_3").on().then({give(3)})}},
         // m4: the code of four ten-face pieces (answer 10, 5, 8, 6; clue step 25); solving takes
         // item 19 out of the inventory; gives item 6
         {4, "LEVEL4_M4Fun", "LEVEL4_FRAMEMC1_SUB4", "LEVEL4_FRAMEMC1_SUB4FUN_2",
-         look("LEVEL4_FRAMEMC1_SUB4FUN_1").shows(2).hides({6}),
+         look("LEVEL4_FRAMEMC1_SUB4FUN_1").shows(2),
          {S("LEVEL4_FRAMEMC1_SUB4FUN_2_1").jump(2, "a4").then({open(LEVEL4_FRAMEMC1_SUB4_M4_ClickFun)}),
           S("LEVEL4_FRAMEMC1_SUB4FUN_2_2").jump(2, "a4").then({arm(L::arm4)}),
           stepState("LEVEL4_FRAMEMC1_SUB4FUN_2_3", 2), S("LEVEL4_FRAMEMC1_SUB4FUN_2_4").on().then({give(6)})}},
@@ -55,35 +56,35 @@ std::vector<Hotspot> hotspots() {
         // ---- view 2 (Clip2)
         // m5: item 13 gives copy 1 of item 4; item 13 comes back while m21 has not had it (guard step 23)
         {5, "LEVEL4_M5Fun", "LEVEL4_FRAMEMC2_SUB5", "LEVEL4_FRAMEMC2_SUB5FUN_2",
-         look("LEVEL4_FRAMEMC2_SUB5FUN_1").shows(21).hidesCopies(4, {1}),
+         look("LEVEL4_FRAMEMC2_SUB5FUN_1").shows(21),
          {S("LEVEL4_FRAMEMC2_SUB5FUN_2_1").jump(21, "a3").then({drop(13)}), stepState("LEVEL4_FRAMEMC2_SUB5FUN_2_2", 21),
           S("LEVEL4_FRAMEMC2_SUB5FUN_2_3").on().then({returns(13, {21, 22}, 23), giveCopy(4, 1)})}},
         // m6: the click count (three taps on c1, five on c2; clue step 16); gives item 9
         {6, "LEVEL4_M6Fun", "LEVEL4_FRAMEMC2_SUB6", "LEVEL4_FRAMEMC2_SUB6FUN_2",
-         look("LEVEL4_FRAMEMC2_SUB6FUN_1").shows(26).hides({9}),
+         look("LEVEL4_FRAMEMC2_SUB6FUN_1").shows(26),
          {S("LEVEL4_FRAMEMC2_SUB6FUN_2_1").jump(26, "a4").then({open(LEVEL4_FRAMEMC2_SUB6_M6_ClickFun)}),
           S("LEVEL4_FRAMEMC2_SUB6FUN_2_2").jump(26, "a4").then({arm(L::arm6)}),
           stepState("LEVEL4_FRAMEMC2_SUB6FUN_2_3", 26), S("LEVEL4_FRAMEMC2_SUB6FUN_2_4").on().then({give(9)})}},
         // m7: item 2 gives item 8
         {7, "LEVEL4_M7Fun", "LEVEL4_FRAMEMC2_SUB7", "LEVEL4_FRAMEMC2_SUB7FUN_2",
-         look("LEVEL4_FRAMEMC2_SUB7FUN_1").shows(3).hides({8}),
+         look("LEVEL4_FRAMEMC2_SUB7FUN_1").shows(3),
          {S("LEVEL4_FRAMEMC2_SUB7FUN_2_1").jump(3, "a3").then({drop(2)}), stepState("LEVEL4_FRAMEMC2_SUB7FUN_2_2", 3),
           S("LEVEL4_FRAMEMC2_SUB7FUN_2_3").on().then({give(8)})}},
         // m8: item 12 gives items 10 and 11; item 12 comes back while page 5 has not had it (guard step 8)
         {8, "LEVEL4_M8Fun", "LEVEL4_FRAMEMC2_SUB8", "LEVEL4_FRAMEMC2_SUB8FUN_2",
-         look("LEVEL4_FRAMEMC2_SUB8FUN_1").shows(6).hides({10, 11}),
+         look("LEVEL4_FRAMEMC2_SUB8FUN_1").shows(6),
          {S("LEVEL4_FRAMEMC2_SUB8FUN_2_1").jump(6, "a3").then({drop(12)}), stepState("LEVEL4_FRAMEMC2_SUB8FUN_2_2", 6),
           S("LEVEL4_FRAMEMC2_SUB8FUN_2_3").on().then({returns(12, {6, 7}, 8), give(10), give(11)})}},
 
         // ---- view 3 (Clip3)
         // m9: item 20 gives copy 2 of item 4
         {9, "LEVEL4_M9Fun", "LEVEL4_FRAMEMC3_SUB9", "LEVEL4_FRAMEMC3_SUB9FUN_2",
-         look("LEVEL4_FRAMEMC3_SUB9FUN_1").shows(35).hidesCopies(4, {2}),
+         look("LEVEL4_FRAMEMC3_SUB9FUN_1").shows(35),
          {S("LEVEL4_FRAMEMC3_SUB9FUN_2_1").jump(35, "a3").then({drop(20)}), stepState("LEVEL4_FRAMEMC3_SUB9FUN_2_2", 35),
           S("LEVEL4_FRAMEMC3_SUB9FUN_2_3").on().then({giveCopy(4, 2)})}},
         // m10: item 24 gives item 14
         {10, "LEVEL4_M10Fun", "LEVEL4_FRAMEMC3_SUB10", "LEVEL4_FRAMEMC3_SUB10FUN_2",
-         look("LEVEL4_FRAMEMC3_SUB10FUN_1").shows(17).hides({14}),
+         look("LEVEL4_FRAMEMC3_SUB10FUN_1").shows(17),
          {S("LEVEL4_FRAMEMC3_SUB10FUN_2_1").jump(17, "a3").then({drop(24)}), stepState("LEVEL4_FRAMEMC3_SUB10FUN_2_2", 17),
           S("LEVEL4_FRAMEMC3_SUB10FUN_2_3").on().then({give(14)})}},
         // m11: item 15 is the clue of m6's count (step 16); offers nothing. The step is recorded as
@@ -93,7 +94,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL4_FRAMEMC3_SUB11FUN_2_3").sets(16).on()}},
         // m12: item 22 gives item 16
         {12, "LEVEL4_M12Fun", "LEVEL4_FRAMEMC3_SUB12", "LEVEL4_FRAMEMC3_SUB12FUN_2",
-         look("LEVEL4_FRAMEMC3_SUB12FUN_1").shows(28).hides({16}),
+         look("LEVEL4_FRAMEMC3_SUB12FUN_1").shows(28),
          {S("LEVEL4_FRAMEMC3_SUB12FUN_2_1").jump(28, "a3").then({drop(22)}), stepState("LEVEL4_FRAMEMC3_SUB12FUN_2_2", 28),
           S("LEVEL4_FRAMEMC3_SUB12FUN_2_3").on().then({give(16)})}},
         // m13: the exit. Its tap opener opens a nested close-up that takes item 17; the end state
@@ -109,30 +110,30 @@ std::vector<Hotspot> hotspots() {
         // ---- view 4 (Clip4)
         // m14: item 7, then item 18, each registered after 300 ms; gives item 19
         {14, "LEVEL4_M14Fun", "LEVEL4_FRAMEMC4_SUB14", "LEVEL4_FRAMEMC4_SUB14FUN_2",
-         look("LEVEL4_FRAMEMC4_SUB14FUN_1").shows(19).thenShows(20).hides({19}),
+         look("LEVEL4_FRAMEMC4_SUB14FUN_1").shows(19).thenShows(20),
          {S("LEVEL4_FRAMEMC4_SUB14FUN_2_1").jump(19, "a2").then({dropLater(7)}),
           S("LEVEL4_FRAMEMC4_SUB14FUN_2_2").sets(19).jump(20, "a4").then({dropLater(18, "hitMc1")}),
           stepState("LEVEL4_FRAMEMC4_SUB14FUN_2_3", 20), S("LEVEL4_FRAMEMC4_SUB14FUN_2_4").on().then({give(19)})}},
         // m15: a lid (nested close-up), item 3 after 300 ms, then the turning ring; gives item 20
         {15, "LEVEL4_M15Fun", "LEVEL4_FRAMEMC4_SUB15", "LEVEL4_FRAMEMC4_SUB15FUN_2",
-         look("LEVEL4_FRAMEMC4_SUB15FUN_1").shows(37).hides({20}),
+         look("LEVEL4_FRAMEMC4_SUB15FUN_1").shows(37),
          {S("LEVEL4_FRAMEMC4_SUB15FUN_2_1").jump(37, "a5").then({open(LEVEL4_FRAMEMC4_SUB15_M15_ClickFun)}),
           S("LEVEL4_FRAMEMC4_SUB15FUN_2_2").jump(38, "a3").then({dropLater(3)}),
           S("LEVEL4_FRAMEMC4_SUB15FUN_2_3").sets(38).jump(37, "a5").then({arm(L::Movefun3)}),
           stepState("LEVEL4_FRAMEMC4_SUB15FUN_2_4", 37), S("LEVEL4_FRAMEMC4_SUB15FUN_2_5").on().then({give(20)})}},
         // m16: item 14 gives item 21
         {16, "LEVEL4_M16Fun", "LEVEL4_FRAMEMC4_SUB16", "LEVEL4_FRAMEMC4_SUB16FUN_2",
-         look("LEVEL4_FRAMEMC4_SUB16FUN_1").shows(18).hides({21}),
+         look("LEVEL4_FRAMEMC4_SUB16FUN_1").shows(18),
          {S("LEVEL4_FRAMEMC4_SUB16FUN_2_1").jump(18, "a3").then({drop(14)}), stepState("LEVEL4_FRAMEMC4_SUB16FUN_2_2", 18),
           S("LEVEL4_FRAMEMC4_SUB16FUN_2_3").on().then({give(21)})}},
         // m17: item 23 (after 300 ms) gives item 15
         {17, "LEVEL4_M17Fun", "LEVEL4_FRAMEMC4_SUB17", "LEVEL4_FRAMEMC4_SUB17FUN_2",
-         look("LEVEL4_FRAMEMC4_SUB17FUN_1").shows(15).hides({15}),
+         look("LEVEL4_FRAMEMC4_SUB17FUN_1").shows(15),
          {S("LEVEL4_FRAMEMC4_SUB17FUN_2_1").jump(15, "a3").then({dropLater(23)}),
           stepState("LEVEL4_FRAMEMC4_SUB17FUN_2_2", 15), S("LEVEL4_FRAMEMC4_SUB17FUN_2_3").on().then({give(15)})}},
         // m18: item 8 (after 300 ms), then a tap; gives item 12
         {18, "LEVEL4_M18Fun", "LEVEL4_FRAMEMC4_SUB18", "LEVEL4_FRAMEMC4_SUB18FUN_2",
-         look("LEVEL4_FRAMEMC4_SUB18FUN_1").shows(4).thenShows(5).hides({12}),
+         look("LEVEL4_FRAMEMC4_SUB18FUN_1").shows(4).thenShows(5),
          {S("LEVEL4_FRAMEMC4_SUB18FUN_2_1").jump(4, "a2").then({dropLater(8)}),
           S("LEVEL4_FRAMEMC4_SUB18FUN_2_2").sets(4).jump(5, "a4").then({open(LEVEL4_FRAMEMC4_SUB18_M18_clickmcfun)}),
           stepState("LEVEL4_FRAMEMC4_SUB18FUN_2_3", 5), S("LEVEL4_FRAMEMC4_SUB18FUN_2_4").on().then({give(12)})}},
@@ -140,7 +141,7 @@ std::vector<Hotspot> hotspots() {
         // ---- view 5 (Clip5)
         // m19: item 25 gives item 5
         {19, "LEVEL4_M19Fun", "LEVEL4_FRAMEMC5_SUB19", "LEVEL4_FRAMEMC5_SUB19FUN_2",
-         look("LEVEL4_FRAMEMC5_SUB19FUN_1").shows(10).hides({5}),
+         look("LEVEL4_FRAMEMC5_SUB19FUN_1").shows(10),
          {S("LEVEL4_FRAMEMC5_SUB19FUN_2_1").jump(10, "a3").then({drop(25)}), stepState("LEVEL4_FRAMEMC5_SUB19FUN_2_2", 10),
           S("LEVEL4_FRAMEMC5_SUB19FUN_2_3").on().then({give(5)})}},
         // m20: the counted-item target of the three copies of item 4 (registered after 300 ms). The
@@ -155,13 +156,13 @@ std::vector<Hotspot> hotspots() {
         // runs the guard of item 13 (guard step 24) before it waits for item 9; a reopening with
         // step 27 set goes on to "a5" (the guard ran when "a3" was first shown).
         {21, "LEVEL4_M21Fun", "LEVEL4_FRAMEMC5_SUB21", "LEVEL4_FRAMEMC5_SUB21FUN_2",
-         look("LEVEL4_FRAMEMC5_SUB21FUN_1").shows(22).thenShows(27).hides({22}),
+         look("LEVEL4_FRAMEMC5_SUB21FUN_1").shows(22).thenShows(27),
          {S("LEVEL4_FRAMEMC5_SUB21FUN_2_1").jump(22, "a3").then({drop(13)}), stepState("LEVEL4_FRAMEMC5_SUB21FUN_2_2", 22),
           S("LEVEL4_FRAMEMC5_SUB21FUN_2_3").on().jump(27, "a5").then({returns(13, {21, 22}, 24), drop(9, "hitMc1")}),
           stepState("LEVEL4_FRAMEMC5_SUB21FUN_2_4", 27), S("LEVEL4_FRAMEMC5_SUB21FUN_2_5").on().then({give(22)})}},
         // m22: locked; item 21, then a tap; gives item 17
         {22, "LEVEL4_M22Fun", "LEVEL4_FRAMEMC5_SUB22", "LEVEL4_FRAMEMC5_SUB22FUN_2",
-         look("LEVEL4_FRAMEMC5_SUB22FUN_1").shows(30).thenShows(31).hides({17}),
+         look("LEVEL4_FRAMEMC5_SUB22FUN_1").shows(30).thenShows(31),
          {S("LEVEL4_FRAMEMC5_SUB22FUN_2_1").jump(30, "a3").then({drop(21)}), stepState("LEVEL4_FRAMEMC5_SUB22FUN_2_2", 30),
           S("LEVEL4_FRAMEMC5_SUB22FUN_2_3").on().jump(31, "a5").then({open(LEVEL4_FRAMEMC5_SUB22_M22_clickmcfun)}),
           stepState("LEVEL4_FRAMEMC5_SUB22FUN_2_4", 31), S("LEVEL4_FRAMEMC5_SUB22FUN_2_5").on().then({give(17)})}},
@@ -178,24 +179,24 @@ std::vector<Hotspot> hotspots() {
 std::vector<Page> pages() {
     return {
         // in_1, opened by item 6: a tap plays it open (step 13); gives item 23
-        {1, "LEVEL4_INNERWINDOWMC_FUN1", "LEVEL4_INNERWINDOWMC_IN1", 6, true,
+        {1, "LEVEL4_INNERWINDOWMC_FUN1", "LEVEL4_INNERWINDOWMC_IN1", true,
          {S("LEVEL4_INNERWINDOWMC_IN1_1").jump(13, "a3").then({open(LEVEL4_INNERWINDOWMC_IN1_clickmcfun)}),
           stepState("LEVEL4_INNERWINDOWMC_IN1_2", 13), S("LEVEL4_INNERWINDOWMC_IN1_3").on().then({give(23)})}},
         // in_2, opened by item 1: a tap plays it open (step 14); gives item 24
-        {2, "LEVEL4_INNERWINDOWMC_FUN2", "LEVEL4_INNERWINDOWMC_IN2", 1, true,
+        {2, "LEVEL4_INNERWINDOWMC_FUN2", "LEVEL4_INNERWINDOWMC_IN2", true,
          {S("LEVEL4_INNERWINDOWMC_IN2_1").jump(14, "a3").then({open(LEVEL4_INNERWINDOWMC_IN2_clickmcfun)}),
           stepState("LEVEL4_INNERWINDOWMC_IN2_2", 14), S("LEVEL4_INNERWINDOWMC_IN2_3").on().then({give(24)})}},
         // in_3, opened by item 26: item 10 gives item 13
-        {3, "LEVEL4_INNERWINDOWMC_FUN3", "LEVEL4_INNERWINDOWMC_IN3", 26, true,
+        {3, "LEVEL4_INNERWINDOWMC_FUN3", "LEVEL4_INNERWINDOWMC_IN3", true,
          {S("LEVEL4_INNERWINDOWMC_IN3_1").jump(12, "a2").then({drop(10)}),
           S("LEVEL4_INNERWINDOWMC_IN3_2").sets(12).then({give(13)})}},
         // in_4, opened by item 19: the clue of m4's code, seen once its animation has played (step 25)
-        {4, "LEVEL4_INNERWINDOWMC_FUN4", "LEVEL4_INNERWINDOWMC_IN4", 19, false,
+        {4, "LEVEL4_INNERWINDOWMC_FUN4", "LEVEL4_INNERWINDOWMC_IN4", false,
          {S("LEVEL4_INNERWINDOWMC_IN4_1").jump(25, "a3").then({open(LEVEL4_INNERWINDOWMC_IN4_clickmcfun)}),
           S("LEVEL4_INNERWINDOWMC_IN4_2").plays().off(), S("LEVEL4_INNERWINDOWMC_IN4_3").sets(25).on()}},
         // in_5, opened by item 11: item 12 gives item 25; item 12 comes back while m8 has not had it
         // (guard step 9)
-        {5, "LEVEL4_INNERWINDOWMC_FUN5", "LEVEL4_INNERWINDOWMC_IN5", 11, true,
+        {5, "LEVEL4_INNERWINDOWMC_FUN5", "LEVEL4_INNERWINDOWMC_IN5", true,
          {S("LEVEL4_INNERWINDOWMC_IN5_1").jump(7, "a3").then({drop(12)}), stepState("LEVEL4_INNERWINDOWMC_IN5_2", 7),
           S("LEVEL4_INNERWINDOWMC_IN5_3").on().then({returns(12, {6, 7}, 9), give(25)})}},
     };
@@ -241,7 +242,7 @@ const puzzles::ClickCount::Config& count6() {
 // ---------------------------------------------------------------- the description
 
 const LevelDef& Level4::def() {
-    static const LevelDef d{
+    static const LevelDef d = withFacts(level4::facts(), {
         .n = 4,
         .scene = "LevelMClip4",
         .controller = "Level4",
@@ -253,23 +254,23 @@ const LevelDef& Level4::def() {
         .labelName = "LEVEL4_Label",
         .views =
             {
-                {.v = 1, .name = "LEVEL4_FRAMEMC_FUN1", .ref = "LEVEL4_FRAMEMC1", .first = 1, .last = 4, .pickups = {26}, .right = 2,
-                 .setUp = view1SetUp},
-                {.v = 2, .name = "LEVEL4_FRAMEMC_FUN2", .ref = "LEVEL4_FRAMEMC2", .first = 5, .last = 8, .pickups = {7}, .right = 3,
+                {.v = 1, .name = "LEVEL4_FRAMEMC_FUN1", .ref = "LEVEL4_FRAMEMC1", .right = 2},
+                {.v = 2, .name = "LEVEL4_FRAMEMC_FUN2", .ref = "LEVEL4_FRAMEMC2", .right = 3,
                  .left = 1},
-                {.v = 3, .name = "LEVEL4_FRAMEMC_FUN3", .ref = "LEVEL4_FRAMEMC3", .first = 9, .last = 13, .right = 4, .left = 2},
-                {.v = 4, .name = "LEVEL4_FRAMEMC_FUN4", .ref = "LEVEL4_FRAMEMC4", .first = 14, .last = 18, .right = 5, .left = 3},
-                {.v = 5, .name = "LEVEL4_FRAMEMC_FUN5", .ref = "LEVEL4_FRAMEMC5", .first = 19, .last = 23, .left = 4,
-                 .setUp = funs1},
+                {.v = 3, .name = "LEVEL4_FRAMEMC_FUN3", .ref = "LEVEL4_FRAMEMC3", .right = 4, .left = 2},
+                {.v = 4, .name = "LEVEL4_FRAMEMC_FUN4", .ref = "LEVEL4_FRAMEMC4", .right = 5, .left = 3},
+                // item 18 waits for m20
+                {.v = 5, .name = "LEVEL4_FRAMEMC_FUN5", .ref = "LEVEL4_FRAMEMC5", .left = 4,
+                 .heldBack = {18}, .setUp = funs1},
             },
         .hotspots = hotspots(),
         .pages = pages(),
         // Row r for view r: right, left, up, down (1 shown). The level never changes it.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's three copies, for m20: steps 32, 33, 34.
-        .counted = {.item = 4, .copies = 3, .steps = {32, 33, 34}},
+        .counted = {.steps = {32, 33, 34}},
         .puzzleReset = resetRing,
-    };
+    });
     return d;
 }
 
@@ -383,7 +384,6 @@ void Level4::checkFun1(const ClipRef& closeUp) { puzzles::TurningRing::solve(rin
 
 // ---------------------------------------------------------------- views 1 and 5, m20
 
-void Level4::view1SetUp(const ClipRef& view) { giveCopy(view, 4, 3); }
 
 namespace {
 bool m20IsFull() {

@@ -86,8 +86,7 @@ struct Level4 {
     static const puzzles::TurningRing::Config& ring();
     static puzzles::TurningRing::Fields ringFields();
 
-    // ---- views 1 and 5: copy 3 of item 4 lies in view 1; view 5's item 18 waits for m20
-    static void view1SetUp(const plat::ClipRef& view);
+    // ---- view 5's item 18 waits for m20
     // View 5's pickup of item 18, offered once steps 32 to 34 are set; with them, hotspots 21 to 23
     // are unlocked too (so that a game saved while m20 played its last animation opens them).
     static void funs1(const plat::ClipRef& view);

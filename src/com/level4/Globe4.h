@@ -5,13 +5,14 @@
 // scripts reach it through MainClass::reg.ClassRef while level 4 is current. The fields are described
 // once, in `record()`.
 #include "Globe/Record.h"
+#include "com/level4/Level4Facts.h"
 #include "platform/tables.h"
 
 struct Globe4 : rec::Ops<Globe4> {
-    static constexpr int kHotspots = 23;
+    static constexpr int kHotspots = level4::kHotspots;
     static constexpr int kSteps = 38;
-    static constexpr int kItems = 26;
-    static constexpr int kCopies = 3;        // copies of the counted item 4
+    static constexpr int kItems = level4::kItems;
+    static constexpr int kCopies = level4::kCountedCopies;        // copies of the counted item
     static constexpr int kFirstLocked = 21;  // hotspots 21 to 23 wait for m20
     static constexpr int kLastLocked = 23;
     static constexpr const char* kStoreName = "level4shared";

@@ -5,13 +5,14 @@
 // Class-level storage; the shell and the level's scripts reach it through MainClass::reg.ClassRef while
 // level 5 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
+#include "com/level5/Level5Facts.h"
 #include "platform/tables.h"
 
 struct Globe5 : rec::Ops<Globe5> {
-    static constexpr int kHotspots = 37;
+    static constexpr int kHotspots = level5::kHotspots;
     static constexpr int kSteps = 66;
-    static constexpr int kItems = 33;
-    static constexpr int kCopies = 4;  // copies of the counted item 4
+    static constexpr int kItems = level5::kItems;
+    static constexpr int kCopies = level5::kCountedCopies;  // copies of the counted item
     static constexpr int kLocked[3] = {12, 18, 35};  // opened by the bomb machine, the chain, the chair
     static constexpr const char* kStoreName = "level5shared";
 

@@ -4,13 +4,14 @@
 // window page 2). Class-level storage; the shell and the level's scripts reach it through
 // MainClass::reg.ClassRef while level 3 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
+#include "com/level3/Level3Facts.h"
 #include "platform/tables.h"
 
 struct Globe3 : rec::Ops<Globe3> {
-    static constexpr int kHotspots = 27;
+    static constexpr int kHotspots = level3::kHotspots;
     static constexpr int kSteps = 52;
-    static constexpr int kItems = 37;
-    static constexpr int kCopies = 2;    // copies of the counted item 4
+    static constexpr int kItems = level3::kItems;
+    static constexpr int kCopies = level3::kCountedCopies;    // copies of the counted item
     static constexpr int kLocked = 22;   // the hotspot the ladder unlocks
     static constexpr const char* kStoreName = "level3shared";
 

@@ -6,12 +6,13 @@
 // level's scripts reach it through MainClass::reg.ClassRef while level 2 is current. The fields are
 // described once, in `record()`.
 #include "Globe/Record.h"
+#include "com/level2/Level2Facts.h"
 #include "platform/tables.h"
 
 struct Globe2 {
-    static constexpr int kHotspots = 37;
+    static constexpr int kHotspots = level2::kHotspots;
     static constexpr int kSteps = 74;
-    static constexpr int kItems = 48;
+    static constexpr int kItems = level2::kItems;
     static constexpr int kLocked = 9;  // the locked hotspot: its entry starts at 1, the rope opens it
     static constexpr const char* kStoreName = "level2shared";  // LEVELS2_SO
 

@@ -5,14 +5,15 @@
 // storage, like the shell; the shell and the level's scripts reach it through MainClass::reg.ClassRef
 // while level 1 is current. The fields are described once, in `record()`.
 #include "Globe/Record.h"
+#include "com/level1/Level1Facts.h"
 #include "platform/tables.h"
 
 struct Globe1 : rec::Ops<Globe1> {
-    static constexpr int kHotspots = 30;
+    static constexpr int kHotspots = level1::kHotspots;
     static constexpr int kSteps = 53;
-    static constexpr int kItems = 32;
+    static constexpr int kItems = level1::kItems;
     static constexpr int kSlots = 4;
-    static constexpr int kCopies = 4;  // copies of the counted item 4
+    static constexpr int kCopies = level1::kCountedCopies;  // copies of the counted item
     static constexpr const char* kStoreName = "level1shared";
 
     // ---- fields, in the order the store holds them

@@ -1,0 +1,118 @@
+#pragma once
+// Level 2's facts, as tools/levels/level2.json gives them. Written by tools/level_facts.py:
+// change the facts file and run it again (the test generated.level2 fails on any difference).
+#include "com/level/Facts.h"
+
+namespace level2 {
+
+constexpr int kItems = 48;     // item ids 1 to 48
+constexpr int kHotspots = 37;  // hotspots m1 to m37
+constexpr int kPages = 10;     // window pages in_1 to in_10
+constexpr int kCountedItem = 0, kCountedCopies = 0;  // the counted item (0: none)
+
+inline const lvl::Facts& facts() {
+    static const lvl::Facts f{
+        .level = 2,
+        .items = kItems,
+        .hotspots = kHotspots,
+        .countedItem = kCountedItem,
+        .countedCopies = kCountedCopies,
+        // view v: its hotspots first to last, its loose pickups {item, copy}
+        .views =
+            {
+                {1, 1, 11, {{1, 0}, {2, 0}, {3, 0}}},  // Hall
+                {2, 12, 22, {{18, 0}}},  // Library
+                {3, 23, 28, {{32, 0}, {27, 0}}},  // Kitchen
+                {4, 29, 37, {}},  // Study
+            },
+        // page i: the item that opens it
+        .pages = {{1, 21}, {2, 38}, {3, 7}, {4, 24}, {5, 33}, {6, 27}, {7, 11}, {8, 19}, {9, 4}, {10, 26}},
+        // hotspot k (index k): the prize pictures {item, copy} of its room look
+        .prizes =
+            {
+                {},
+                {},  // m1
+                {},  // m2
+                {{12, 0}, {5, 0}},  // m3
+                {{11, 0}},  // m4
+                {},  // m5
+                {},  // m6
+                {},  // m7
+                {},  // m8
+                {},  // m9
+                {{10, 0}},  // m10
+                {{8, 0}},  // m11
+                {{14, 0}},  // m12
+                {},  // m13
+                {},  // m14
+                {},  // m15
+                {{20, 0}},  // m16
+                {{21, 0}, {22, 0}},  // m17
+                {{23, 0}},  // m18
+                {{24, 0}},  // m19
+                {{25, 0}},  // m20
+                {},  // m21
+                {},  // m22
+                {{26, 0}},  // m23
+                {},  // m24
+                {{28, 0}, {29, 0}},  // m25
+                {{30, 0}},  // m26
+                {},  // m27
+                {{31, 0}},  // m28
+                {{33, 0}},  // m29
+                {{34, 0}},  // m30
+                {{35, 0}},  // m31
+                {{36, 0}},  // m32
+                {{38, 0}},  // m33
+                {{39, 0}},  // m34
+                {},  // m35
+                {{40, 0}},  // m36
+                {},  // m37
+            },
+        // hotspot k (index k): the pickups {item, copy} of its close-up
+        .gives =
+            {
+                {},
+                {{4, 0}},  // m1
+                {},  // m2
+                {{12, 0}, {5, 0}},  // m3
+                {{11, 0}},  // m4
+                {},  // m5
+                {{6, 0}},  // m6
+                {},  // m7
+                {{13, 0}},  // m8
+                {{7, 0}},  // m9
+                {{10, 0}},  // m10
+                {{8, 0}},  // m11
+                {{14, 0}},  // m12
+                {{15, 0}},  // m13
+                {{16, 0}, {17, 0}},  // m14
+                {{19, 0}},  // m15
+                {{20, 0}},  // m16
+                {{21, 0}, {22, 0}},  // m17
+                {{23, 0}},  // m18
+                {{24, 0}},  // m19
+                {{25, 0}},  // m20
+                {},  // m21
+                {},  // m22
+                {{26, 0}},  // m23
+                {},  // m24
+                {{28, 0}, {29, 0}},  // m25
+                {{30, 0}},  // m26
+                {},  // m27
+                {{31, 0}},  // m28
+                {{33, 0}},  // m29
+                {{34, 0}},  // m30
+                {{35, 0}},  // m31
+                {{36, 0}},  // m32
+                {{38, 0}},  // m33
+                {{39, 0}},  // m34
+                {{37, 0}},  // m35
+                {{40, 0}},  // m36
+                {},  // m37
+            },
+    };
+    return f;
+}
+
+}  // namespace level2
