@@ -16,9 +16,6 @@
 #include "platform/tables.h"
 
 struct Level1 : Level1Puzzles {
-    static constexpr int kViews = 6;
-    static constexpr int kPages = 7;
-
     // Fills level 1's slot of the level table.
     static void install(LevelHooks& h);
     // The description the kit runs.

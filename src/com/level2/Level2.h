@@ -17,9 +17,6 @@
 #include "platform/tables.h"
 
 struct Level2 : Level2Puzzles {
-    static constexpr int kViews = 4;
-    static constexpr int kPages = 10;
-
     // Fills level 2's slot of the level table.
     static void install(LevelHooks& h);
     // The description the kit runs.

@@ -16,9 +16,6 @@
 #include "platform/tables.h"
 
 struct Level3 {
-    static constexpr int kViews = 5;
-    static constexpr int kPages = 10;
-
     // Fills level 3's slot of the level table.
     static void install(LevelHooks& h);
     // The description the kit runs.

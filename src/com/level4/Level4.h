@@ -17,9 +17,6 @@
 #include "platform/tables.h"
 
 struct Level4 {
-    static constexpr int kViews = 5;
-    static constexpr int kPages = 5;
-
     // Fills level 4's slot of the level table.
     static void install(LevelHooks& h);
     // The description the kit runs.

@@ -18,9 +18,6 @@
 #include "platform/tables.h"
 
 struct Level5 : Level5Puzzles {
-    static constexpr int kViews = 5;
-    static constexpr int kPages = 4;
-
     // Fills level 5's slot of the level table.
     static void install(LevelHooks& h);
     // The description the kit runs.
