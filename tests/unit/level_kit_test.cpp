@@ -437,3 +437,57 @@ TEST_F(LevelKitTest, TheDescriptionsNeedsAreInTheClipTables) {
     EXPECT_TRUE(has("Clip1.m4", "")) << "m4 moves by frame number: no labels asked";
     EXPECT_EQ(assets::missingNeeds(p->library, needs), std::vector<std::string>{});
 }
+
+// A description the kit cannot run is a mistake in the code: it is told, naming the level and the
+// row, and the program stops, before any of the level is played.
+namespace {
+lvl::LevelDef smallLevel() {
+    lvl::LevelDef d{.n = 1, .scene = "S", .controller = "Small", .record = "G", .timerStore = "t", .goName = "G",
+                    .initName = "I", .inWindName = "W", .labelName = "L"};
+    d.views = {{.v = 1, .name = "V1", .ref = "R1"}};
+    d.hotspots = {{1, "H1", "HR1", "HO1", lvl::look("L1"), {lvl::S("H1_1")}}};
+    d.pages = {{1, "P1", "PR1", true, {lvl::S("P1_1")}}};
+    return d;
+}
+lvl::Facts smallFacts() {
+    return {.level = 1, .items = 3, .hotspots = 1, .views = {{1, 1, 1, {{2, 0}}}}, .pages = {{1, 3}},
+            .prizes = {{}, {{1, 0}}}, .gives = {{}, {{1, 0}}}};
+}
+}  // namespace
+
+TEST(LevelKitDeathTest, DescriptionsTheKitCannotRunAreRefused) {
+    // The facts fill what the description leaves out.
+    const lvl::LevelDef filled = lvl::withFacts(smallFacts(), smallLevel());
+    EXPECT_EQ(filled.views[0].first, 1);
+    EXPECT_EQ(filled.views[0].pickups, std::vector<int>{2});
+    EXPECT_EQ(filled.pages[0].item, 3);
+    EXPECT_EQ(filled.hotspots[0].roomLook.prizes, std::vector<int>{1});
+
+    struct Case {
+        const char* what;
+        std::function<void(lvl::LevelDef&, lvl::Facts&)> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a view the facts do not have", [](lvl::LevelDef& d, lvl::Facts&) { d.views[0].v = 2; }, "view 2 is not in its facts"},
+        {"a page item other than the facts'", [](lvl::LevelDef& d, lvl::Facts&) { d.pages[0].item = 9; },
+         "page 1's item is not its facts'"},
+        {"a prize other than the facts'", [](lvl::LevelDef& d, lvl::Facts&) { d.hotspots[0].roomLook.prizes = {2}; },
+         "L1's prizes \\{2\\} are not its facts' \\{1\\}"},
+        {"another level's facts", [](lvl::LevelDef&, lvl::Facts& f) { f.level = 2; }, "its facts are level 2's"},
+        {"a view of the facts without a row", [](lvl::LevelDef&, lvl::Facts& f) { f.views.push_back({2, 1, 1, {}}); },
+         "its facts have views its description has not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lvl::LevelDef d = smallLevel();
+        lvl::Facts f = smallFacts();
+        c.change(d, f);
+        EXPECT_DEATH(lvl::withFacts(f, d), c.told);
+    }
+    // A state row written in another order than the one it runs in.
+    lvl::LevelDef d = lvl::withFacts(smallFacts(), smallLevel());
+    d.hotspots[0].states = {lvl::S("H1_1").on().sets(3)};
+    LevelHooks h;
+    EXPECT_DEATH(lvl::install(h, d, GlobeRef{}), "the state H1_1 of H1 is not written in the order it runs");
+}

@@ -323,10 +323,10 @@ struct LevelDef {
     const char* initName;    // the view scripts' attaching ("LevelMC1InitCallFun")
     const char* inWindName;  // the window pages' attaching ("LevelMC1InitInWindCallFun")
     const char* labelName;   // the view shown ("LEVEL1_Label": LevelState::label)
-    std::vector<View> views;
-    std::vector<Hotspot> hotspots;  // by number, from 1
-    std::vector<Page> pages;        // by number, from 1
-    tbl::IntRows startButtons;      // BtnVisibleArray's start rows (one-based in use)
+    std::vector<View> views = {};
+    std::vector<Hotspot> hotspots = {};  // by number, from 1
+    std::vector<Page> pages = {};        // by number, from 1
+    tbl::IntRows startButtons = {};      // BtnVisibleArray's start rows (one-based in use)
     LevelFacts::Counted counted = {};  // the counted item: id, copies its target needs, the step of each copy
     void (*puzzleReset)() = nullptr;   // ResetVariableFun: the puzzles' working fields
     void (*resetOwn)() = nullptr;      // the rest of the level's own fields (in-process restart)
