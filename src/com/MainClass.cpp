@@ -497,7 +497,9 @@ void MainClass::ZoomCallFun(int first, int last) {
         if (MClip) {
             MClip->stop();
             view->raiseToTop(*MClip.lock());
+            ZoomReopening = true;
             MClip->gotoAndStop(2);
+            ZoomReopening = false;
             ResetClass::LEVELSBTNFun();
             return;
         }

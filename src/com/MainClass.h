@@ -87,6 +87,9 @@ struct MainClass {
     inline static int IdNum = 0;
     inline static int TopCount = 0;
     inline static bool DOWNPRESSED = false;
+    // True only while ZoomCallFun reopens the close-up that the position row keeps open (continue):
+    // the level's close-up script can tell a close-up restored from one the player opened.
+    inline static bool ZoomReopening = false;
 
     // ======================================================================================
     // Engine counters and flags

@@ -79,7 +79,8 @@ struct Action {
         Slots,        // multi-item target of `a` slots (markers "hitMc<k>" by frame): waits for any of its items;
                       // with `text`, the markers are "<text><k>" beside one overlap clip "hitMc", and `b` 1
                       // reads the record's second pair of slot tables (MHitArr1)
-        CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0
+        CloseSelf,    // closes the close-up while step `a` (the follow-up) is 0, and always when the
+                      // shell reopened it from the position row (continue)
         Return,       // item-return guard of item `a`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
         Call,         // a departure: `call(clip, a)`
@@ -112,8 +113,8 @@ Action slots(int count);
 // A multi-item target with markers "<marker>1" … and the overlap clip "hitMc"; `second`: the slot
 // tables MHitArr1/MHitObjArr1.
 Action slotsMarked(int count, const char* marker, bool second = false);
-// An in-room clip's drop target: registered only while no close-up is open, so that a close-up's
-// own registration (one restored by continue among them) is never replaced by it.
+// A self-closing close-up's last state: it closes the close-up once, while the follow-up step is
+// 0 (the room look or the view then sets it), or when continue reopened the close-up saved open.
 Action closesSelf(int followUpStep);
 // The item-return guard of an item that several drop targets use, run at one user's end state:
 // while any user's done step (`usersDone`) is 0 and this user's guard step is 0, the guard step is
