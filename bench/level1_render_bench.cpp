@@ -25,7 +25,7 @@
 #include "platform/sdl/render.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/stage.h"
-#include "tour/level1_tour.h"
+#include "tour/tour.h"
 
 namespace {
 

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-ttf-dev libpng-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
-      fonts-dejavu-core xvfb xauth python3)
+      fonts-dejavu-core xvfb python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,11 +10,11 @@
 int main(int argc, char** argv) {
     escape::CommandLine cl = escape::parseCommandLine(argc, argv, ESCAPE_ASSET_DIR);
     if (cl.help) {
-        std::cout << escape::usageText();
+        std::cout << escape::usageText(ESCAPE_ASSET_DIR);
         return 0;
     }
     if (!cl.error.empty()) {
-        std::cerr << "escape: " << cl.error << "\n" << escape::usageText();
+        std::cerr << "escape: " << cl.error << "\n" << escape::usageText(ESCAPE_ASSET_DIR);
         return 2;
     }
     auto make = [] { return escape::createGame(); };

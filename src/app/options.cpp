@@ -36,10 +36,26 @@ CommandLine parseCommandLine(int argc, char** argv, const std::string& defaultAs
     return c;
 }
 
-const char* usageText() {
+std::string usageText(const std::string& defaultAssets) {
     return "usage: escape [--save-dir DIR] [--settings FILE] [--assets DIR]...\n"
            "       escape --headless --script FILE [--save-dir DIR] [--settings FILE] [--assets DIR]...\n"
-           "  --assets DIR  the clip folder; given again, each further folder is loaded on top\n";
+           "\n"
+           "Plays the game in a window; with --headless, plays a script on a virtual clock instead, with\n"
+           "no window (exit code 0: every line passed, 1: an expectation failed, 2: a script error).\n"
+           "\n"
+           "  --save-dir DIR   the folder that keeps the progress, one file per store; without it,\n"
+           "                   $XDG_DATA_HOME/escape, or ~/.local/share/escape when XDG_DATA_HOME is\n"
+           "                   not set\n"
+           "  --settings FILE  the settings (service identifiers, page addresses, font) to use instead\n"
+           "                   of the clip folder's settings.json\n"
+           "  --headless       no window: runs the script of --script\n"
+           "  --script FILE    the script for --headless, one command a line\n"
+           "  --assets DIR     the clip folder (" + defaultAssets + "); given again, each further\n"
+           "                   folder is loaded on top\n"
+           "  -h, --help       this text\n"
+           "\n"
+           "In the window, F12 writes a picture of the screen to escape-<date and time>.png in the\n"
+           "current folder.\n";
 }
 
 }  // namespace escape

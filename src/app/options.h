@@ -14,6 +14,7 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(int argc, char** argv, const std::string& defaultAssets);
-const char* usageText();
+// What --help prints: every option, where progress is saved, and the window's keys.
+std::string usageText(const std::string& defaultAssets);
 
 }  // namespace escape

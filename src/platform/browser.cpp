@@ -1,6 +1,8 @@
 #include "platform/browser.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <cstddef>
 #include <fcntl.h>
 #include <spawn.h>
@@ -60,9 +62,19 @@ bool SystemBrowser::launch(const std::string& url, const std::string& /*target*/
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
+    if (rc != 0) {
+        tell(rc == ENOENT ? "there is no " + program_ + " to open them with"
+                          : "cannot start " + program_ + ": " + std::strerror(rc));
+        return false;
+    }
     children_.push_back(pid);
     return true;
+}
+
+void SystemBrowser::tell(const std::string& why) {
+    if (told_ || !reporter_) return;
+    told_ = true;
+    reporter_("web pages (hint, rating, privacy policy) cannot be opened: " + why);
 }
 
 void SystemBrowser::poll() {
@@ -73,7 +85,10 @@ void SystemBrowser::poll() {
             ++i;
             continue;
         }
-        // Ended (r == pid), or no longer ours to wait for (ECHILD): either way it is done.
+        // Ended (r == pid), or no longer ours to wait for (ECHILD): either way it is done. An
+        // opener that ends in failure has opened nothing (xdg-open: no browser, no method).
+        if (r > 0 && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            tell(program_ + " opened nothing (exit code " + std::to_string(WEXITSTATUS(status)) + ")");
         children_[i] = children_.back();
         children_.pop_back();
     }

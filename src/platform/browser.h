@@ -1,6 +1,7 @@
 #pragma once
 // Opening web pages (privacy policy, walkthrough videos, rating page) in the system browser.
 // Only http and https addresses are opened; see Browser::acceptable.
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -50,13 +51,19 @@ private:
 
 // Starts the desktop's opener (xdg-open) with the address as its one argument, never through a
 // shell; the opener's own output goes to /dev/null. Children are reaped in poll().
-// The address is never logged.
+// A page that cannot be opened (no opener, or one that ends in failure: no browser to hand the
+// page to) is told to the reporter, once for the whole run, since every later page would fail
+// the same way. The address is never logged.
 class SystemBrowser : public Browser {
 public:
+    using Reporter = std::function<void(const std::string& line)>;
+
     explicit SystemBrowser(std::string program = "xdg-open") : program_(std::move(program)) { children_.reserve(8); }
     ~SystemBrowser() override;
     SystemBrowser(const SystemBrowser&) = delete;
     SystemBrowser& operator=(const SystemBrowser&) = delete;
+
+    void setReporter(Reporter r) { reporter_ = std::move(r); }
 
     void poll() override;
     // Openers started and not reaped yet.
@@ -64,9 +71,12 @@ public:
 
 private:
     bool launch(const std::string& url, const std::string& target) override;
+    void tell(const std::string& why);
 
     std::string program_;
     std::vector<pid_t> children_;
+    Reporter reporter_;
+    bool told_ = false;
 };
 
 }  // namespace plat

@@ -74,7 +74,9 @@ std::unique_ptr<Platform> Platform::create(const Options& opt, Library library, 
         p->browser = std::make_unique<RecordingBrowser>();
     } else {
         p->network = std::make_unique<RealNetwork>(p->clock);
-        p->browser = std::make_unique<SystemBrowser>();
+        auto browser = std::make_unique<SystemBrowser>();
+        browser->setReporter([](const std::string& line) { std::cerr << "escape: " << line << "\n"; });
+        p->browser = std::move(browser);
     }
     p->buildServices();
     g_current = p.get();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/browser.h"
 
@@ -96,4 +97,37 @@ TEST(SystemBrowser, AddressReachesTheOpenerUnchangedWithoutAShell) {
     ASSERT_TRUE(b.open("https://example.com/$(touch${IFS}" + marker + ")", "_blank"));
     ASSERT_TRUE(reapWithin(b, std::chrono::seconds(10)));
     EXPECT_FALSE(std::ifstream(marker).good());
+}
+
+// A page that cannot be opened is told once for the run, whatever the reason and however many
+// pages are asked for; the address is never in the message. An opener that works tells nothing.
+TEST(SystemBrowser, APageThatCannotBeOpenedIsToldOnce) {
+    struct Case {
+        const char* what;
+        const char* program;
+        const char* says;  // empty: nothing told
+    };
+    const Case cases[] = {
+        {"no opener", "escape-no-such-opener-program", "there is no escape-no-such-opener-program"},
+        {"an opener that fails", "false", "false opened nothing (exit code 1)"},
+        {"an opener that works", "true", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> told;
+        SystemBrowser b(c.program);
+        b.setReporter([&](const std::string& line) { told.push_back(line); });
+        for (int i = 0; i < 3; ++i) {
+            b.open("https://example.com/secret-page", "_blank");
+            ASSERT_TRUE(reapWithin(b, std::chrono::seconds(10)));
+        }
+        if (!*c.says) {
+            EXPECT_TRUE(told.empty()) << told.front();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("web pages (hint, rating, privacy policy) cannot be opened"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.says), std::string::npos) << told[0];
+        EXPECT_EQ(told[0].find("example.com"), std::string::npos) << told[0];
+    }
 }

@@ -254,6 +254,10 @@ TEST_F(GameProgram, BadStartsEndWithAOneLineMessage) {
         {"no display for the window",
          [](GameProgram& t) { return std::vector<std::string>{"--save-dir", t.at("save")}; },
          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, 1, "cannot open the window: no display"},
+        // Nor a place for a Wayland compositor's socket: still only our own line.
+        {"no display and no runtime folder",
+         [](GameProgram& t) { return std::vector<std::string>{"--save-dir", t.at("save")}; },
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}, 1, "cannot open the window: no display"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,6 +266,20 @@ TEST_F(GameProgram, BadStartsEndWithAOneLineMessage) {
         const Outcome r = runGame(c.args(*this), dir_, c.unset);
         EXPECT_EQ(r.code, c.code) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        // That line alone: no library talks before it.
+        EXPECT_EQ(count(r.output, "\n"), 1) << r.output;
+    }
+}
+
+// The help names every option, where the progress is saved and what F12 does, and exits 0.
+TEST_F(GameProgram, HelpTellsEveryOptionAndWhereProgressGoes) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const Outcome r = runGame({flag}, dir_);
+        EXPECT_EQ(r.code, 0) << r.output;
+        for (const char* part : {"--save-dir DIR", "--settings FILE", "--headless", "--script FILE", "--assets DIR",
+                                 "$XDG_DATA_HOME/escape", "~/.local/share/escape", "F12"})
+            EXPECT_NE(r.output.find(part), std::string::npos) << part << " in:\n" << r.output;
     }
 }
 

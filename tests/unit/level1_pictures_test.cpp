@@ -19,7 +19,7 @@
 #include "alloc_counter.h"
 #include "platform/sdl/render.h"
 #include "platform/stage.h"
-#include "tour/level1_tour.h"
+#include "tour/tour.h"
 
 using plat::sdl::Pixels;
 using plat::sdl::SoftwareCanvas;

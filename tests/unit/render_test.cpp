@@ -652,6 +652,60 @@ TEST(RenderRedraw, EachChangeDrawnOverThePictureBeforeLooksAsAFreshDrawing) {
     }
 }
 
+// A text shown at another size than it is rendered at (a clip scaled so that its size is no whole
+// number of pixels, or a window stretched one way only), of which only a part is drawn again: the
+// frame is still the one a fresh drawing gives, on either side of the cut.
+TEST(RenderRedraw, AScaledTextCutByWhatChangedLooksAsAFreshDrawing) {
+    struct Case {
+        const char* what;
+        int width;
+        double scale;
+        bool field;
+    };
+    const Case cases[] = {
+        {"a caption in a clip scaled", 800, 0.45, false},
+        {"a field in a clip scaled", 800, 0.45, true},
+        {"a caption on a wider window", 1000, 1, false},
+        {"a caption in a clip scaled on a wider window", 1000, 0.45, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s(c.width, 480);
+        s.addRect({0, 0, 800, 480}, 0xe6e1f0);
+        const std::string words = "hang the grappling hook here";
+        ClipRef text;
+        const Rect box{0, 0, 200, 30};
+        const double size = c.scale < 1 ? 15 : 7.3;  // 6.75 or 7.3 output pixels: drawn at 7
+        if (c.field) {
+            text = Clip::createText(fieldDef(box, size, 0x202020, words), "field");
+            s.stage.root().addChild(text);
+            text->setPos(300, 200);
+        } else {
+            CaptionArt cap;
+            cap.text = words;
+            cap.box = box;
+            cap.size = size;
+            cap.color = 0x202020;
+            text = s.add(symbolOf("label", {}, {cap}), 300, 200);
+        }
+        text->setScale(c.scale);
+        ClipRef dot = s.addRect({0, 0, 6, 6}, kRed, 100, 100);
+        s.canvas.render(s.stage, s.overlays, false);
+        // The dot moved along the text: what is drawn again begins and ends inside the text.
+        for (double x = 300; x < 440; x += 7) {
+            SCOPED_TRACE("the dot at " + std::to_string(x));
+            dot->setPos(x, 205);
+            s.canvas.render(s.stage, s.overlays, false);
+            EXPECT_LT(s.canvas.renderer().stats().pixelsLastFrame, 2000u) << "only around the dot";
+            Pixels kept, fresh;
+            s.canvas.copyPixels(&kept);
+            std::string err;
+            ASSERT_TRUE(plat::sdl::renderToPixels(s.stage, s.overlays, c.width, 480, &fresh, &err)) << err;
+            EXPECT_EQ(firstDifference(kept, fresh), "");
+        }
+    }
+}
+
 TEST(RenderRedraw, ATextChangingRedrawsItsBoxNotTheStage) {
     Busy b;
     b.kept();

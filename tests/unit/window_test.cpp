@@ -1,5 +1,5 @@
-// The window: pacing, lifecycle and pointer mapping on their own, then the real window under an
-// X server (the tests that need one skip when DISPLAY is not set).
+// The window: pacing, lifecycle and pointer mapping on their own, then the real window on an X
+// server of the test's own (never the display that the environment names).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "private_x.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
@@ -163,8 +164,18 @@ std::shared_ptr<plat::Symbol> boxSymbol(plat::Rect box, std::uint32_t fill) {
 
 class WindowTest : public ::testing::Test {
 protected:
+    // One private X server for the suite's run (CTest runs the suite alone, as window.xvfb).
+    static void SetUpTestSuite() {
+        server = std::make_unique<PrivateXServer>();
+        if (*ESCAPE_XVFB && !server->start(ESCAPE_XVFB, &serverError)) server.reset();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+    static inline std::unique_ptr<PrivateXServer> server;
+    static inline std::string serverError;
+
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        if (!*ESCAPE_XVFB) GTEST_SKIP() << "Xvfb is not installed: the window is not tested";
+        ASSERT_TRUE(server) << serverError;
         gTaps = gPresses = 0;
         button = Clip::create(boxSymbol({100, 100, 100, 100}, 0xff0000), "button");
         button->addListener(EventType::Tap, countTap);

@@ -82,7 +82,8 @@ struct Action {
         Counted,      // the level's counted-item target: markers "same<c>" by the copy steps
         Slots,        // multi-item target of `slots` slots: waits for any of its items (see `slots`)
         Viewer,       // the clue viewer's waiting state: drop target for item `item` (see `viewerStates`)
-        CloseSelf,    // closes the close-up while step `step` (the follow-up) is 0
+        CloseSelf,    // closes the close-up while step `step` (the follow-up) is 0, and always when the
+                      // shell reopened it from the position row (continue)
         Return,       // item-return guard of item `item`: see `returns`
         ClearNested,  // the nested close-up closed: the next down press closes the close-up
         Unlocks,      // the locked hotspots `steps` opened, their view armed again (see `unlocks`)

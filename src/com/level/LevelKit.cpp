@@ -149,8 +149,8 @@ void clearNested() {
     MainClass::reg.DOWNPARENT_PRESSED = false;
 }
 
-void closeSelf(int followUpStep) {
-    if (!step(followUpStep)) MainClass::ZoomResetFun();
+void closeSelf(int followUpStep, bool restored) {
+    if (restored || !step(followUpStep)) MainClass::ZoomResetFun();
 }
 
 // ---------------------------------------------------------------- the thank-you clip and the end

@@ -71,8 +71,9 @@ void armOpener(const ClipRef& c, const std::string& child, plat::Handler h);
 void openNested(const ClipRef& nested);
 // The nested close-up closed by the level: the next down button closes the close-up itself.
 void clearNested();
-// A self-closing close-up's last state: closes the close-up while the follow-up step is 0.
-void closeSelf(int followUpStep);
+// A self-closing close-up's last state: closes the close-up while the follow-up step is 0, and
+// always when `restored` (the close-up reopened by continue, which has never closed itself).
+void closeSelf(int followUpStep, bool restored);
 
 // ---- the exit's thank-you clip (the room look's form `thankYou`), then the finish page
 // The clip's "a1": stops there; once `step` is set, input off and it plays on from frame 2.

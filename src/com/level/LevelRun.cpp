@@ -175,6 +175,11 @@ struct Registration {
 };
 Registration g_registered;
 WeakClip g_accepted;  // a target that took its item and has not yet run its recording state
+// The close-up that the shell reopened from the position row (continue). Saved open, it has never
+// closed itself, so its self-closing state closes it whatever its follow-up step says: the view's
+// scripts, which run before it reopens, may have set that step already (level 5's lamp sets step
+// 38 on seeing step 37, the exit gate step 66 on seeing step 65).
+WeakClip g_restored;
 
 // The step that the state after state `idx` records (0 when there is none).
 int nextRecord(const std::vector<State>& states, std::size_t idx) {
@@ -313,7 +318,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             noteRegistration(c, states, idx);
             break;
         }
-        case Action::Kind::CloseSelf: lvl::closeSelf(a.step); break;
+        case Action::Kind::CloseSelf: lvl::closeSelf(a.step, g_restored.lock() == c); break;
         case Action::Kind::Return: {
             bool needed = false;
             for (int done : a.steps) needed = needed || !step(done);
@@ -529,6 +534,7 @@ void openHotspot(const LevelDef& def, const Hotspot& h) {
         goTo(hs, "a2");
     ClipRef cu = hs->child("m" + std::to_string(h.k) + "_1");
     keep(clips.closeUps, h.k, cu);
+    g_restored = MainClass::reg.ZoomReopening ? cu : nullptr;
     attachStatesTo(h.states, cu);
 }
 

@@ -27,6 +27,14 @@ constexpr const char* kEmpty = "empty";
 // A screen clip of the game screen (a child of the main clip), or null.
 ClipRef screen(const char* name) { return MainClass::reg.FrameClip ? MainClass::reg.FrameClip->child(name) : nullptr; }
 
+// The countdown and the score belong to the in-game bar (the selection panel's "a2"): they keep
+// their values off it, but only the bar shows them, never the chooser, the selection panel or the
+// finish page.
+void showPlayTexts(bool shown) {
+    for (const char* name : {"timetxt", "scoretxt"})
+        if (ClipRef t = screen(name)) t->setVisible(shown);
+}
+
 // A child of a clip that may be null.
 ClipRef childOf(const ClipRef& parent, const std::string& name) { return parent ? parent->child(name) : nullptr; }
 
@@ -285,8 +293,10 @@ void MainClass::LdoorFunMain() {
     attachAt(reg.LOADPANCLIP, "a3", LOADPANCLIP_3);
     attachAt(reg.LOADPANCLIP, "a4", LOADPANCLIP_4);
     reg.SELECTIONCLIP = screen("SelectionMc");
+    attachAt(reg.SELECTIONCLIP, kEmpty, [] { showPlayTexts(false); });
     attachAt(reg.SELECTIONCLIP, "a1", SELECTIONCLIP_1);
     attachAt(reg.SELECTIONCLIP, "a2", SELECTIONCLIP_2);
+    showPlayTexts(false);
     toLabel(screen("pannals"), kEmpty);
     toLabel(screen("called"), kEmpty);
     toLabel(screen("LevelSelectMc"), "a1");
@@ -393,6 +403,7 @@ void MainClass::LOADPANCLIP_3() {
 void MainClass::LOADPANCLIP_4() { toLabel(reg.LOADPANCLIP, "a1"); }
 
 void MainClass::SELECTIONCLIP_1() {
+    showPlayTexts(false);
     ResetClass::LEVELSLOADFUNC();
     // A row that offers continue onto a level state store that is missing or was unreadable (kept
     // aside) would restore a position into nothing: the level starts as new instead.
@@ -417,6 +428,7 @@ void MainClass::SELECTIONCLIP_1() {
 }
 
 void MainClass::SELECTIONCLIP_2() {
+    showPlayTexts(true);
     arm(childOf(reg.SELECTIONCLIP, "hm_btn"), SelecthmbtnFun);
     arm(childOf(reg.SELECTIONCLIP, "rateBtn"), SelectionrateBtnFun);
     arm(childOf(reg.SELECTIONCLIP, "hint"), hintBtnFun);
@@ -497,7 +509,9 @@ void MainClass::ZoomCallFun(int first, int last) {
         if (reg.MClip) {
             reg.MClip->stop();
             view->raiseToTop(*reg.MClip.lock());
+            reg.ZoomReopening = true;
             reg.MClip->gotoAndStop(2);
+            reg.ZoomReopening = false;
             ResetClass::LEVELSBTNFun();
             return;
         }
@@ -571,6 +585,7 @@ void MainClass::DownBtnFun(plat::Event&) {
 
 void MainClass::FinLevelFun() {
     reg.GAME_LOADED = false;
+    showPlayTexts(false);  // level 5's bar stays up under the finish page
     TimerClass::TIMERCLEARFUN();
     ClipRef fin = screen("FinPage");
     if (ClipRef total = childOf(fin, "total_txt")) total->setText(std::to_string(TimerClass::reg.Tscore));

@@ -84,6 +84,9 @@ struct MainRegisters {
     int IdNum = 0;
     int TopCount = 0;
     bool DOWNPRESSED = false;
+    // True only while ZoomCallFun reopens the close-up that the position row keeps open (continue):
+    // the level's close-up script can tell a close-up restored from one the player opened.
+    bool ZoomReopening = false;
 
     // ---- engine counters and flags
     int CollectNum = 0;            // id of the item of the last pickup

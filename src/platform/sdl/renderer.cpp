@@ -350,6 +350,24 @@ struct Renderer::Impl {
         const TextCache::Entry* e = text.get(str, px, wrap, align, drawIndex, frameMs);
         if (!e) return;
         double tw = e->w * k, th = e->h * k;
+        // On the software renderer an upright text shown at another size than its texture's is
+        // stretched once into a texture of exactly that size and copied texel for texel. Left to
+        // the renderer, the scaled copy would be sampled from where the clipping rectangle cuts
+        // it, and a frame drawn in regions would differ from the full frame along their edges.
+        bool stretched = false;
+        if (software && keepsAxes(m) && m.a > 0 && m.d > 0) {
+            const double sx = m.a * k, sy = m.d * k;  // output pixels per texel
+            constexpr double kSame = 1e-9;
+            if (std::fabs(sx - 1) > kSame || std::fabs(sy - 1) > kSame) {
+                const int w = std::max(1, static_cast<int>(std::lround(e->w * sx)));
+                const int h = std::max(1, static_cast<int>(std::lround(e->h * sy)));
+                e = text.get(str, px, wrap, align, drawIndex, frameMs, w, h);
+                if (!e) return;
+                tw = w / m.a;
+                th = h / m.d;
+                stretched = true;
+            }
+        }
         double x0, y0;
         if (field) {
             y0 = box.y + kGutter;
@@ -367,6 +385,10 @@ struct Renderer::Impl {
         auto uv = [](double v) { return std::clamp(v, 0.0, 1.0); };
         double u0 = uv((r.x - x0) / tw), v0 = uv((r.y - y0) / th);
         double u1 = uv((r.right() - x0) / tw), v1 = uv((r.bottom() - y0) / th);
+        if (stretched) {
+            copyTexels(*e, u0, v0, u1, v1, m.apply(x0, y0), rgb, alpha);
+            return;
+        }
         if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
             // Not turned: start on a whole output pixel, so the glyphs are not smeared across two.
             Point o = m.apply(r.x, r.y);
@@ -374,6 +396,27 @@ struct Renderer::Impl {
             r.y += (std::round(o.y + offY) - (o.y + offY)) / m.d;
         }
         quad(e->texture, r, u0, v0, u1, v1, m, rgb, alpha);
+    }
+
+    // The part (u0,v0)-(u1,v1) of a text's texture, cropped on whole texels, copied texel for
+    // texel with the texture's corner at the output point o (placed on a whole pixel).
+    void copyTexels(const TextCache::Entry& e, double u0, double v0, double u1, double v1, const Point& o,
+                    std::uint32_t rgb, double alpha) {
+        SDL_Color col = paint(rgb, alpha);
+        if (col.a == 0) return;
+        const int x0 = static_cast<int>(std::lround(u0 * e.w)), x1 = static_cast<int>(std::lround(u1 * e.w));
+        const int y0 = static_cast<int>(std::lround(v0 * e.h)), y1 = static_cast<int>(std::lround(v1 * e.h));
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect dst{static_cast<int>(std::lround(o.x + offX)) - shiftX + x0,
+                           static_cast<int>(std::lround(o.y + offY)) - shiftY + y0, src.w, src.h};
+        flush();
+        SDL_SetTextureColorMod(e.texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(e.texture, col.a);
+        SDL_RenderCopy(sdl, e.texture, &src, &dst);
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        ++stats.drawCallsLastFrame;
     }
 
     static TextAlign alignOf(const std::string& a) {

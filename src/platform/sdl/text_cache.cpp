@@ -125,9 +125,10 @@ TTF_Font* TextCache::font(int px, std::int64_t nowMs) {
 }
 
 const TextCache::Entry* TextCache::get(std::string_view text, int px, int wrapPx, TextAlign align,
-                                       std::uint64_t draw, std::int64_t nowMs) {
+                                       std::uint64_t draw, std::int64_t nowMs, int w, int h) {
     if (text.empty() || px <= 0) return nullptr;
-    KeyView kv{text, px, wrapPx, static_cast<int>(align)};
+    if (w <= 0 || h <= 0) w = h = 0;
+    KeyView kv{text, px, wrapPx, static_cast<int>(align), w, h};
     auto it = entries_.find(kv);
     if (it != entries_.end()) {
         it->second.lastDraw = draw;
@@ -155,6 +156,15 @@ const TextCache::Entry* TextCache::get(std::string_view text, int px, int wrapPx
     Uint32 wrap = hasSpace && wrapPx > 0 ? static_cast<Uint32>(wrapPx) : 0;
     SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, wrap);
     ++renders_;
+    if (surf && w > 0 && (surf->w != w || surf->h != h)) {
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surf->format->format);
+        if (to && SDL_SoftStretchLinear(surf, nullptr, to, nullptr) != 0) {
+            SDL_FreeSurface(to);
+            to = nullptr;
+        }
+        SDL_FreeSurface(surf);
+        surf = to;
+    }
     if (surf) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
         e.w = surf->w;
@@ -163,7 +173,7 @@ const TextCache::Entry* TextCache::get(std::string_view text, int px, int wrapPx
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     // A text that cannot be rendered (only spaces, say) is remembered too, as "nothing".
-    auto ins = entries_.emplace(Key{std::move(s), px, wrapPx, static_cast<int>(align)}, e).first;
+    auto ins = entries_.emplace(Key{std::move(s), px, wrapPx, static_cast<int>(align), w, h}, e).first;
     return ins->second.texture ? &ins->second : nullptr;
 }
 

@@ -3,8 +3,8 @@
 //
 // Text is rendered once in white at the pixel size it is shown at and kept as a texture; the
 // renderer tints it with the text's colour when drawing, so a colour change (or a glow) needs no
-// new texture. Entries are keyed by the text itself, its pixel size, wrap width and alignment;
-// those not drawn for a while are freed.
+// new texture. Entries are keyed by the text itself, its pixel size, wrap width and alignment, and
+// the size it is stretched to (if any); those not drawn for a while are freed.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -37,8 +37,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The texture of a text, built on first use. Null when it cannot be drawn (empty text, no
-    // font). wrapPx 0: lines break only at newlines.
-    const Entry* get(std::string_view text, int px, int wrapPx, TextAlign align, std::uint64_t draw, std::int64_t nowMs);
+    // font). wrapPx 0: lines break only at newlines. With a size (w, h), the text rendered at px is
+    // stretched, smoothly and once, to exactly that many pixels.
+    const Entry* get(std::string_view text, int px, int wrapPx, TextAlign align, std::uint64_t draw, std::int64_t nowMs,
+                     int w = 0, int h = 0);
     // Frees what has not been drawn for idleMs and was not drawn in this draw.
     void sweep(std::uint64_t draw, std::int64_t nowMs, std::int64_t idleMs);
     void clear();
@@ -50,14 +52,14 @@ public:
 private:
     struct KeyView {
         std::string_view text;
-        int px, wrap, align;
+        int px, wrap, align, w, h;
     };
     struct Key {
         std::string text;
-        int px, wrap, align;
+        int px, wrap, align, w, h;
     };
-    static auto tie(const Key& k) { return std::make_tuple(std::string_view(k.text), k.px, k.wrap, k.align); }
-    static auto tie(const KeyView& k) { return std::make_tuple(k.text, k.px, k.wrap, k.align); }
+    static auto tie(const Key& k) { return std::make_tuple(std::string_view(k.text), k.px, k.wrap, k.align, k.w, k.h); }
+    static auto tie(const KeyView& k) { return std::make_tuple(k.text, k.px, k.wrap, k.align, k.w, k.h); }
     struct Less {
         using is_transparent = void;
         template <class A, class B>

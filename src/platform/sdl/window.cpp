@@ -58,6 +58,22 @@ std::string timestamp() {
                   tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
     return buf;
 }
+
+constexpr const char* kNoDisplay = "no display to show it on (set DISPLAY or WAYLAND_DISPLAY)";
+
+// A variable of the environment that holds something.
+bool given(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+}
+
+// Whether a Wayland compositor could be reached: its socket is found in XDG_RUNTIME_DIR, unless
+// WAYLAND_DISPLAY is a path or WAYLAND_SOCKET an open descriptor. Without any of them the Wayland
+// library only complains on standard error and fails.
+bool waylandReachable() {
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    return given("XDG_RUNTIME_DIR") || given("WAYLAND_SOCKET") || (name && name[0] == '/');
+}
 }  // namespace
 
 Point windowToStage(double wx, double wy, int windowW, int windowH) {
@@ -166,6 +182,19 @@ bool Window::open(std::string* err) {
     // Without acceleration nothing may touch the GPU driver, not even to show the software
     // renderer's frames.
     if (!options_.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Unless a driver is asked for, the display is looked for here: with none, SDL is not started,
+    // and with X alone SDL does not try Wayland, so that nothing but our own message is told.
+    if (!given("SDL_VIDEODRIVER")) {
+        const bool wayland = waylandReachable();
+        if (!wayland && !given("DISPLAY")) {
+            if (err) *err = kNoDisplay;
+            return false;
+        }
+        if (wayland)
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        else
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (err) *err = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
@@ -177,7 +206,7 @@ bool Window::open(std::string* err) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        if (err) *err = std::string("no display to show it on (set DISPLAY or WAYLAND_DISPLAY)");
+        if (err) *err = kNoDisplay;
         return false;
     }
     impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,4 +1,4 @@
-#include "tour/level1_tour.h"
+#include "tour/tour.h"
 
 #include <stdlib.h>
 
@@ -40,8 +40,9 @@ std::vector<std::string> parts(const std::string& path) {
     }
 }
 
+// The finish page shown (each level has a label of its own on it).
 bool isFinish(const std::vector<std::string>& w) {
-    return w.size() == 4 && w[0] == "expect" && w[1] == "FinPage" && w[2] == "label" && w[3] == "a1";
+    return w.size() == 4 && w[0] == "expect" && w[1] == "FinPage" && w[2] == "label" && w[3] != "empty";
 }
 
 int inventoryCount(const std::vector<std::string>& w) {
@@ -88,14 +89,19 @@ bool anyGlow(const plat::Clip& c) {
 
 }  // namespace
 
-std::string playthroughText() {
-    std::ifstream in(std::string(ESCAPE_TEST_DIR) + "/level1/level1_playthrough.script", std::ios::binary);
+std::string playthroughText(int level) {
+    const std::string n = std::to_string(level);
+    std::ifstream in(std::string(ESCAPE_TEST_DIR) + "/level" + n + "/level" + n + "_playthrough.script", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-Plan plan(const std::string& text) {
+Plan levelPlan(int level) {
+    return plan(playthroughText(level), "level" + std::to_string(level) + "_playthrough.script");
+}
+
+Plan plan(const std::string& text, const std::string& name) {
     std::vector<std::string> lines;
     {
         std::istringstream in(text);
@@ -118,6 +124,7 @@ Plan plan(const std::string& text) {
         }
     }
     Plan p;
+    p.name = name;
     for (std::size_t i = 0; i < end; ++i) {
         p.script += lines[i] + "\n";
         std::vector<std::string> w = split(lines[i]);
@@ -135,7 +142,7 @@ bool glowShows(const plat::Stage& stage) { return anyGlow(const_cast<plat::Stage
 
 bool isView(const Stop& s) { return s.kind == Kind::Room || s.kind == Kind::CloseUp || s.kind == Kind::Glow; }
 
-int run(const Plan& p, const AtStop& at, std::ostream& out) {
+int run(const Plan& p, const AtStop& at, std::ostream& out, const RunOptions& options) {
     namespace fs = std::filesystem;
     std::string dir = (fs::temp_directory_path() / "escape-tour-XXXXXX").string();
     if (!mkdtemp(dir.data())) {
@@ -149,7 +156,9 @@ int run(const Plan& p, const AtStop& at, std::ostream& out) {
     escape::DriverOptions o;
     o.assetsDir = ESCAPE_ASSET_DIR;
     o.saveDir = dir;
+    std::string shown;  // the stop shown now: a stop that shows anew is a new showing
     o.screenshot = [&](plat::Stage& stage, const plat::OverlayState& ov, const std::string& name, std::string*) {
+        if (options.between) options.between(stage, ov);
         std::string stopName = name;
         if (name == kProbe) {
             if (lastView.empty() || glowing.count(lastView) || !glowShows(stage)) return true;
@@ -161,13 +170,15 @@ int run(const Plan& p, const AtStop& at, std::ostream& out) {
             lastView = stopName;
             if (!seen.count(stopName) && glowShows(stage)) glowing.insert(stopName);
         }
-        if (!seen.insert(stopName).second) return true;
+        const bool first = seen.insert(stopName).second;
+        if (!first && !(options.everyShowing && stopName != shown)) return true;
+        shown = stopName;
         // Ending the tour here fails the driver's screenshot line, which ends the script.
         ended = !at(Stop{stopName, k}, stage, ov);
         return !ended;
     };
     std::ostringstream log;
-    int rc = escape::runScriptText(p.script, "level1_playthrough.script (tour)", o,
+    int rc = escape::runScriptText(p.script, p.name + " (tour)", o,
                                    [] { return escape::createGame(); }, log);
     std::error_code ec;
     fs::remove_all(dir, ec);
