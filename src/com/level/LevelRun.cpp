@@ -173,13 +173,18 @@ struct Registration {
     WeakClip target;
     int recordStep = 0;
 };
-Registration g_registered;
-WeakClip g_accepted;  // a target that took its item and has not yet run its recording state
-// The close-up that the shell reopened from the position row (continue). Saved open, it has never
-// closed itself, so its self-closing state closes it whatever its follow-up step says: the view's
-// scripts, which run before it reopens, may have set that step already (level 5's lamp sets step
-// 38 on seeing step 37, the exit gate step 66 on seeing step 65).
-WeakClip g_restored;
+// What the kit keeps between a level's states, as one value (forgotten with one assignment when a
+// level is entered, left or reset).
+struct Between {
+    Registration registered;
+    WeakClip accepted;  // a target that took its item and has not yet run its recording state
+    // The close-up that the shell reopened from the position row (continue). Saved open, it has
+    // never closed itself, so its self-closing state closes it whatever its follow-up step says:
+    // the view's scripts, which run before it reopens, may have set that step already (level 5's
+    // lamp sets step 38 on seeing step 37, the exit gate step 66 on seeing step 65).
+    WeakClip restored;
+};
+Between g_between;
 
 // The step that the state after state `idx` records (0 when there is none).
 int nextRecord(const std::vector<State>& states, std::size_t idx) {
@@ -187,7 +192,7 @@ int nextRecord(const std::vector<State>& states, std::size_t idx) {
 }
 
 void noteRegistration(const ClipRef& c, const std::vector<State>& states, std::size_t idx) {
-    g_registered = {c, nextRecord(states, idx)};
+    g_between.registered = {c, nextRecord(states, idx)};
 }
 
 // ---------------------------------------------------------------- states
@@ -232,7 +237,7 @@ void registerLater(const ClipRef& c, int item, const std::string& hit, bool room
         if (!clip || !clip->onStage() || clip->currentLabel() != own) return;
         if (roomOnly && closeUpOpen()) return;
         dropTarget(clip, item, hit);
-        g_registered = {clip, record};
+        g_between.registered = {clip, record};
     });
 }
 
@@ -318,7 +323,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             noteRegistration(c, states, idx);
             break;
         }
-        case Action::Kind::CloseSelf: lvl::closeSelf(a.step, g_restored.lock() == c); break;
+        case Action::Kind::CloseSelf: lvl::closeSelf(a.step, g_between.restored.lock() == c); break;
         case Action::Kind::Return: {
             bool needed = false;
             for (int done : a.steps) needed = needed || !step(done);
@@ -344,8 +349,8 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
 
 void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& c) {
     const State& st = states[idx];
-    const bool recording = g_accepted.lock() == c;
-    if (recording) g_accepted.reset();
+    const bool recording = g_between.accepted.lock() == c;
+    if (recording) g_between.accepted.reset();
     if (st.record) setStep(st.record);
     // The target's recording state ends the lock that the accepted drop took, unless it keeps
     // input off for its own animation.
@@ -459,15 +464,14 @@ ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, con
 }
 
 void dropAccepted(const ClipRef& target) {
-    if (!target || g_registered.target.lock() != target || g_registered.recordStep <= 0) return;
-    setStep(g_registered.recordStep);
+    if (!target || g_between.registered.target.lock() != target || g_between.registered.recordStep <= 0) return;
+    setStep(g_between.registered.recordStep);
     inputOff();
-    g_accepted = target;
+    g_between.accepted = target;
 }
 
 void forgetAcceptedDrop() {
-    g_registered = {};
-    g_accepted.reset();
+    g_between = {};
 }
 
 // ---------------------------------------------------------------- the level's clips by name
@@ -534,7 +538,7 @@ void openHotspot(const LevelDef& def, const Hotspot& h) {
         goTo(hs, "a2");
     ClipRef cu = hs->child("m" + std::to_string(h.k) + "_1");
     keep(clips.closeUps, h.k, cu);
-    g_restored = MainClass::reg.ZoomReopening ? cu : nullptr;
+    g_between.restored = MainClass::reg.ZoomReopening ? cu : nullptr;
     attachStatesTo(h.states, cu);
 }
 
