@@ -360,7 +360,7 @@ private:
         s->name = symbol_;
         s->file = file_;
         object(j, "", "a symbol object");
-        onlyFields(j, "", {"frames", "plays", "labels", "clip", "art", "children"});
+        onlyFields(j, "", {"frames", "plays", "labels", "stops", "clip", "art", "children"});
         if (const Json* v = get(j, "frames")) {
             s->frames = integer(*v, "frames");
             if (s->frames < 1 || s->frames > kMaxFrames)
@@ -368,6 +368,7 @@ private:
         }
         if (const Json* v = get(j, "plays")) s->plays = boolean(*v, "plays");
         if (const Json* v = get(j, "labels")) labels(*v, *s);
+        if (const Json* v = get(j, "stops")) stops(*v, *s);
         if (const Json* v = get(j, "clip")) {
             s->hasClip = true;
             s->clip = rect(*v, "clip");
@@ -381,6 +382,28 @@ private:
             for (std::size_t i = 0; i < v->size(); ++i) s->children.push_back(child((*v)[i], element("children", i), *s));
         }
         return s;
+    }
+
+    // The frames the timeline rests on, each a frame number or a label.
+    void stops(const Json& v, plat::Symbol& s) const {
+        array(v, "stops");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const Json& e = v[i];
+            const std::string path = element("stops", i);
+            int frame = 0;
+            if (e.is_string()) {
+                frame = s.frameOf(e.get<std::string>());
+                if (frame == 0) fail(path, "no label " + inQuotes(e.get<std::string>()) + " in this symbol");
+            } else if (e.is_number_integer()) {
+                frame = integer(e, path);
+            } else {
+                fail(path, "expected a frame or a label, found " + describe(e));
+            }
+            if (frame < 1 || frame > s.frames)
+                fail(path, "frame " + std::to_string(frame) + " is not within the symbol's frames 1.." + std::to_string(s.frames));
+            if (s.stopsAt(frame)) fail(path, "frame " + std::to_string(frame) + " is a stop already");
+            s.stops.insert(std::upper_bound(s.stops.begin(), s.stops.end(), frame), frame);
+        }
     }
 
     void labels(const Json& v, plat::Symbol& s) const {

@@ -247,10 +247,28 @@ TEST(AssetErrors, SymbolFieldsAndLabels) {
         one("label list past the end", R"("A": {"frames": 2, "labels": ["a", "b", "c"]})", "A", "labels[2]", "1..2"),
         one("label entry of a wrong kind", R"("A": {"labels": [1]})", "A", "labels[0]", "label name"),
         one("labels of a wrong kind", R"("A": {"labels": "a"})", "A", "labels", "expected"),
+        one("stop past the end", R"("A": {"frames": 2, "stops": [3]})", "A", "stops[0]", "1..2"),
+        one("stop on a label that is not there", R"("A": {"frames": 2, "stops": ["on"]})", "A", "stops[0]",
+            "no label \"on\""),
+        one("stop given twice", R"("A": {"frames": 3, "labels": {"on": 2}, "stops": [2, "on"]})", "A", "stops[1]",
+            "a stop already"),
+        one("stop of a wrong kind", R"("A": {"stops": [1.5]})", "A", "stops[0]", "a frame or a label"),
+        one("stops not a list", R"("A": {"stops": 1})", "A", "stops", "expected an array"),
         one("clip rect too short", R"("A": {"clip": [0, 0, 10]})", "A", "clip", "[x, y, w, h]"),
         one("clip rect with a string", R"("A": {"clip": [0, 0, "10", 10]})", "A", "clip[2]", "number"),
         one("clip rect of negative width", R"("A": {"clip": [0, 0, -1, 10]})", "A", "clip", "negative"),
     });
+}
+
+// Stops written as frames and labels, in any order, are kept in frame order.
+TEST(AssetLoading, StopsAreFramesOrLabels) {
+    TempDir dir;
+    dir.write("a.json", symbols(R"("A": {"frames": 9, "labels": [["on", 8]], "stops": ["on", 3, 1]}, "B": {})"));
+    plat::Library lib;
+    auto err = assets::loadLibrary(dir.str(), lib);
+    ASSERT_FALSE(err) << err->text();
+    EXPECT_EQ(lib.find("A")->stops, (std::vector<int>{1, 3, 8}));
+    EXPECT_TRUE(lib.find("B")->stops.empty());
 }
 
 TEST(AssetErrors, ChildrenAndSpans) {
