@@ -23,6 +23,12 @@ namespace {
 const std::string kGood = std::string(ESCAPE_TEST_DIR) + "/unit/assets_fixtures/good";
 
 
+std::string repeated(const std::string& part, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
 // {"symbols": {BODY}}
 std::string symbols(const std::string& body) { return "{\"symbols\": {" + body + "}}"; }
 
@@ -372,9 +378,13 @@ TEST(AssetErrors, FileShape) {
          {{"settings.json", "not json"}, {"sub/settings.json", "not json"}}, "sub/settings.json", "", "", "syntax error"},
         // Refused at once: following the key path must not cost memory growing with the square of
         // the depth (100,000 levels used to need tens of gigabytes).
+        // Named by the symbol and the path down to the level that is too deep.
         {"nesting far deeper than any symbol needs",
          {{"a.json", R"({"symbols": {"A": {"art": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}"}},
-         "a.json", "", "", "nested deeper than 32 levels"},
+         "a.json", "A", "art" + repeated("[0]", 29), "nested deeper than 32 levels"},
+        {"nesting too deep outside the symbols",
+         {{"a.json", R"({"notes": )" + std::string(40, '[') + std::string(40, ']') + "}"}}, "a.json", "",
+         "notes" + repeated("[0]", 31), "nested deeper than 32 levels"},
         {"a key given twice deep down is named by its whole path",
          {{"a.json", symbols(R"("A": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}]}]})")}},
          "a.json", "A", "art[0].shapes[0].rect", "given twice"},
