@@ -233,13 +233,15 @@ class Art:
         self.hits = {}     # caption -> drop area symbol
         self.scene_children = []
 
-    def sym(self, file, name, frames=1, labels=None, art=(), children=(), plays=False):
+    def sym(self, file, name, frames=1, labels=None, art=(), children=(), plays=False, stops=None):
         assert all(name not in f for f in self.symbols.values()), name
         s = {"frames": frames}
         if plays:
             s["plays"] = True
         if labels:
             s["labels"] = labels
+        if stops:
+            s["stops"] = stops
         if art:
             s["art"] = [a for a in art if a]
         if children:

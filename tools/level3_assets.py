@@ -36,16 +36,15 @@ art.dial("cdial4", 4, True)    # m20: W 5
 art.dial("cdial5", 5, True)    # m23's faces: W 6
 art.part_sym("taparea", art=[layer([rect(0, 0, 70, 50, "#ffffff", "#000000", 0.6, 2)], [cap("tap", 0, 14, 70, 22, 16)])])
 
-# m15's switches: frame 1 at rest (off), its animation from frame 2, and the switched state "a3"
-# on which it rests: the state is held for five minutes, after which the animation runs again
-# and comes back to it.
-SWITCH_ANIM, SWITCH_HOLD = 6, 9000
-art.part_sym("switch", frames=1 + SWITCH_ANIM + SWITCH_HOLD, labels=[["a1", 1], ["a2", 2], ["a3", 2 + SWITCH_ANIM]],
+# m15's switches: frame 1 at rest (off), its animation from frame 2, and the switched state "a3",
+# the last frame, on which the timeline rests.
+SWITCH_ANIM = 6
+art.part_sym("switch", frames=2 + SWITCH_ANIM, labels=[["a1", 1], ["a2", 2], ["a3", 2 + SWITCH_ANIM]], stops=["a3"],
              art=[layer([rect(0, 0, 70, 90, "#999999", "#000000", width=2)], [cap("off", 0, 30, 70, 30, 18)], 1),
                   layer([rect(0, 0, 70, 90, "#ffd966", "#000000", width=2)], [cap("...", 0, 30, 70, 30, 18)],
                         [2, 1 + SWITCH_ANIM]),
                   layer([rect(0, 0, 70, 90, "#93c47d", "#274e13", width=3)], [cap("ON", 0, 30, 70, 30, 20)],
-                        [2 + SWITCH_ANIM, 1 + SWITCH_ANIM + SWITCH_HOLD])])
+                        2 + SWITCH_ANIM)])
 
 # The ladder's drop area: narrow, to fit the ladder.
 art.part_sym("rungslot", art=[layer([rect(0, 0, 110, 100, "#ffffff", "#000000", 0.35, 2)],

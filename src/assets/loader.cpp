@@ -89,6 +89,19 @@ const Json* get(const Json& obj, const char* key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
+std::string joinPath(std::vector<std::string>::const_iterator b, std::vector<std::string>::const_iterator e) {
+    std::string out;
+    for (auto it = b; it != e; ++it) out = (!it->empty() && (*it)[0] == '[') ? out + *it : member(out, *it);
+    return out;
+}
+
+// Fails on the place a path into a file leads to: below "symbols", the symbol (its name) and its
+// field; elsewhere the field from the top.
+[[noreturn]] void failOnPath(const std::string& file, const std::vector<std::string>& p, const std::string& message) {
+    if (p.size() >= 2 && p[0] == "symbols") failAt(file, p[1], joinPath(p.begin() + 2, p.end()), message);
+    failAt(file, "", joinPath(p.begin(), p.end()), message);
+}
+
 // Deeper than any symbol file needs (the deepest, a shape's points, is 9 levels down); a file
 // nested deeper is refused before it costs memory.
 constexpr std::size_t kMaxNesting = 32;
@@ -114,11 +127,7 @@ public:
                 if (!stack_.empty() && parsed.is_string()) {
                     Level& l = stack_.back();
                     l.key = parsed.get<std::string>();
-                    if (!l.keys.insert(l.key).second && !duplicate) {
-                        duplicate.emplace();
-                        for (std::size_t i = 1; i < stack_.size(); ++i) duplicate->push_back(stack_[i].part);
-                        duplicate->push_back(l.key);
-                    }
+                    if (!l.keys.insert(l.key).second && !duplicate) duplicate = pathTo(l.key);
                 }
                 break;
             case E::value: nextPart(); break;
@@ -144,24 +153,25 @@ private:
         Level& l = stack_.back();
         return l.object ? l.key : "[" + std::to_string(l.next++) + "]";
     }
+    // The path from the top to the innermost open level's `last`.
+    std::vector<std::string> pathTo(const std::string& last) const {
+        std::vector<std::string> p;
+        for (std::size_t i = 1; i < stack_.size(); ++i) p.push_back(stack_[i].part);
+        p.push_back(last);
+        return p;
+    }
     void open(bool object) {
-        if (stack_.size() >= kMaxNesting)
-            failAt(file_, "", "", "nested deeper than " + std::to_string(kMaxNesting) + " levels");
         Level l;
         l.object = object;
         l.part = nextPart();
+        if (stack_.size() >= kMaxNesting)
+            failOnPath(file_, pathTo(l.part), "nested deeper than " + std::to_string(kMaxNesting) + " levels");
         stack_.push_back(std::move(l));
     }
 
     std::string file_;
     std::vector<Level> stack_;
 };
-
-std::string joinPath(std::vector<std::string>::const_iterator b, std::vector<std::string>::const_iterator e) {
-    std::string out;
-    for (auto it = b; it != e; ++it) out = (!it->empty() && (*it)[0] == '[') ? out + *it : member(out, *it);
-    return out;
-}
 
 // Line (1-based) of a byte offset, counting an error at the very end against the last written line.
 int lineOf(const std::string& text, std::size_t byte) {
@@ -195,11 +205,7 @@ Json parseFile(const std::string& file, const std::string& text) {
     }
     if (keys.duplicate) {
         const auto& p = *keys.duplicate;
-        if (p.size() == 2 && p[0] == "symbols")
-            failAt(file, p[1], "", "defined twice in this file");
-        if (p.size() > 2 && p[0] == "symbols")
-            failAt(file, p[1], joinPath(p.begin() + 2, p.end()), "given twice");
-        failAt(file, "", joinPath(p.begin(), p.end()), "given twice");
+        failOnPath(file, p, p.size() == 2 && p[0] == "symbols" ? "defined twice in this file" : "given twice");
     }
     return root;
 }
@@ -360,7 +366,7 @@ private:
         s->name = symbol_;
         s->file = file_;
         object(j, "", "a symbol object");
-        onlyFields(j, "", {"frames", "plays", "labels", "clip", "art", "children"});
+        onlyFields(j, "", {"frames", "plays", "labels", "stops", "clip", "art", "children"});
         if (const Json* v = get(j, "frames")) {
             s->frames = integer(*v, "frames");
             if (s->frames < 1 || s->frames > kMaxFrames)
@@ -368,6 +374,7 @@ private:
         }
         if (const Json* v = get(j, "plays")) s->plays = boolean(*v, "plays");
         if (const Json* v = get(j, "labels")) labels(*v, *s);
+        if (const Json* v = get(j, "stops")) stops(*v, *s);
         if (const Json* v = get(j, "clip")) {
             s->hasClip = true;
             s->clip = rect(*v, "clip");
@@ -381,6 +388,28 @@ private:
             for (std::size_t i = 0; i < v->size(); ++i) s->children.push_back(child((*v)[i], element("children", i), *s));
         }
         return s;
+    }
+
+    // The frames the timeline rests on, each a frame number or a label.
+    void stops(const Json& v, plat::Symbol& s) const {
+        array(v, "stops");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const Json& e = v[i];
+            const std::string path = element("stops", i);
+            int frame = 0;
+            if (e.is_string()) {
+                frame = s.frameOf(e.get<std::string>());
+                if (frame == 0) fail(path, "no label " + inQuotes(e.get<std::string>()) + " in this symbol");
+            } else if (e.is_number_integer()) {
+                frame = integer(e, path);
+            } else {
+                fail(path, "expected a frame or a label, found " + describe(e));
+            }
+            if (frame < 1 || frame > s.frames)
+                fail(path, "frame " + std::to_string(frame) + " is not within the symbol's frames 1.." + std::to_string(s.frames));
+            if (s.stopsAt(frame)) fail(path, "frame " + std::to_string(frame) + " is a stop already");
+            s.stops.insert(std::upper_bound(s.stops.begin(), s.stops.end(), frame), frame);
+        }
     }
 
     void labels(const Json& v, plat::Symbol& s) const {

@@ -254,7 +254,7 @@ ClipRef Clip::create(const SymbolRef& symbol, const std::string& name) {
             c->clipRect_ = symbol->clip;
         }
         c->syncChildren(0);
-        c->playing_ = symbol->plays && symbol->frames > 1;
+        c->playing_ = symbol->plays && symbol->frames > 1 && !symbol->stopsAt(1);
     } else {
         c->scripts_.resize(1);
     }
@@ -461,7 +461,8 @@ void Clip::prevFrame() {
 
 void Clip::goTo(int frame, bool play) {
     frame = std::clamp(frame, 1, totalFrames());
-    if (play && totalFrames() > 1) {
+    // Sent to play from a stop of its timeline, the clip rests there as if it had played onto it.
+    if (play && totalFrames() > 1 && !(frame != frame_ && symbol_ && symbol_->stopsAt(frame))) {
         playing_ = true;
         if (stage_) stage_->notePlaying(this);
     } else {
@@ -519,6 +520,8 @@ void Clip::advance() {
     if (!playing_ || totalFrames() <= 1) return;
     int old = frame_;
     showFrame(frame_ < totalFrames() ? frame_ + 1 : 1, old);
+    // A stop of the timeline: the clip rests here (its frame script still runs, and may play on).
+    if (symbol_ && symbol_->stopsAt(frame_)) playing_ = false;
     runScript(frame_);
 }
 

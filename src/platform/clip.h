@@ -11,6 +11,9 @@
 // - Moving to another frame runs that frame's script before the move returns, after the frame's
 //   children exist. Moving to the frame shown runs nothing. A playing clip that passes its last
 //   frame goes on at frame 1 and runs its script.
+// - A symbol's stops are frames its timeline rests on: a playing clip that gets to one (playing on,
+//   or sent there to play) stops on it before its frame script runs, which may play it on again.
+//   A new instance of a playing symbol whose frame 1 is a stop starts stopped.
 // - A clip removed from the stage stays valid while anything holds it: every operation on it is
 //   harmless, it overlaps nothing, takes no input and its pending scripts do not run.
 #include <cstddef>

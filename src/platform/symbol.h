@@ -1,6 +1,7 @@
 #pragma once
 // Symbols: the authored definitions that clips are instances of. Loaded once from assets/,
 // shared by every instance and never changed afterwards.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,11 +76,14 @@ struct Symbol {
     int frames = 1;
     bool plays = false;            // a new instance starts playing
     std::vector<Label> labels;     // in frame order
+    std::vector<int> stops;        // frames a playing instance rests on once it gets there, ascending
     std::vector<ArtLayer> art;
     std::vector<Placement> children;  // in depth order, bottom first
     bool hasClip = false;          // children and art show (and take input) only inside clip
     Rect clip;
     std::string file;              // where it was defined (for messages)
+
+    bool stopsAt(int frame) const { return std::binary_search(stops.begin(), stops.end(), frame); }
 
     int frameOf(const std::string& label) const {
         for (const auto& l : labels)

@@ -23,6 +23,12 @@ namespace {
 const std::string kGood = std::string(ESCAPE_TEST_DIR) + "/unit/assets_fixtures/good";
 
 
+std::string repeated(const std::string& part, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
 // {"symbols": {BODY}}
 std::string symbols(const std::string& body) { return "{\"symbols\": {" + body + "}}"; }
 
@@ -247,10 +253,28 @@ TEST(AssetErrors, SymbolFieldsAndLabels) {
         one("label list past the end", R"("A": {"frames": 2, "labels": ["a", "b", "c"]})", "A", "labels[2]", "1..2"),
         one("label entry of a wrong kind", R"("A": {"labels": [1]})", "A", "labels[0]", "label name"),
         one("labels of a wrong kind", R"("A": {"labels": "a"})", "A", "labels", "expected"),
+        one("stop past the end", R"("A": {"frames": 2, "stops": [3]})", "A", "stops[0]", "1..2"),
+        one("stop on a label that is not there", R"("A": {"frames": 2, "stops": ["on"]})", "A", "stops[0]",
+            "no label \"on\""),
+        one("stop given twice", R"("A": {"frames": 3, "labels": {"on": 2}, "stops": [2, "on"]})", "A", "stops[1]",
+            "a stop already"),
+        one("stop of a wrong kind", R"("A": {"stops": [1.5]})", "A", "stops[0]", "a frame or a label"),
+        one("stops not a list", R"("A": {"stops": 1})", "A", "stops", "expected an array"),
         one("clip rect too short", R"("A": {"clip": [0, 0, 10]})", "A", "clip", "[x, y, w, h]"),
         one("clip rect with a string", R"("A": {"clip": [0, 0, "10", 10]})", "A", "clip[2]", "number"),
         one("clip rect of negative width", R"("A": {"clip": [0, 0, -1, 10]})", "A", "clip", "negative"),
     });
+}
+
+// Stops written as frames and labels, in any order, are kept in frame order.
+TEST(AssetLoading, StopsAreFramesOrLabels) {
+    TempDir dir;
+    dir.write("a.json", symbols(R"("A": {"frames": 9, "labels": [["on", 8]], "stops": ["on", 3, 1]}, "B": {})"));
+    plat::Library lib;
+    auto err = assets::loadLibrary(dir.str(), lib);
+    ASSERT_FALSE(err) << err->text();
+    EXPECT_EQ(lib.find("A")->stops, (std::vector<int>{1, 3, 8}));
+    EXPECT_TRUE(lib.find("B")->stops.empty());
 }
 
 TEST(AssetErrors, ChildrenAndSpans) {
@@ -354,9 +378,13 @@ TEST(AssetErrors, FileShape) {
          {{"settings.json", "not json"}, {"sub/settings.json", "not json"}}, "sub/settings.json", "", "", "syntax error"},
         // Refused at once: following the key path must not cost memory growing with the square of
         // the depth (100,000 levels used to need tens of gigabytes).
+        // Named by the symbol and the path down to the level that is too deep.
         {"nesting far deeper than any symbol needs",
          {{"a.json", R"({"symbols": {"A": {"art": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}"}},
-         "a.json", "", "", "nested deeper than 32 levels"},
+         "a.json", "A", "art" + repeated("[0]", 29), "nested deeper than 32 levels"},
+        {"nesting too deep outside the symbols",
+         {{"a.json", R"({"notes": )" + std::string(40, '[') + std::string(40, ']') + "}"}}, "a.json", "",
+         "notes" + repeated("[0]", 31), "nested deeper than 32 levels"},
         {"a key given twice deep down is named by its whole path",
          {{"a.json", symbols(R"("A": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}]}]})")}},
          "a.json", "A", "art[0].shapes[0].rect", "given twice"},

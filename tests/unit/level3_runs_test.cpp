@@ -175,6 +175,10 @@ TEST_F(Level3Run, TheSwitchesAreSolvedByTheCheckThatFindsAllFourOn) {
              // for 300 ms more, then the close-up plays on from "a3"
              "expect " + sw(1) + " unarmed\nexpect input off\nwait 299\nexpect " + m15 + " label a2\n" +
              "wait 1\nframes 1\n" + expectStep(13, true) + "expect input off\n" + kSettle + solved},
+        // A switch switched on rests there: it never plays its animation again by itself, however
+        // long the player takes over the others.
+        {"a switch rests on", tapSwitch(1) + "repeat 10000\nframes 1\nexpect " + sw(1) + " label a3\nend\n" +
+                                  tapSwitch(2) + tapSwitch(3) + tapSwitch(4) + solved},
         // Three switches on: the check turns input on again and the player taps on.
         {"three of four", tapSwitch(1) + tapSwitch(2) + tapSwitch(3) + "expect input on\n" + open +
                               "expect " + sw(4) + " frame 1\n" + tapSwitch(4) + solved},

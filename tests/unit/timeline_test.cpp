@@ -119,6 +119,66 @@ TEST_F(TimelineTest, PlayingPastTheLastFrameWrapsAndRunsFrameOne) {
     EXPECT_TRUE(clip->playing());
 }
 
+// A stop of the timeline (frame 4 here, and frame 1 where said): the clip rests on it however
+// it gets there while playing, for good, and its script runs there; played on, it comes round to
+// it again.
+TEST_F(TimelineTest, APlayingClipRestsOnAStopOfItsTimeline) {
+    struct Case {
+        const char* what;
+        std::vector<int> stops;
+        void (*start)(Clip& c);
+        int restsOn;  // 0: plays on for ever
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"played onto the stop", {4}, [](Clip& c) { c.gotoAndPlay(2); }, 4, {"s4@4"}},
+        {"sent to play from the stop", {4}, [](Clip& c) { c.gotoAndPlay(4); }, 4, {"s4@4"}},
+        {"played on from the stop", {4}, [](Clip& c) { c.gotoAndStop(4); c.play(); }, 4, {"s4@4", "s1@1", "s4@4"}},
+        {"sent to play from the frame it rests on", {4}, [](Clip& c) { c.gotoAndStop(4); c.gotoAndPlay(4); }, 4,
+         {"s4@4", "s1@1", "s4@4"}},
+        {"wrapping onto a stop on frame 1", {1}, [](Clip& c) { c.gotoAndPlay(4); }, 1, {"s4@4", "s1@1"}},
+        {"no stop", {}, [](Clip& c) { c.gotoAndPlay(4); }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        parentSym->stops = c.stops;
+        clip->removeFromParent();
+        clip = Clip::create(parentSym, "p");
+        stage.root().addChild(clip);
+        clock.advanceFrames(1);
+        log.clear();
+        script(1, "s1");
+        script(4, "s4");
+        c.start(*clip);
+        clock.advanceFrames(9000);
+        if (!c.restsOn) {
+            EXPECT_TRUE(clip->playing());
+            continue;
+        }
+        EXPECT_EQ(log, c.log);
+        EXPECT_FALSE(clip->playing());
+        EXPECT_EQ(clip->currentFrame(), c.restsOn);
+    }
+}
+
+// A script on the stop may play the clip on; a new instance of a playing symbol that stops on its
+// frame 1 starts stopped.
+TEST_F(TimelineTest, AStopsScriptMayPlayOnAndAStopOnFrameOneHoldsANewInstance) {
+    parentSym->stops = {4};
+    clip->addFrameScript(4, [this] { clip->play(); });
+    clip->gotoAndPlay(3);
+    clock.advanceFrames(2);
+    EXPECT_TRUE(clip->playing());
+    EXPECT_EQ(clip->currentFrame(), 5);
+
+    auto playing = std::make_shared<Symbol>(*parentSym);
+    playing->plays = true;
+    playing->stops = {1};
+    EXPECT_FALSE(Clip::create(playing)->playing());
+    playing->stops = {};
+    EXPECT_TRUE(Clip::create(playing)->playing());
+}
+
 TEST_F(TimelineTest, ChildReenteringItsSpanIsANewInstance) {
     clip->gotoAndStop(3);
     ClipRef first = clip->child("late");
