@@ -84,6 +84,19 @@ std::string findFontFile(const std::string& configured, std::string* err) {
 
 // ---------------------------------------------------------------- text
 
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPx, TextAlign align) {
+    if (!font || text.empty()) return nullptr;
+    // Lines break at the wrap width only where there is a space to break at; one long word
+    // stays on its line (the field crops it) rather than being split.
+    bool hasSpace = text.find(' ') != std::string::npos;
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    Uint32 wrap = hasSpace && wrapPx > 0 ? static_cast<Uint32>(wrapPx) : 0;
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap);
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), configured_(std::move(fontPath)) {}
 
@@ -141,19 +154,11 @@ const TextCache::Entry* TextCache::get(std::string_view text, int px, int wrapPx
     TTF_Font* f = font(px, nowMs);
     if (!f) return nullptr;
 
-    // Lines break at the wrap width only where there is a space to break at; one long word
-    // stays on its line (the field crops it) rather than being split.
-    bool hasSpace = text.find(' ') != std::string_view::npos;
     std::string s(text);
     Entry e;
     e.lastDraw = draw;
     e.lastMs = nowMs;
-    TTF_SetFontWrappedAlign(f, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Color white{255, 255, 255, 255};
-    Uint32 wrap = hasSpace && wrapPx > 0 ? static_cast<Uint32>(wrapPx) : 0;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, wrap);
+    SDL_Surface* surf = renderTextSurface(f, s, wrapPx, align);
     ++renders_;
     if (surf) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, surf);

@@ -22,6 +22,11 @@ enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 // it, else the file fc-match names for "sans-serif". Empty when there is none.
 std::string findFontFile(const std::string& configured, std::string* err);
 
+// A text in white, as the renderer draws it: lines broken at wrapPx (0: only at newlines) where
+// there is a space to break at, aligned within the text's width. Null when it cannot be rendered;
+// the caller frees the surface.
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPx, TextAlign align);
+
 class TextCache {
 public:
     struct Entry {
