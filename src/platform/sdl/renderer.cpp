@@ -22,7 +22,6 @@ namespace plat::sdl {
 
 namespace {
 constexpr std::int64_t kSweepEveryMs = 1000;  // at most this long between looks for unused text
-constexpr int kMaxTextPx = 400;
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -337,29 +336,13 @@ struct Renderer::Impl {
                   bool field, const Matrix& m, double alpha, const SDL_Rect& c) {
         if (str.empty() || !(size > 0)) return;
         if (field && !showsIn(box, m, c)) return;
-        int px = static_cast<int>(std::lround(size * axisY(m)));
-        if (px < 2) return;
-        px = std::min(px, kMaxTextPx);
-        double k = size / px;  // local units per texture pixel
-        constexpr double kGutter = 2;
-        int wrap = 0;
-        if (field)
-            wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / k));
-        else if (box.w > 0)
-            wrap = static_cast<int>(box.w / k);
-        const TextCache::Entry* e = text.get(str, px, wrap, align, drawIndex, frameMs);
+        TextPlan plan;
+        if (!planText(size, axisY(m), box, field, &plan)) return;
+        const TextCache::Entry* e = text.get(str, plan.px, plan.wrap, align, drawIndex, frameMs);
         if (!e) return;
-        double tw = e->w * k, th = e->h * k;
-        double x0, y0;
-        if (field) {
-            y0 = box.y + kGutter;
-            x0 = align == TextAlign::Left     ? box.x + kGutter
-                 : align == TextAlign::Center ? box.cx() - tw / 2
-                                              : box.right() - kGutter - tw;
-        } else {
-            x0 = box.cx() - tw / 2;
-            y0 = box.cy() - th / 2;
-        }
+        double tw = e->w * plan.unit, th = e->h * plan.unit;
+        const Point at = placeText(box, tw, th, field, align);
+        const double x0 = at.x, y0 = at.y;
         Rect r{x0, y0, tw, th};
         if (field) r = r.intersection(box);
         if (r.empty()) return;

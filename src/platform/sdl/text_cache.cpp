@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <algorithm>
 #include <csignal>
@@ -83,6 +84,32 @@ std::string findFontFile(const std::string& configured, std::string* err) {
 }
 
 // ---------------------------------------------------------------- text
+
+namespace {
+constexpr int kMaxTextPx = 400;  // larger text is drawn from a picture of this size, stretched
+constexpr double kGutter = 2;     // a field's text starts this far inside its box
+}  // namespace
+
+bool planText(double size, double scale, const Rect& box, bool field, TextPlan* plan) {
+    if (!(size > 0) || !(scale > 0)) return false;
+    int px = static_cast<int>(std::lround(size * scale));
+    if (px < 2) return false;
+    px = std::min(px, kMaxTextPx);
+    plan->px = px;
+    plan->unit = size / px;
+    plan->wrap = 0;
+    if (field) plan->wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / plan->unit));
+    else if (box.w > 0) plan->wrap = static_cast<int>(box.w / plan->unit);
+    return true;
+}
+
+Point placeText(const Rect& box, double tw, double th, bool field, TextAlign align) {
+    if (!field) return {box.cx() - tw / 2, box.cy() - th / 2};
+    double x = align == TextAlign::Left     ? box.x + kGutter
+               : align == TextAlign::Center ? box.cx() - tw / 2
+                                            : box.right() - kGutter - tw;
+    return {x, box.y + kGutter};
+}
 
 SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPx, TextAlign align) {
     if (!font || text.empty()) return nullptr;

@@ -1,7 +1,6 @@
-// Text measured as the renderer lays it out (drawText in renderer.cpp) for an output of the
-// stage's size: the pixel size is the font size times the placement's scale, rounded; the lines
-// are broken by the same call that makes the text's texture (renderTextSurface); and the text is
-// placed in its box the same way.
+// Text measured as the renderer lays it out for an output of the stage's size: sized and placed by
+// the renderer's own plan (planText, placeText), its lines broken by the call that makes the text's
+// texture (renderTextSurface).
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,11 +12,6 @@
 #include "platform/sdl/text_cache.h"
 
 namespace plat::sdl {
-
-namespace {
-constexpr int kMaxTextPx = 400;  // as the renderer: larger text is drawn from a texture of this size
-constexpr double kGutter = 2;     // a field's text starts this far inside its box
-}  // namespace
 
 struct TextMeasure::Impl {
     std::string configured, path, error;
@@ -84,30 +78,15 @@ struct TextMeasure::Impl {
     }
 
     Layout layout(const std::string& text, const Rect& box, double size, double scale, bool field, TextAlign align) {
-        if (text.empty() || !(size > 0) || !(scale > 0)) return {};
-        int px = static_cast<int>(std::lround(size * scale));
-        if (px < 2) return {};
-        px = std::min(px, kMaxTextPx);
-        double k = size / px;  // local units per texture pixel
-        int wrap = 0;
-        if (field) wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / k));
-        else if (box.w > 0) wrap = static_cast<int>(box.w / k);
-        const Picture& pic = picture(text, px, wrap, align);
+        TextPlan plan;
+        if (text.empty() || !planText(size, scale, box, field, &plan)) return {};
+        const Picture& pic = picture(text, plan.px, plan.wrap, align);
         if (pic.w <= 0 || pic.h <= 0 || pic.ink.w <= 0) return {};
-        double tw = pic.w * k, th = pic.h * k;
-        double x0, y0;
-        if (field) {
-            y0 = box.y + kGutter;
-            x0 = align == TextAlign::Left     ? box.x + kGutter
-                 : align == TextAlign::Center ? box.cx() - tw / 2
-                                              : box.right() - kGutter - tw;
-        } else {
-            x0 = box.cx() - tw / 2;
-            y0 = box.cy() - th / 2;
-        }
+        const double k = plan.unit;
+        const Point at = placeText(box, pic.w * k, pic.h * k, field, align);
         Layout out;
-        out.laid = {x0, y0, tw, th};
-        out.ink = {x0 + pic.ink.x * k, y0 + pic.ink.y * k, pic.ink.w * k, pic.ink.h * k};
+        out.laid = {at.x, at.y, pic.w * k, pic.h * k};
+        out.ink = {at.x + pic.ink.x * k, at.y + pic.ink.y * k, pic.ink.w * k, pic.ink.h * k};
         return out;
     }
 };
