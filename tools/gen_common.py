@@ -167,19 +167,45 @@ def thin_line(x1, y1, x2, y2, w=3):
             "fill": "#ffffff", "fillAlpha": 0.35}
 
 
-def big_caption(text):
-    """A full-stage close-up's caption: beside the down button, above the banner."""
-    return cap(text, 110, 392, 590, 30, 18, "#ffffff")
+def luminance(colour):
+    """A colour's relative luminance, as the contrast of text is reckoned (WCAG)."""
+    def lin(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
 
 
-def item_colour(n):
+def ink_on(fill):
+    """The text colour that reads best on a fill: black or white, whichever contrasts more (one of
+    them always reaches 4.5:1)."""
+    l = luminance(fill)
+    return "#000000" if (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) else "#ffffff"
+
+
+def big_caption(text, fill):
+    """A full-stage close-up's caption on its backdrop: beside the down button, above the banner;
+    a long one takes two lines."""
+    return cap(text, 110, 384, 590, 44, 17, ink_on(fill))
+
+
+# The colours that words name: the faces of colour dials and the items whose name holds one.
+COLOUR_OF = {"red": "#e06666", "orange": "#f6b26b", "yellow": "#ffd966", "green": "#93c47d",
+             "cyan": "#76d7ea", "blue": "#6fa8dc", "purple": "#8e7cc3", "pink": "#ea9999",
+             "brown": "#8b5a2b", "grey": "#999999", "gray": "#999999", "silver": "#c0c0c0",
+             "gold": "#d4a017", "white": "#f8f8f8", "black": "#222222", "teal": "#2a8c8c",
+             "violet": "#8e7cc3"}
+COLOURS = [(w, COLOUR_OF[w]) for w in ["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink",
+                                       "brown", "grey"]]
+
+
+def item_colour(name, n):
+    """An item's colour: the one its name gives ("red gem"), else one of a few by its number."""
+    for word in name.lower().replace("-", " ").split():
+        if word in COLOUR_OF:
+            return COLOUR_OF[word]
     palette = ["#e06666", "#f6b26b", "#ffd966", "#93c47d", "#76a5af", "#6fa8dc", "#8e7cc3", "#c27ba0"]
     return palette[n % len(palette)]
-
-
-COLOURS = [("red", "#e06666"), ("orange", "#f6b26b"), ("yellow", "#ffd966"), ("green", "#93c47d"),
-           ("cyan", "#76d7ea"), ("blue", "#6fa8dc"), ("purple", "#8e7cc3"), ("pink", "#ea9999"),
-           ("brown", "#8b5a2b"), ("grey", "#999999")]
 
 NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
 
@@ -213,7 +239,9 @@ class Timeline:
 SLOT_X, SLOT_Y0, SLOT_STEP = 46, 86, 399 / 4  # inventory: four places per scroll step of 399, below the arrows
 LOOK_W, LOOK_H = 150, 110
 HOTSPOT_SLOTS = [(100, 80), (280, 80), (460, 80), (100, 260), (280, 260), (460, 260)]  # in a view, in order
-PAGE_W, PAGE_H, PAGE_X, PAGE_Y = 500, 360, 150, 60
+# The inspection window's page: between the room's arrows and right of the down button, right below the
+# in-game bar (over the room's title), above the banner.
+PAGE_W, PAGE_H, PAGE_X, PAGE_Y = 500, 360, 110, 42
 BTN = "#f1c232"
 
 
@@ -264,24 +292,45 @@ class Art:
             self.makers.pop(part)()
         return name
 
-    def hit(self, text):
-        """A drop area with its caption."""
-        if text not in self.hits:
-            self.hits[text] = self.part_sym("hit_" + "".join(ch if ch.isalnum() else "_" for ch in text),
-                                            art=[layer([rect(0, 0, 200, 120, "#ffffff", "#000000", 0.35, 2)],
-                                                       [cap(text, 0, 45, 200, 30, 15)])])
-        return self.hits[text]
+    def hit(self, text, size=None):
+        """A drop area with its caption, 200 by 120 unless the facts give its size."""
+        w, h = size or (200, 120)
+        key = (text, w, h)
+        if key not in self.hits:
+            name = "hit_" + "".join(ch if ch.isalnum() else "_" for ch in text)
+            if size:
+                name += "_%dx%d" % (w, h)
+            # Light enough over any backdrop for its black caption to read; the caption may take two lines.
+            self.hits[key] = self.part_sym(name, art=[layer([rect(0, 0, w, h, "#ffffff", "#000000", 0.75, 2)],
+                                                            [cap(text, 4, 4, w - 8, h - 8, 15 if w >= 150 else 13)])])
+        return self.hits[key]
+
+    def code_button(self, part, text):
+        """A button of a code: frame 1 up, frame 2 pressed."""
+        pressed = "#e69138"
+        return self.part_sym(part, frames=2,
+                             art=[layer([rect(0, 0, 60, 44, "#fff2cc", "#7f6000", width=2)], [cap(text, 0, 8, 60, 28, 22)], 1),
+                                  layer([rect(0, 0, 60, 44, pressed, "#7f6000", width=3)],
+                                        [cap(text, 0, 8, 60, 28, 22, ink_on(pressed))], 2)])
 
     # ---------------------------------------------------------- items and the inventory page
 
     def item_art(self, n, frames=None, r=28):
-        return layer([ellipse(-r, -r, 2 * r, 2 * r, item_colour(n), "#333333")],
-                     [cap(self.L.items[n], -45, -10, 90, 20, 12), cap("#%d" % n, -20, r - 14, 40, 12, 10)], frames)
+        """An item's picture, centred on its origin: a disc in its colour with its name on a label
+        across it (a player sees the name; the number is the clip's)."""
+        name = self.L.items[n]
+        return layer([ellipse(-r, -r, 2 * r, 2 * r, item_colour(name, n), "#333333"),
+                      rect(-42, -9, 84, 18, "#ffffff", "#333333")],
+                     [cap(name, -42, -9, 84, 18, 11 if len(name) <= 12 else 10)], frames)
 
     def items(self):
         # A pickup (and a prize picture in a room look): the item's picture, centred on its origin.
         for n in self.L.items:
             self.sym("items.json", "%sobj%d" % (self.L.prefix, n), art=[self.item_art(n)])
+        # A prize shown on a room look: the item's disc alone, small (the look names what is there).
+        for n, name in self.L.items.items():
+            self.sym("items.json", "%sprize%d" % (self.L.prefix, n),
+                     art=[layer([ellipse(-14, -14, 28, 28, item_colour(name, n), "#333333")])])
         # The flying picture's frame set: frame k shows item k. It is the page that the shell's
         # flying-picture clip holds for the level (its child called<N>), so it takes that page's name.
         self.sym("items.json", "Called%d" % self.L.n, frames=len(self.L.items),
@@ -300,8 +349,8 @@ class Art:
                                                        "align": "right", "value": ""}})
             icon = self.sym("inventory.json", "%smd%d" % (self.L.prefix, n),
                             art=[layer([rect(-40, -40, 80, 80, "#fdf6e3", "#7a5c2e", width=2),
-                                        ellipse(-22, -30, 44, 44, item_colour(n))],
-                                       [cap(name, -40, 16, 80, 18, 11), cap("%d" % n, -38, -38, 20, 14, 10)])],
+                                        ellipse(-22, -34, 44, 44, item_colour(name, n), "#333333")],
+                                       [cap(name, -39, 12, 78, 24, 11)])],
                             children=extra)
             kids.append(child("md%d" % n, icon, 1500, 0))
         # The level's page of the shell's inventory panel (its child content<N> on frame 1).
@@ -332,10 +381,10 @@ class Art:
         """A two-state marker (labels a1, a2) with a caption for each."""
         return self.part_sym(part, frames=2, labels=["a1", "a2"],
                              art=[layer([rect(-30, -30, 60, 60, "#dddddd", "#555555")],
-                                        [cap(a1, -30, -8, 60, 16, 11)], 1),
+                                        [cap(a1, -28, -14, 56, 28, 11)], 1),
                                   layer([rect(-30, -30, 60, 60, "#ffd966", "#7f6000"),
-                                         ellipse(-18, -18, 36, 36, "#f6b26b")],
-                                        [cap(a2, -30, 18, 60, 12, 10)], 2)])
+                                         ellipse(-18, -26, 36, 36, "#f6b26b")],
+                                        [cap(a2, -29, 12, 58, 16, 10)], 2)])
 
     def socket(self, k):
         """Slot k of a several-slot target: frame 1 empty, frame 2 filled."""
@@ -351,7 +400,8 @@ class Art:
         for f in range(1, faces + 1):
             if colours:
                 cname, fill = COLOURS[f - 1]
-                art.append(layer([rect(0, 0, 70, 90, fill, "#000000", width=2)], [cap(cname, 0, 35, 70, 20, 14)], f))
+                art.append(layer([rect(0, 0, 70, 90, fill, "#000000", width=2)],
+                                 [cap(cname, 0, 35, 70, 20, 14, ink_on(fill))], f))
             else:
                 art.append(layer([rect(0, 0, 70, 90, "#ffffff", "#000000", width=2)],
                                  [cap(str(f), 0, 25, 70, 40, 30)], f))
@@ -360,10 +410,17 @@ class Art:
         return self.part_sym(part, frames=faces + 1, art=art)
 
     def thank_you(self):
-        """The exit's thank-you clip (in exit.json): labels a1 (still) and a2 (its end), 24 frames."""
+        """The exit's thank-you clip (in exit.json): labels a1 (still) and a2 (its end), 24 frames,
+        its plate from its origin; the exit's look places it where it covers nothing."""
         self.sym("exit.json", self.L.prefix + "Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
-                 art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
-                            [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+                 art=[layer([rect(0, 0, 390, 60, "#ffd966", "#7f6000", width=2)],
+                            [cap("Thank you for playing!", 0, 10, 390, 40, 24)], [2, 24])])
+
+    def look_marker(self, part, filled):
+        """A small marker on a room look (labels a1 empty, a2 filled, in the colour of what fills it)."""
+        return self.part_sym(part, frames=2, labels=["a1", "a2"],
+                             art=[layer([rect(0, 0, 24, 24, "#dddddd", "#555555")], frames=1),
+                                  layer([rect(0, 0, 24, 24, filled, "#333333")], frames=2)])
 
     # ---------------------------------------------------------- close-ups and pages
 
@@ -372,11 +429,12 @@ class Art:
         full = size == (STAGE_W, STAGE_H)
         # A close-up's title lies below the in-game bar and left of the inventory panel.
         title_box = (0, 46, 700, 30) if full else (0, 8, size[0], 30)
+        ink = ink_on(cu["colour"])
         art = [layer([rect(0, 0, size[0], size[1], cu["colour"], "#000000", width=2)],
-                     [cap(cu["title"], *title_box, 22, "#ffffff")])]
+                     [cap(cu["title"], *title_box, 22 if size[0] >= 300 else 15, ink)])]
         for c in cu["captions"]:
-            art.append(layer(captions=[big_caption(c["text"]) if full else
-                                       cap(c["text"], 0, size[1] - 40, size[0], 30, 16, "#ffffff")],
+            art.append(layer(captions=[big_caption(c["text"], cu["colour"]) if full else
+                                       cap(c["text"], 2, size[1] - 44, size[0] - 4, 40, 16 if size[0] >= 300 else 14, ink)],
                              frames=t.span(c["span"])))
         if extra_art:
             art.extend(extra_art(t))
@@ -390,7 +448,7 @@ class Art:
             if "item" in c:
                 k = {"name": pickup_name(c), "symbol": "%sobj%d" % (self.L.prefix, c["item"])}
             else:
-                k = {"name": c["name"], "symbol": symbols[i] if "part" in c else self.hit(c["hit"])}
+                k = {"name": c["name"], "symbol": symbols[i] if "part" in c else self.hit(c["hit"], c.get("size"))}
             k["x"], k["y"] = c["at"]
             if "span" in c:
                 k["frames"] = t.span(c["span"])
@@ -407,22 +465,33 @@ class Art:
         look = self.L.hotspots[k]["look"]
         after = look["after"]
         w, h = self.L.look_size
-        ty, py = round(h * 40 / LOOK_H), round(h * 85 / LOOK_H)  # caption and prize rows, by the look's height
-        art = [layer([rect(0, 0, w, h, "#ffffff", "#333333", width=2)],
-                     [cap(look["before"], 0, ty, w, 24, 14)], 1)]
-        if after:
-            art.append(layer([rect(0, 0, w, h, "#eeeeee", "#38761d", width=3)],
-                             [cap(after, 0, ty, w, 24, 13, "#274e13")], 2))
-        # Looks of more than two states: `more` gives the captions of a3, a4, …; prizes show on the last.
-        more = look.get("more", [])
-        for i, text in enumerate(more, 3):
-            art.append(layer([rect(0, 0, w, h, "#d9ead3", "#38761d", width=3)], [cap(text, 0, ty, w, 24, 13, "#274e13")], i))
+        more = look.get("more", [])  # looks of more than two states: the captions of a3, a4, …
         last = 2 + len(more)
+        prizes = look["prizes"]
+        shown = (last if more else 2) if after else 1  # the state that shows the prizes
         frame = {"a%d" % i: i for i in range(1, last + 1)}
+        # A caption takes the look's middle, two lines at most; above the lower row where the prizes
+        # or parts of the look (its markers) show there.
+        py = h - 18
+        lower = {shown} if prizes else set()
+        for c in look.get("children", ()):
+            if 0 <= c["at"][0] < w and 0 <= c["at"][1] < h:
+                lower |= {frame[c["span"]]} if "span" in c else set(frame.values())
+
+        def caption(text, f, size, colour="#000000"):
+            box = (3, 4, w - 6, py - 16) if f in lower else (3, 4, w - 6, h - 8)
+            return cap(text, *box, size, colour)
+
+        art = [layer([rect(0, 0, w, h, "#ffffff", "#333333", width=2)], [caption(look["before"], 1, 14)], 1)]
+        if after:
+            art.append(layer([rect(0, 0, w, h, "#eeeeee", "#38761d", width=3)], [caption(after, 2, 13, "#274e13")], 2))
+        for i, text in enumerate(more, 3):
+            art.append(layer([rect(0, 0, w, h, "#d9ead3", "#38761d", width=3)], [caption(text, i, 13, "#274e13")], i))
         kids = []
-        for i, p in enumerate(look["prizes"]):
-            kids.append(child(pickup_name(p), "%sobj%d" % (self.L.prefix, p["item"]), 30 + 45 * i, py,
-                              frames=(last if more else 2) if after else None, scale=0.5))
+        # The prizes, small, in a row centred under the caption.
+        for i, p in enumerate(prizes):
+            kids.append(child(pickup_name(p), "%sprize%d" % (self.L.prefix, p["item"]), w / 2 + (i - (len(prizes) - 1) / 2) * 40,
+                              py, frames=shown if after else None))
         for c in look.get("children", ()):
             kids.append(child(c["name"], self.part(c["part"]), *c["at"], frames=frame[c["span"]] if "span" in c else None))
         return self.sym("hotspots.json", "%sm%d_2" % (self.L.prefix, k), frames=last if after else 1,
@@ -491,8 +560,8 @@ class Art:
             "closeups.json": "Level %d's close-ups m%d_1 to m%d_1, one label per state." % (L.n, ks[0], ks[-1]),
             "window.json": "Level %d's inspection window InWind and its pages in_1 to in_%d." % (L.n, len(L.pages)),
             "parts.json": "Parts shared by level %d's close-ups: doors, drop areas, markers, dials, puzzle pieces." % L.n,
-            "items.json": "Level %d's %d items: pickup pictures and the flying picture's frame set Called%d"
-                          " (child called%d)." % (L.n, n_items, L.n, L.n),
+            "items.json": "Level %d's %d items: pickup pictures, the prizes shown on room looks and the flying"
+                          " picture's frame set Called%d (child called%d)." % (L.n, n_items, L.n, L.n),
             "inventory.json": "Level %d's inventory page Content%d (child content%d): slot markers nn0 to nn%d"
                               " and icons md1 to md%d." % (L.n, L.n, L.n, n_items - 1, n_items),
         }

@@ -39,10 +39,13 @@ for k in range(1, 9):
 # m17: the ball, the junction and four rods. Each rod stands 50 units beyond its marker k1 … k4, so it
 # slides 50 units towards the junction to meet the ball there; the cross stands left of the title and
 # the caption, so that the upright rods cross neither.
-art.part_sym("ball", art=[layer([ellipse(-16, -16, 32, 32, "#cc0000", "#330000")], [cap("ball", -30, 16, 60, 14, 11)])])
+# The ball's and the junction's names lie on m17's backdrop, and on the glow of the part selected:
+# a light backdrop, so that black reads on both.
+on_box = g.ink_on(L.hotspots[17]["closeup"]["colour"])
+art.part_sym("ball", art=[layer([ellipse(-16, -16, 32, 32, "#cc0000", "#330000")], [cap("ball", -30, 16, 60, 14, 11, on_box)])])
 art.part_sym("junction", art=[layer([rect(-45, -8, 90, 16, "#666666"), rect(-8, -45, 16, 45, "#444444"),
                                      ellipse(-12, -12, 24, 24, "#999999")],
-                                    [cap("junction", -40, 12, 80, 14, 11)])])
+                                    [cap("junction", -40, 12, 80, 14, 11, on_box)])])
 art.part_sym("rodv", art=[layer([rect(-8, -30, 16, 60, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 art.part_sym("rodh", art=[layer([rect(-40, -8, 80, 16, "#b7b7b7", "#000000")], [cap("rod", -20, -8, 40, 14, 10)])])
 art.part_sym("spot", art=[layer([ellipse(-6, -6, 12, 12, "#ffffff", "#888888")])])
@@ -76,9 +79,7 @@ def dot_lines(t):
 art.closeups(extra_art={1: dot_lines})
 
 # The exit m26's room look plays the thank-you clip.
-art.sym("exit.json", "Level1_Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
-        art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
-                   [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+art.thank_you()
 
 art.views()
 art.pages()

@@ -24,8 +24,8 @@ TO_CHOOSER, PROLOGUE = run.TO_CHOOSER, run.PROLOGUE
 SHELL_PATHS = ("# Shell paths: play_btn, next_btns, LevelSelectMc.RArr and .l1, SelectionMc.play_btn, .loadbtn and",
                "# .hm_btn, HomeMc.hmeYesBtn, pannals.content1 (its first four places in view), FinPage.")
 
-# Items 22, 31 and 32 lie loose at the same place in their views, partly under the window's pages:
-# a tap on the part outside the page takes them while a page shows.
+# Items 22, 31 and 32 lie loose at the same place in their views, beside the window's pages: a tap
+# on them takes them while a page shows.
 LOOSE_EDGE = (662, 120)
 
 

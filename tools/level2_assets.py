@@ -26,9 +26,7 @@ art.view_buttons()
 art.doors()
 # Code buttons 1 … 30 (m5 uses 1 to 3, m29 all): frame 1 up, frame 2 pressed.
 for k in range(1, 31):
-    art.part_sym("numbutton%d" % k, frames=2,
-                 art=[layer([rect(0, 0, 60, 44, "#fff2cc", "#7f6000", width=2)], [cap(str(k), 0, 8, 60, 28, 22)], 1),
-                      layer([rect(0, 0, 60, 44, "#e69138", "#7f6000", width=3)], [cap(str(k), 0, 8, 60, 28, 22, "#ffffff")], 2)])
+    art.code_button("numbutton%d" % k, str(k))
 # The frame-cycle codes' dials: one numbered face per frame, then the frame that turns back to 1.
 for faces in sorted({2, 3, 4, 5, 6, 8}):
     art.dial("dial%d" % faces, faces, False)
@@ -40,13 +38,15 @@ art.marker("slot1", "ring: empty", L.items[14])
 art.marker("slot2", "coin: empty", L.items[28])
 for k, n in enumerate([12, 13, 37], 1):
     art.marker("ball%d" % k, "hole %d" % k, L.items[n])
+    art.look_marker("lookball%d" % k, g.item_colour(L.items[n], n))  # the same, small on m28's look
 # View 1's rope (waits for the grappling hook on "a1", hangs down on "a2") and lamp (n1).
-rope_hit = art.hit("hang the grappling hook here")
+# The beam's name above its drop area, and above the rope once it hangs down.
+rope_hit = art.hit("hang the grappling hook here", (80, 72))
 art.part_sym("rope", frames=7, labels=[["a1", 1], ["a2", 7]],
-             art=[layer([rect(0, 0, 90, 100, "#d9d2e9", "#20124d", width=2)], [cap("rope beam", 0, 40, 90, 20, 13)], [1, 6]),
-                  layer([rect(40, 0, 10, 100, "#8b5a2b"), rect(0, 0, 90, 100, "#ffffff", "#20124d", 0.2, 2)],
-                        [cap("rope down", 0, 40, 90, 20, 13)], 7)],
-             children=[child("hitMc", rope_hit, 0, 0, frames=[1, 6], scale=0.45)])
+             art=[layer([rect(0, 0, 90, 100, "#d9d2e9", "#20124d", width=2)], [cap("rope beam", 0, 3, 90, 20, 12)], [1, 6]),
+                  layer([rect(0, 0, 90, 100, "#ffffff", "#20124d", 0.2, 2), rect(40, 24, 10, 76, "#8b5a2b")],
+                        [cap("rope down", 0, 3, 90, 20, 12)], 7)],
+             children=[child("hitMc", rope_hit, 5, 24, frames=[1, 6])])
 art.part_sym("lamp", frames=2, labels=["a1", "a2"],
              art=[layer([rect(0, 0, 90, 40, "#666666", "#000000")], [cap("lamp: off", 0, 10, 90, 20, 13, "#ffffff")], 1),
                   layer([rect(0, 0, 90, 40, "#ffd966", "#7f6000")], [cap("lamp: lit", 0, 10, 90, 20, 13)], 2)])

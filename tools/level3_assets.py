@@ -46,10 +46,6 @@ art.part_sym("switch", frames=2 + SWITCH_ANIM, labels=[["a1", 1], ["a2", 2], ["a
                   layer([rect(0, 0, 70, 90, "#93c47d", "#274e13", width=3)], [cap("ON", 0, 30, 70, 30, 20)],
                         2 + SWITCH_ANIM)])
 
-# The ladder's drop area: narrow, to fit the ladder.
-art.part_sym("rungslot", art=[layer([rect(0, 0, 110, 100, "#ffffff", "#000000", 0.35, 2)],
-                                    [cap("missing rung", 0, 40, 110, 20, 13)])])
-
 # The in-room clips: the rope of view 2 and the ladder of view 5, built like small close-ups.
 for name in ("rope", "ladder"):
     room = ROOMS[name]
@@ -59,9 +55,7 @@ for name in ("rope", "ladder"):
 art.closeups()
 
 # The exit m27's room look plays the thank-you clip.
-art.sym("exit.json", "Level3_Thankyou", frames=24, labels=[["a1", 1], ["a2", 24]],
-        art=[layer([rect(-120, -70, 390, 60, "#ffd966", "#7f6000", width=2)],
-                   [cap("Thank you for playing!", -120, -60, 390, 40, 24)], [2, 24])])
+art.thank_you()
 
 art.views()
 art.pages()

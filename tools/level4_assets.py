@@ -24,6 +24,7 @@ art.view_buttons()
 art.doors()
 # m20's three markers: empty, or holding a copy of the counted item.
 art.marker("same", "empty", L.items[L.counted["item"]])
+art.look_marker("looksame", g.item_colour(L.items[L.counted["item"]], L.counted["item"]))  # the same, small on m20's look
 # The code pieces: faces 1 to W - 1, frame W (the wrap frame) never shown.
 art.dial("dial9", 9, False)    # m1: W 10
 art.dial("dial10", 10, False)  # m4: W 11

@@ -40,9 +40,7 @@ art.dial("dial4", 4, False)
 art.dial("dial10", 10, False)
 # The tap-sequence buttons 1 … 10: frame 1 up, frame 2 pressed.
 for k in range(1, 11):
-    art.part_sym("codebutton%d" % k, frames=2,
-                 art=[layer([rect(0, 0, 60, 44, "#fff2cc", "#7f6000", width=2)], [cap(str(k), 0, 8, 60, 28, 22)], 1),
-                      layer([rect(0, 0, 60, 44, "#e69138", "#7f6000", width=3)], [cap(str(k), 0, 8, 60, 28, 22, "#ffffff")], 2)])
+    art.code_button("codebutton%d" % k, str(k))
 # The chain's pull and the bomb machine's machine.
 art.part_sym("pull", art=[layer([rect(0, 0, 80, 60, "#b7b7b7", "#000000", width=2)], [cap("pull - tap", 0, 20, 80, 20, 12)])])
 art.part_sym("machine", art=[layer([rect(0, 0, 100, 60, "#666666", "#000000", width=2)],
@@ -53,12 +51,12 @@ art.part_sym("machine", art=[layer([rect(0, 0, 100, 60, "#666666", "#000000", wi
 # cell and piece carries its overlap marker dd, a little inside the cell, so that a piece's dd
 # overlaps the dd of the cell it stands on and no other.
 C = GRID["cell"]
-dd = art.part_sym("dd", art=[layer([rect(4, 4, C - 8, C - 8, "#ffffff", None, 0.1)])])
-for name, fill, line, text, colour in [("cell", "#f3f3f3", "#999999", "", "#000000"),
-                                       ("goal", "#ffd966", "#7f6000", "goal", "#7f6000"),
-                                       ("block", "#3d2610", "#000000", "X", "#ffffff")]:
+# The overlap marker draws nothing: it is there for its bounds.
+dd = art.part_sym("dd", art=[layer([rect(4, 4, C - 8, C - 8, "#ffffff", None, 0)])])
+for name, fill, line, text in [("cell", "#f3f3f3", "#999999", ""), ("goal", "#ffd966", "#7f6000", "goal"),
+                               ("block", "#3d2610", "#000000", "X")]:
     art.part_sym(name, art=[layer([rect(0, 0, C, C, fill, line, width=1)],
-                                  [cap(text, 0, C / 2 - 7, C, 14, 10, colour)] if text else [])],
+                                  [cap(text, 0, C / 2 - 7, C, 14, 10, g.ink_on(fill))] if text else [])],
                  children=[child("dd", dd)])
 for k in range(1, 5):
     art.part_sym("piece%d" % k, art=[layer([ellipse(3, 3, C - 6, C - 6, "#cc0000", "#660000")],

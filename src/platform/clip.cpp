@@ -39,6 +39,8 @@ double segDistance(const LineSeg& s, double x, double y) {
     return std::sqrt(px * px + py * py);
 }
 
+}  // namespace
+
 Rect shapeBox(const ShapeArt& sh) {
     Rect r = sh.box;
     if (sh.kind == ShapeArt::Kind::Polygon && !sh.points.empty()) {
@@ -55,6 +57,8 @@ Rect shapeBox(const ShapeArt& sh) {
     }
     return r;
 }
+
+namespace {
 
 // Where a caption's text may show. It is centred in its box and may spill out of it: a word longer
 // than the box is, lines wrapped at the spaces stack up. No glyph of the fonts is wider than 1.2
@@ -93,22 +97,26 @@ Rect spread(const Rect& r, const std::vector<Glow>& glows) {
     return {r.x - gx, r.y - gy, r.w + 2 * gx, r.h + 2 * gy};
 }
 
+}  // namespace
+
+bool shapeInside(const ShapeArt& sh, double x, double y) {
+    const Rect& b = sh.box;
+    switch (sh.kind) {
+        case ShapeArt::Kind::Rect: return b.contains(x, y);
+        case ShapeArt::Kind::Ellipse: {
+            double rx = b.w / 2, ry = b.h / 2;
+            if (rx <= 0 || ry <= 0) return false;
+            double u = (x - b.cx()) / rx, v = (y - b.cy()) / ry;
+            return u * u + v * v <= 1.0;
+        }
+        case ShapeArt::Kind::Polygon: return sh.points.size() >= 3 && inPolygon(sh.points, x, y);
+    }
+    return false;
+}
+
 bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
     bool paints = sh.filled && (!visibleOnly || sh.fillAlpha > 0);
-    auto inside = [&](const Rect& b) {
-        switch (sh.kind) {
-            case ShapeArt::Kind::Rect: return b.contains(x, y);
-            case ShapeArt::Kind::Ellipse: {
-                double rx = b.w / 2, ry = b.h / 2;
-                if (rx <= 0 || ry <= 0) return false;
-                double u = (x - b.cx()) / rx, v = (y - b.cy()) / ry;
-                return u * u + v * v <= 1.0;
-            }
-            case ShapeArt::Kind::Polygon: return sh.points.size() >= 3 && inPolygon(sh.points, x, y);
-        }
-        return false;
-    };
-    if (paints && inside(sh.box)) return true;
+    if (paints && shapeInside(sh, x, y)) return true;
     if (sh.outlined && sh.outlineWidth > 0) {
         // The outline band: inside the shape grown by half the width, outside it shrunk by as much.
         Rect b = shapeBox(sh);
@@ -128,7 +136,6 @@ bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly) {
     }
     return false;
 }
-}  // namespace
 
 // ---------------------------------------------------------------- marking changes
 

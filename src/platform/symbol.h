@@ -26,6 +26,14 @@ struct ShapeArt {
     double outlineWidth = 1.0;
 };
 
+// A shape's box in its symbol's coordinates, half its outline included.
+Rect shapeBox(const ShapeArt& sh);
+// Whether a point (in the symbol's coordinates) lies inside the shape, filled or not.
+bool shapeInside(const ShapeArt& sh, double x, double y);
+// Whether the shape paints a point: its fill (with visibleOnly, only a fill that shows), or its
+// outline.
+bool shapeContains(const ShapeArt& sh, double x, double y, bool visibleOnly);
+
 // A caption: text drawn as part of the art (not a text field: code never reads or sets it).
 struct CaptionArt {
     std::string text;

@@ -251,7 +251,9 @@ TEST_F(Level1Test, PickupNamesCarryTheirItem) {
             EXPECT_LE(id, 32);
             EXPECT_EQ(c.name[c.name.size() - 2], '_');
             EXPECT_TRUE(copy == 0 || (id == 4 && copy >= 1 && copy <= 4)) << c.name;
-            EXPECT_EQ(c.symbolName, "Level1_obj" + std::to_string(id));
+            // A prize on a room look shows the item's small picture.
+            bool look = name.rfind("Level1_m", 0) == 0 && name.compare(name.size() - 2, 2, "_2") == 0;
+            EXPECT_EQ(c.symbolName, (look ? "Level1_prize" : "Level1_obj") + std::to_string(id)) << name;
         }
     }
     EXPECT_GT(pickups, 40);

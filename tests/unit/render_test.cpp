@@ -440,6 +440,70 @@ TEST(RenderText, TextScalesWithItsClip) {
     EXPECT_TRUE(anyInkIn(s.canvas, 100, 125, 400, 200, kWhite));
 }
 
+// The measure tells where the renderer puts a text: the ink drawn lies in the ink measured, and
+// fills it to within a pixel or two (the faintest edge of a glyph may not count as ink here).
+TEST(RenderText, TheMeasureFindsTheInkTheRendererDraws) {
+    struct Case {
+        const char* what;
+        bool field;
+        const char* text;
+        Rect box;
+        double size, scale;
+        const char* align;
+    };
+    const Case cases[] = {
+        {"a caption, centred", false, "Take the key.", {100, 100, 400, 40}, 18, 1, "center"},
+        {"a caption in two lines", false, "a cupboard with a broken door", {100, 100, 150, 60}, 14, 1, "center"},
+        {"a caption of a clip at half size", false, "Thank you", {0, 0, 300, 60}, 30, 0.5, "center"},
+        {"a field on the left", true, "478", {100, 100, 120, 30}, 18, 1, "left"},
+        {"a field on the right", true, "14", {100, 100, 120, 30}, 18, 1, "right"},
+    };
+    plat::sdl::TextMeasure measure;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        ClipRef holder = s.add(symbolOf("holder", {}), 50, 50);
+        holder->setScale(c.scale);
+        plat::sdl::TextMeasure::Layout m;
+        if (c.field) {
+            holder->addChild(Clip::createText(fieldDef(c.box, c.size, 0, c.text, c.align)));
+            m = measure.field(c.text, c.box, c.size, c.align, c.scale);
+        } else {
+            CaptionArt cap;
+            cap.text = c.text;
+            cap.box = c.box;
+            cap.size = c.size;
+            cap.color = 0;
+            holder->addChild(Clip::create(symbolOf("caption", {}, {cap})));
+            m = measure.caption(c.text, c.box, c.size, c.scale);
+        }
+        s.at(0, 0);
+        ASSERT_EQ(measure.error(), "");
+        ASSERT_FALSE(m.ink.empty());
+        Rect want = holder->stageMatrix().mapRect(m.ink);
+        int x0 = 800, y0 = 480, x1 = -1, y1 = -1;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (!Near(s.canvas.pixel(x, y), kWhite, 24)) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0);
+        EXPECT_GE(x0, want.x - 1);
+        EXPECT_GE(y0, want.y - 1);
+        EXPECT_LE(x1 + 1, want.right() + 1);
+        EXPECT_LE(y1 + 1, want.bottom() + 1);
+        EXPECT_LE(x0, want.x + 2);
+        EXPECT_LE(y0, want.y + 2);
+        EXPECT_GE(x1 + 1, want.right() - 2);
+        EXPECT_GE(y1 + 1, want.bottom() - 2);
+        EXPECT_TRUE(m.laid.x <= m.ink.x && m.laid.right() >= m.ink.right() && m.laid.y <= m.ink.y &&
+                    m.laid.bottom() >= m.ink.bottom());
+    }
+}
+
 // ------------------------------------------------------------------ drawn lines
 
 TEST(Render, DrawnLinesShowWithTheirWidthAndColour) {

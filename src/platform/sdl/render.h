@@ -89,6 +89,36 @@ bool writePng(const Pixels& pixels, const std::string& path, std::string* err);
 // Reads a PNG into 0xRRGGBB pixels (alpha dropped); used for checking what was written.
 bool readPng(const std::string& path, Pixels* out, std::string* err);
 
+// Where the renderer puts a text, measured with its own font and line breaking, for an output of
+// the stage's own size (a stage unit a pixel): what a player sees in an 800x480 window. Needs no
+// display and no SDL video.
+class TextMeasure {
+public:
+    explicit TextMeasure(std::string fontPath = {});
+    ~TextMeasure();
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    // Where a text lies, in the coordinates of its box, before any cropping: `laid` is the text's
+    // picture as the renderer places it (a caption's centred in its box both ways, its lines
+    // broken at the box's width; a field's from the top of its box two units in, aligned within
+    // the box less those two units each side, lines broken there), `ink` the part of it that its
+    // glyphs cover. Both empty when nothing would be drawn (an empty text, a size too small, no
+    // font). `scale` is how much the clip's placement enlarges the text (the renderer picks the
+    // font's pixel size by it).
+    struct Layout {
+        Rect laid, ink;
+    };
+    Layout caption(const std::string& text, const Rect& box, double size, double scale = 1);
+    Layout field(const std::string& text, const Rect& box, double size, const std::string& align, double scale = 1);
+    // Why nothing can be measured (no usable font), or "" when all is well.
+    const std::string& error() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // A software renderer on an in-memory surface: needs no display and no SDL video.
 class SoftwareCanvas {
 public:

@@ -22,7 +22,6 @@ namespace plat::sdl {
 
 namespace {
 constexpr std::int64_t kSweepEveryMs = 1000;  // at most this long between looks for unused text
-constexpr int kMaxTextPx = 400;
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -337,18 +336,11 @@ struct Renderer::Impl {
                   bool field, const Matrix& m, double alpha, const SDL_Rect& c) {
         if (str.empty() || !(size > 0)) return;
         if (field && !showsIn(box, m, c)) return;
-        int px = static_cast<int>(std::lround(size * axisY(m)));
-        if (px < 2) return;
-        px = std::min(px, kMaxTextPx);
-        double k = size / px;  // local units per texture pixel
-        constexpr double kGutter = 2;
-        int wrap = 0;
-        if (field)
-            wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / k));
-        else if (box.w > 0)
-            wrap = static_cast<int>(box.w / k);
-        const TextCache::Entry* e = text.get(str, px, wrap, align, drawIndex, frameMs);
+        TextPlan plan;
+        if (!planText(size, axisY(m), box, field, &plan)) return;
+        const TextCache::Entry* e = text.get(str, plan.px, plan.wrap, align, drawIndex, frameMs);
         if (!e) return;
+        const double k = plan.unit;  // local units per texture pixel
         double tw = e->w * k, th = e->h * k;
         // On the software renderer an upright text shown at another size than its texture's is
         // stretched once into a texture of exactly that size and copied texel for texel. Left to
@@ -361,23 +353,15 @@ struct Renderer::Impl {
             if (std::fabs(sx - 1) > kSame || std::fabs(sy - 1) > kSame) {
                 const int w = std::max(1, static_cast<int>(std::lround(e->w * sx)));
                 const int h = std::max(1, static_cast<int>(std::lround(e->h * sy)));
-                e = text.get(str, px, wrap, align, drawIndex, frameMs, w, h);
+                e = text.get(str, plan.px, plan.wrap, align, drawIndex, frameMs, w, h);
                 if (!e) return;
                 tw = w / m.a;
                 th = h / m.d;
                 stretched = true;
             }
         }
-        double x0, y0;
-        if (field) {
-            y0 = box.y + kGutter;
-            x0 = align == TextAlign::Left     ? box.x + kGutter
-                 : align == TextAlign::Center ? box.cx() - tw / 2
-                                              : box.right() - kGutter - tw;
-        } else {
-            x0 = box.cx() - tw / 2;
-            y0 = box.cy() - th / 2;
-        }
+        const Point at = placeText(box, tw, th, field, align);
+        const double x0 = at.x, y0 = at.y;
         Rect r{x0, y0, tw, th};
         if (field) r = r.intersection(box);
         if (r.empty()) return;

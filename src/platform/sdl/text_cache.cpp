@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <algorithm>
 #include <csignal>
@@ -84,6 +85,45 @@ std::string findFontFile(const std::string& configured, std::string* err) {
 
 // ---------------------------------------------------------------- text
 
+namespace {
+constexpr int kMaxTextPx = 400;  // larger text is drawn from a picture of this size, stretched
+constexpr double kGutter = 2;     // a field's text starts this far inside its box
+}  // namespace
+
+bool planText(double size, double scale, const Rect& box, bool field, TextPlan* plan) {
+    if (!(size > 0) || !(scale > 0)) return false;
+    int px = static_cast<int>(std::lround(size * scale));
+    if (px < 2) return false;
+    px = std::min(px, kMaxTextPx);
+    plan->px = px;
+    plan->unit = size / px;
+    plan->wrap = 0;
+    if (field) plan->wrap = std::max(1, static_cast<int>((box.w - 2 * kGutter) / plan->unit));
+    else if (box.w > 0) plan->wrap = static_cast<int>(box.w / plan->unit);
+    return true;
+}
+
+Point placeText(const Rect& box, double tw, double th, bool field, TextAlign align) {
+    if (!field) return {box.cx() - tw / 2, box.cy() - th / 2};
+    double x = align == TextAlign::Left     ? box.x + kGutter
+               : align == TextAlign::Center ? box.cx() - tw / 2
+                                            : box.right() - kGutter - tw;
+    return {x, box.y + kGutter};
+}
+
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPx, TextAlign align) {
+    if (!font || text.empty()) return nullptr;
+    // Lines break at the wrap width only where there is a space to break at; one long word
+    // stays on its line (the field crops it) rather than being split.
+    bool hasSpace = text.find(' ') != std::string::npos;
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    Uint32 wrap = hasSpace && wrapPx > 0 ? static_cast<Uint32>(wrapPx) : 0;
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap);
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), configured_(std::move(fontPath)) {}
 
@@ -142,19 +182,11 @@ const TextCache::Entry* TextCache::get(std::string_view text, int px, int wrapPx
     TTF_Font* f = font(px, nowMs);
     if (!f) return nullptr;
 
-    // Lines break at the wrap width only where there is a space to break at; one long word
-    // stays on its line (the field crops it) rather than being split.
-    bool hasSpace = text.find(' ') != std::string_view::npos;
     std::string s(text);
     Entry e;
     e.lastDraw = draw;
     e.lastMs = nowMs;
-    TTF_SetFontWrappedAlign(f, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Color white{255, 255, 255, 255};
-    Uint32 wrap = hasSpace && wrapPx > 0 ? static_cast<Uint32>(wrapPx) : 0;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, wrap);
+    SDL_Surface* surf = renderTextSurface(f, s, wrapPx, align);
     ++renders_;
     if (surf && w > 0 && (surf->w != w || surf->h != h)) {
         SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surf->format->format);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/geometry.h"
+
 namespace plat::sdl {
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
@@ -21,6 +23,27 @@ enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 // Where the font comes from: the configured path if it opens, else DejaVu Sans where Debian puts
 // it, else the file fc-match names for "sans-serif". Empty when there is none.
 std::string findFontFile(const std::string& configured, std::string* err);
+
+// How the renderer draws a text of `size` local units under a placement that enlarges it by
+// `scale` (the output's pixels per local unit): the font's pixel size, the local units that a pixel
+// of its picture covers, and the width in pixels at which its lines break (a caption's at its box's
+// width, a field's at its box's width less a gutter each side; 0: only at newlines). False when
+// it is too small to draw.
+struct TextPlan {
+    int px = 0;
+    double unit = 1;
+    int wrap = 0;
+};
+bool planText(double size, double scale, const Rect& box, bool field, TextPlan* plan);
+// Where the picture of a text, tw by th local units, goes in its box: its top left corner. A
+// caption is centred both ways; a field starts at the top of its box, a gutter in, and is aligned
+// within the box less the gutters.
+Point placeText(const Rect& box, double tw, double th, bool field, TextAlign align);
+
+// A text in white, as the renderer draws it: lines broken at wrapPx (0: only at newlines) where
+// there is a space to break at, aligned within the text's width. Null when it cannot be rendered;
+// the caller frees the surface.
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPx, TextAlign align);
 
 class TextCache {
 public:
