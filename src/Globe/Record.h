@@ -4,7 +4,9 @@
 // Each `Globe<n>` keeps its fields as class-level variables under the game's names and describes
 // them once, in a `Record`: per field its store key, kind, bounds and start value, and per hotspot
 // the flags its completion row needs. Saving, loading, resetting, emptying the store and
-// rebuilding completion (`UpdateFun`) all walk that table, so a field is listed once.
+// rebuilding completion (`UpdateFun`) all walk that table, so a field is listed once. The fields
+// every record has (`Fields`) and the counted item's counters (`CountedItem4`) come as bases with
+// their rows of the table, so a record writes only its own.
 //
 // Loading is checked: a stored value of the wrong type or shape, or with an entry out of its
 // bounds, gives that field its start value and the other fields still load; a missing key gives
@@ -95,6 +97,78 @@ private:
     mutable Resolved resolved_;
     const Resolved& resolved() const;
     int need(const Resolved& r, const Need& n) const;
+};
+
+// Two parts of a field table, one after the other.
+inline std::vector<Field> operator+(std::vector<Field> a, const std::vector<Field>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The fields every state record has, under the game's names, for a record `G` of `Hotspots`
+// hotspots, `Steps` steps and `Items` items (ids 1 to Items), which derives from it:
+// `struct Globe4 : rec::Fields<Globe4, 23, 38, 26>, …`. Hotspots locked at start (their entries of
+// CompleteArr start at 1) are the record's `static constexpr int kLocked[]`, when it has any.
+template <class G, int Hotspots, int Steps, int Items>
+struct Fields {
+    static constexpr int kHotspots = Hotspots;
+    static constexpr int kSteps = Steps;
+    static constexpr int kItems = Items;
+
+    // CompleteArr's start: every hotspot open but the locked ones.
+    static tbl::Ints startComplete() {
+        tbl::Ints c = tbl::zeros(kHotspots);
+        if constexpr (requires { G::kLocked; })
+            for (int k : G::kLocked) tbl::set(c, k, 1);
+        return c;
+    }
+
+    inline static tbl::Ints CompleteArr = startComplete();
+    inline static tbl::Ints HitProcessArr = tbl::zeros(kSteps);
+    inline static tbl::Ints ObjectTakeArr = tbl::zeros(kItems);
+    inline static tbl::Ints array;  // the inventory, newest first (plain list)
+    inline static int total = kItems;
+    inline static tbl::IntRows ZoomCheckArray;
+
+    // The field table: these fields, with the record's own (`own`) beside them. CompleteArr's
+    // entries are 0 or 1 unless the record says otherwise (`completeHi`).
+    static std::vector<Field> table(std::vector<Field> own, int completeHi = 1) {
+        std::vector<Field> t{
+            oneBased("CompleteArr", CompleteArr, kHotspots, 0, completeHi, startComplete()),
+            oneBased("HitProcessArr", HitProcessArr, kSteps),
+            oneBased("ObjectTakeArr", ObjectTakeArr, kItems),
+            list("array", array, kItems, 1, kItems),
+            number("total", total, kItems, 1, kItems),
+            rows("ZoomCheckArray", ZoomCheckArray, kHotspots),
+        };
+        t.insert(t.end(), own.begin(), own.end());
+        return t;
+    }
+};
+
+// The counters of the counted item 4 (levels 1, 3, 4 and 5), under the game's names: the copies
+// held (OBJECT4COUNT), placed (OBJECT4HITCOUNT), and copy k picked up (OBJECT4COUNT_<k>, for the
+// item's `Copies` copies). The shell finds them by these names, built from the item id.
+template <class G, int Copies>
+struct CountedItem4 {
+    static constexpr int kCopies = Copies;
+    static_assert(Copies >= 1 && Copies <= 4, "a counted item of one to four copies");
+
+    inline static int OBJECT4COUNT = 0;
+    inline static int OBJECT4HITCOUNT = 0;
+    inline static int OBJECT4COUNT_1 = 0;
+    inline static int OBJECT4COUNT_2 = 0;
+    inline static int OBJECT4COUNT_3 = 0;
+    inline static int OBJECT4COUNT_4 = 0;
+
+    static std::vector<Field> counters() {
+        std::vector<Field> t{number("OBJECT4COUNT", OBJECT4COUNT, 0, 0, kCopies),
+                             number("OBJECT4HITCOUNT", OBJECT4HITCOUNT, 0, 0, kCopies)};
+        int* flags[] = {&OBJECT4COUNT_1, &OBJECT4COUNT_2, &OBJECT4COUNT_3, &OBJECT4COUNT_4};
+        const char* keys[] = {"OBJECT4COUNT_1", "OBJECT4COUNT_2", "OBJECT4COUNT_3", "OBJECT4COUNT_4"};
+        for (int k = 0; k < kCopies; ++k) t.push_back(number(keys[k], *flags[k], 0));
+        return t;
+    }
 };
 
 // The operations every state record has, under the game's names, from the record's table: a record

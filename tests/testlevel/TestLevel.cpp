@@ -186,24 +186,12 @@ const rec::Record& TestGlobe::record() {
     using namespace rec;
     static const Record r{
         kStateStore,
-        {
-            oneBased("CompleteArr", CompleteArr, kHotspots, 0, 1),
-            oneBased("HitProcessArr", HitProcessArr, kSteps, 0, 1),
-            oneBased("ObjectTakeArr", ObjectTakeArr, kTotal, 0, 1),
+        table({
             oneBased("MHitArr", MHitArr, 4, 0, 1),
             oneBased("MPHitArr", MPHitArr, 4, 0, 1),
             oneBased("MHitObjArr", MHitObjArr, 4, 1, kTotal, tbl::one({8, 3, 7, 19})),
             oneBased("MHitValArr", MHitValArr, 4, 1, kSteps, tbl::one({40, 41, 42, 43})),
-            list("array", array, kTotal, 1, kTotal),
-            number("total", total, kTotal, kTotal, kTotal),
-            number("OBJECT4COUNT", OBJECT4COUNT, 0, 0, 4),
-            number("OBJECT4HITCOUNT", OBJECT4HITCOUNT, 0, 0, 4),
-            number("OBJECT4COUNT_1", OBJECT4COUNT_1, 0, 0, 1),
-            number("OBJECT4COUNT_2", OBJECT4COUNT_2, 0, 0, 1),
-            number("OBJECT4COUNT_3", OBJECT4COUNT_3, 0, 0, 1),
-            number("OBJECT4COUNT_4", OBJECT4COUNT_4, 0, 0, 1),
-            rows("ZoomCheckArray", ZoomCheckArray, kHotspots),
-        },
+        }) + counters(),
         {
             {},
             {item(2), item(5), item(12), copy(1), copy(2)},

@@ -34,27 +34,14 @@
 #include "platform/tables.h"
 #include "com/level/LevelDef.h"
 
-struct TestGlobe : rec::Ops<TestGlobe> {
-    static constexpr int kHotspots = 11;
-    static constexpr int kSteps = 53;
-    static constexpr int kTotal = 32;
+struct TestGlobe : rec::Fields<TestGlobe, 11, 53, 32>, rec::CountedItem4<TestGlobe, 4>, rec::Ops<TestGlobe> {
+    static constexpr int kTotal = kItems;
 
-    inline static std::vector<int> CompleteArr = tbl::zeros(kHotspots);
-    inline static std::vector<int> HitProcessArr = tbl::zeros(kSteps);
-    inline static std::vector<int> ObjectTakeArr = tbl::zeros(kTotal);
+    // ---- its own fields: the four-slot target m10_1 and the clue viewer m7_1
     inline static std::vector<int> MHitArr = tbl::zeros(4);
     inline static std::vector<int> MPHitArr = tbl::zeros(4);
     inline static std::vector<int> MHitObjArr = tbl::one({8, 3, 7, 19});
     inline static std::vector<int> MHitValArr = tbl::one({40, 41, 42, 43});
-    inline static std::vector<int> array;
-    inline static int total = kTotal;
-    inline static int OBJECT4COUNT = 0;
-    inline static int OBJECT4HITCOUNT = 0;
-    inline static int OBJECT4COUNT_1 = 0;
-    inline static int OBJECT4COUNT_2 = 0;
-    inline static int OBJECT4COUNT_3 = 0;
-    inline static int OBJECT4COUNT_4 = 0;
-    inline static std::vector<std::vector<int>> ZoomCheckArray = tbl::IntRows(kHotspots + 1);
 
     static const rec::Record& record();
 };

@@ -135,7 +135,7 @@ TEST_F(Globe2Test, IllFormedStoredValuesGiveStartValues) {
         bool (*atStart)();
     };
     const Bad cases[] = {
-        {"CompleteArr", R"(["",1,1])", [] { return Globe2::CompleteArr == Globe2::startCompleteArr(); }},
+        {"CompleteArr", R"(["",1,1])", [] { return Globe2::CompleteArr == Globe2::startComplete(); }},
         {"MHitObjArr", R"(["",12,13,49])", [] { return Globe2::MHitObjArr == tbl::one({12, 13, 37}); }},
         {"MHitObjArr1", R"(["",14])", [] { return Globe2::MHitObjArr1 == tbl::one({14, 28}); }},
         {"MHitArr1", "true", [] { return Globe2::MHitArr1 == tbl::zeros(2); }},

@@ -8,34 +8,21 @@
 #include "com/level1/Level1Facts.h"
 #include "platform/tables.h"
 
-struct Globe1 : rec::Ops<Globe1> {
-    static constexpr int kHotspots = level1::kHotspots;
-    static constexpr int kSteps = 53;
-    static constexpr int kItems = level1::kItems;
+struct Globe1 : rec::Fields<Globe1, level1::kHotspots, 53, level1::kItems>,
+                rec::CountedItem4<Globe1, level1::kCountedCopies>,
+                rec::Ops<Globe1> {
     static constexpr int kSlots = 4;
-    static constexpr int kCopies = level1::kCountedCopies;  // copies of the counted item
     static constexpr const char* kStoreName = "level1shared";
 
-    // ---- fields, in the order the store holds them
-    inline static tbl::Ints CompleteArr = tbl::zeros(kHotspots);
-    inline static tbl::Ints HitProcessArr = tbl::zeros(kSteps);
-    inline static tbl::Ints ObjectTakeArr = tbl::zeros(kItems);
+    // ---- level 1's own fields: the four-slot target m10_1 and the clue viewer m7_1 (the common
+    // fields and the counted item's counters come with the bases)
     inline static tbl::Ints MHitArr = tbl::zeros(kSlots);
     inline static tbl::Ints MPHitArr = tbl::zeros(kSlots);
     inline static tbl::Ints MHitObjArr = tbl::one({8, 3, 7, 19});
     inline static tbl::Ints MHitValArr = tbl::one({40, 41, 42, 43});
-    inline static tbl::Ints array;  // the inventory, newest first (plain list)
-    inline static int total = kItems;
-    inline static int OBJECT4COUNT = 0;
-    inline static int OBJECT4HITCOUNT = 0;
-    inline static int OBJECT4COUNT_1 = 0;
-    inline static int OBJECT4COUNT_2 = 0;
-    inline static int OBJECT4COUNT_3 = 0;
-    inline static int OBJECT4COUNT_4 = 0;
-    inline static tbl::IntRows ZoomCheckArray;
 
-    // The table of the fields above and of the completion rows; its store "level1shared"
-    // (LEVELS1_SO) is taken from the platform's stores at each use.
+    // The table of the fields and of the completion rows; its store "level1shared" (LEVELS1_SO) is
+    // taken from the platform's stores at each use.
     static const rec::Record& record();
     // Its operations (UpdateFun, SAVEFUN, LOADFUN, CLEARFUN, reset_fun) come from rec::Ops.
 };

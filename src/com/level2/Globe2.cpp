@@ -6,18 +6,12 @@ const rec::Record& Globe2::record() {
     using namespace rec;
     static const Record r{
         kStoreName,
-        {
-            oneBased("CompleteArr", CompleteArr, kHotspots, 0, 1, startCompleteArr()),
-            oneBased("HitProcessArr", HitProcessArr, kSteps),
-            oneBased("ObjectTakeArr", ObjectTakeArr, kItems),
+        table({
             oneBased("MHitArr", MHitArr, 3),
             oneBased("MHitArr1", MHitArr1, 2),
             oneBased("MHitObjArr", MHitObjArr, 3, 1, kItems, tbl::one({12, 13, 37})),
             oneBased("MHitObjArr1", MHitObjArr1, 2, 1, kItems, tbl::one({14, 28})),
-            list("array", array, kItems, 1, kItems),
-            number("total", total, kItems, 1, kItems),
-            rows("ZoomCheckArray", ZoomCheckArray, kHotspots),
-        },
+        }),
         // Completion rows: a hotspot is complete once every pickup of its close-up is taken (the
         // level's facts); these hotspots need what their row says instead.
         lvl::completionRows(level2::facts(),

@@ -9,39 +9,18 @@
 #include "com/level2/Level2Facts.h"
 #include "platform/tables.h"
 
-struct Globe2 {
-    static constexpr int kHotspots = level2::kHotspots;
-    static constexpr int kSteps = 74;
-    static constexpr int kItems = level2::kItems;
-    static constexpr int kLocked = 9;  // the locked hotspot: its entry starts at 1, the rope opens it
+struct Globe2 : rec::Fields<Globe2, level2::kHotspots, 74, level2::kItems>, rec::Ops<Globe2> {
+    static constexpr int kLocked[] = {9};  // the locked hotspot: its entry starts at 1, the rope opens it
     static constexpr const char* kStoreName = "level2shared";  // LEVELS2_SO
 
-    static tbl::Ints startCompleteArr() {
-        tbl::Ints c = tbl::zeros(kHotspots);
-        c[kLocked] = 1;
-        return c;
-    }
-
-    // ---- fields, in the order the store holds them
-    inline static tbl::Ints CompleteArr = startCompleteArr();
-    inline static tbl::Ints HitProcessArr = tbl::zeros(kSteps);
-    inline static tbl::Ints ObjectTakeArr = tbl::zeros(kItems);
+    // ---- level 2's own fields: the slot tables of m28_1 (MHitArr, MHitObjArr) and m20_1 (MHitArr1,
+    // MHitObjArr1); the common fields come with the base
     inline static tbl::Ints MHitArr = tbl::zeros(3);
     inline static tbl::Ints MHitArr1 = tbl::zeros(2);
     inline static tbl::Ints MHitObjArr = tbl::one({12, 13, 37});
     inline static tbl::Ints MHitObjArr1 = tbl::one({14, 28});
-    inline static tbl::Ints array;  // the inventory, newest first (plain list)
-    inline static int total = kItems;
-    inline static tbl::IntRows ZoomCheckArray;
 
-    // The table of the fields above and of the completion rows.
+    // The table of the fields and of the completion rows.
     static const rec::Record& record();
-
-    // ---- operations, all from the table
-    static void UpdateFun() { record().update(); }  // ZoomCheckArray rebuilt; complete rows marked
-    static void SAVEFUN() { record().save(); }      // every field into "level2shared", written out
-    static void LOADFUN() { record().load(); }      // every field back (missing or ill-formed: start value)
-    static void CLEARFUN() { record().clear(); }    // "level2shared" emptied
-    static void reset_fun() { record().reset(); }   // every field back to its start value
-    static tbl::Ints completionValues(int k) { return record().completionValues(k); }
+    // Its operations (UpdateFun, SAVEFUN, LOADFUN, CLEARFUN, reset_fun) come from rec::Ops.
 };

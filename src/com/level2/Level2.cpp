@@ -331,7 +331,7 @@ std::vector<Page> pages() {
 const std::vector<State>& ropeStates() {
     static const std::vector<State> s{
         S("LEVEL2_FRAMEMC1_ropemc_1").jump(61, "a2").then({drop(47).inRoom()}),
-        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({unlocks({Globe2::kLocked})}),
+        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({unlocks({Globe2::kLocked[0]})}),
     };
     return s;
 }

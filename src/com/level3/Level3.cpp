@@ -259,7 +259,7 @@ const std::vector<State>& Level3::ropeStates() {
 const std::vector<State>& Level3::ladderStates() {
     static const std::vector<State> s{
         S("LEVEL3_FRAMEMC5_LADDER_1").jump(46, "a2").then({drop(27).inRoom()}),
-        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({unlocks({Globe3::kLocked})}),
+        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({unlocks({Globe3::kLocked[0]})}),
     };
     return s;
 }

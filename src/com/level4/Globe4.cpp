@@ -6,19 +6,7 @@ const rec::Record& Globe4::record() {
     using namespace rec;
     static const Record r{
         kStoreName,
-        {
-            oneBased("CompleteArr", CompleteArr, kHotspots, -kAny, kAny, startComplete()),
-            oneBased("HitProcessArr", HitProcessArr, kSteps),
-            oneBased("ObjectTakeArr", ObjectTakeArr, kItems),
-            list("array", array, kItems, 1, kItems),
-            number("total", total, kItems, 1, kItems),
-            number("OBJECT4COUNT", OBJECT4COUNT, 0, 0, kCopies),
-            number("OBJECT4HITCOUNT", OBJECT4HITCOUNT, 0, 0, kCopies),
-            number("OBJECT4COUNT_1", OBJECT4COUNT_1, 0),
-            number("OBJECT4COUNT_2", OBJECT4COUNT_2, 0),
-            number("OBJECT4COUNT_3", OBJECT4COUNT_3, 0),
-            rows("ZoomCheckArray", ZoomCheckArray, kHotspots),
-        },
+        table({}) + counters(),
         // Completion rows: a hotspot is complete once every pickup of its close-up is taken (the
         // level's facts); these hotspots need what their row says instead.
         lvl::completionRows(level4::facts(),

@@ -8,40 +8,21 @@
 #include "com/level5/Level5Facts.h"
 #include "platform/tables.h"
 
-struct Globe5 : rec::Ops<Globe5> {
-    static constexpr int kHotspots = level5::kHotspots;
-    static constexpr int kSteps = 66;
-    static constexpr int kItems = level5::kItems;
-    static constexpr int kCopies = level5::kCountedCopies;  // copies of the counted item
+struct Globe5 : rec::Fields<Globe5, level5::kHotspots, 66, level5::kItems>,
+                rec::CountedItem4<Globe5, level5::kCountedCopies>,
+                rec::Ops<Globe5> {
     static constexpr int kLocked[3] = {12, 18, 35};  // opened by the bomb machine, the chain, the chair
     static constexpr const char* kStoreName = "level5shared";
 
-    // CompleteArr's start: every hotspot open but the locked ones.
-    static tbl::Ints startComplete() {
-        tbl::Ints c = tbl::zeros(kHotspots);
-        for (int k : kLocked) tbl::set(c, k, 1);
-        return c;
-    }
     // The items m3's slots take, in slot order.
     static tbl::Ints startMHitObj() { return tbl::one({18, 9, 28}); }
 
-    // ---- fields, in the order the store holds them
-    inline static tbl::Ints CompleteArr = startComplete();
-    inline static tbl::Ints HitProcessArr = tbl::zeros(kSteps);
-    inline static tbl::Ints ObjectTakeArr = tbl::zeros(kItems);
+    // ---- level 5's own fields: the slot tables of m3_1 (the common fields and the counted item's
+    // counters come with the bases)
     inline static tbl::Ints MHitArr = tbl::zeros(3);
     inline static tbl::Ints MHitObjArr = startMHitObj();
-    inline static tbl::Ints array;  // the inventory, newest first (plain list)
-    inline static int total = kItems;
-    inline static int OBJECT4COUNT = 0;
-    inline static int OBJECT4HITCOUNT = 0;
-    inline static int OBJECT4COUNT_1 = 0;
-    inline static int OBJECT4COUNT_2 = 0;
-    inline static int OBJECT4COUNT_3 = 0;
-    inline static int OBJECT4COUNT_4 = 0;
-    inline static tbl::IntRows ZoomCheckArray;
 
-    // The table of the fields above and of the completion rows.
+    // The table of the fields and of the completion rows.
     static const rec::Record& record();
     // Its operations (UpdateFun, SAVEFUN, LOADFUN, CLEARFUN, reset_fun) come from rec::Ops.
 };
