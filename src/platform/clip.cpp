@@ -204,34 +204,35 @@ Rect Clip::areaIn(const Surroundings& s) const {
     return s.apply(extentIn(s.parent * localMatrix(), true));
 }
 
-void Clip::bumpPictures() {
+// A change of the picture costs a walk up to the stage; the clip's area is worked out only when
+// the stage is asked where its picture changed (a frame that draws), once however often the
+// clip changed meanwhile. The stage keeps, for each clip changed since it was last asked, the
+// area the clip painted before its first change; asked, it marks that and the area the clip
+// paints now. A clip whose ancestor is kept already needs nothing of its own: the ancestor's
+// area held it before, and holds it now.
+bool Clip::notePictureWalk() {
     // Every picture that holds this clip changes, shown or not: a glow kept from before has to be
     // made again.
-    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
+    bool kept = false;
+    for (Clip* p = this; p; p = p->parent_) {
+        ++p->pictureRev_;
+        kept = kept || p->changeSlot_ >= 0;
+    }
+    return stage_ && !kept;
 }
 
-void Clip::markPicture() {
-    bumpPictures();
-    if (!stage_) return;
-    Surroundings s;
-    surroundings(&s);
-    stage_->markChanged(areaIn(s));
+void Clip::willChange() {
+    if (notePictureWalk()) stage_->noteChange(this, paintArea());
 }
 
-// For changes that run no code: the surroundings stay as they are meanwhile.
+void Clip::arrived() {
+    if (notePictureWalk()) stage_->noteChange(this, Rect{});
+}
+
 template <class F>
 void Clip::change(F&& f) {
-    if (!stage_) {
-        f();
-        bumpPictures();
-        return;
-    }
-    Surroundings s;
-    surroundings(&s);
-    stage_->markChanged(areaIn(s));
+    willChange();
     f();
-    bumpPictures();
-    stage_->markChanged(areaIn(s));
 }
 
 // ---------------------------------------------------------------- creation
@@ -339,7 +340,7 @@ void Clip::addChildAt(const ClipRef& c, int index) {
             // Moved within the stage: it never leaves it, so its pending script, a drag or a
             // press on it carry on.
             int i = from->childIndex(*c);
-            c->markPicture();
+            c->willChange();
             from->children_.erase(from->children_.begin() + i);
             c->parent_ = nullptr;
             stage_->noteMoved();
@@ -355,7 +356,7 @@ void Clip::insertChild(const ClipRef& c, int index) {
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
     if (stage_) c->attachStage(stage_);
-    if (!quiet_) c->markPicture();
+    c->arrived();
     if (stage_) {
         // Added-to-stage goes to the added clip (the main clip waits for it).
         if (c->hasListener(EventType::AddedToStage)) {
@@ -369,7 +370,7 @@ void Clip::insertChild(const ClipRef& c, int index) {
 
 void Clip::detachChild(std::size_t index) {
     ClipRef c = children_[index];
-    if (!quiet_) c->markPicture();
+    c->willChange();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     c->parent_ = nullptr;
     if (c->stage_) {
@@ -394,13 +395,15 @@ void Clip::setChildIndex(const Clip& c, int index) {
     index = std::clamp(index, 0, numChildren() - 1);
     if (index == i) return;
     ClipRef keep = children_[static_cast<std::size_t>(i)];
+    keep->willChange();
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, keep);
-    keep->markPicture();
 }
 
 void Clip::attachStage(Stage* s) {
     if (stage_ == s) return;
+    // What it changed meanwhile is told before it goes: its new place is nowhere.
+    if (stage_ && changeSlot_ >= 0) stage_->noteLeaving(this);
     if (stage_ && !s) {
         wasRemoved_ = true;
         pendingScript_ = false;
@@ -490,29 +493,11 @@ void Clip::showFrame(int frame, int old) {
         ++epoch_;
         return;
     }
-    // The whole clip is marked before and after: the children that come and go with the frame
-    // lie inside it.
-    Surroundings s;
-    surroundings(&s);
-    Stage* stage = stage_;
-    const Clip* parent = parent_;
-    std::uint64_t rev = 0;
-    if (stage) {
-        stage->markChanged(areaIn(s));
-        rev = stage->revision();
-    }
+    // The whole clip changes: the children that come and go with the frame lie inside it.
+    willChange();
     frame_ = frame;
     ++epoch_;
-    bool wasQuiet = quiet_;
-    quiet_ = true;
     syncChildren(old);
-    quiet_ = wasQuiet;
-    bumpPictures();
-    if (!stage_) return;
-    // A child's added-to-stage handler may have changed the picture elsewhere meanwhile, even
-    // moved this clip: then the surroundings are looked at again.
-    if (stage_ != stage || parent_ != parent || stage_->revision() != rev) surroundings(&s);
-    stage_->markChanged(areaIn(s));
 }
 
 void Clip::advance() {
@@ -674,9 +659,8 @@ void Clip::clearLines() {
     change([&] { lines_.clear(); });
 }
 void Clip::addLine(const LineSeg& seg) {
-    // Lines only add to the picture.
+    willChange();
     lines_.push_back(seg);
-    markPicture();
 }
 
 void Clip::setFilters(std::vector<Glow> f) {

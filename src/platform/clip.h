@@ -309,13 +309,15 @@ private:
     void syncChildren(int oldFrame);
     ClipRef instantiate(int placementIndex);
     void runScript(int frame);
-    // Tells the stage that the clip's area changes its picture; change(f) marks it before and
-    // after f. Surroundings: what lies between the clip and the stage, worked out once for both.
+    // Tells the stage that the clip's picture is about to change (willChange; change(f) does so
+    // and then f), or that the clip has just come onto the stage (arrived). Surroundings: what
+    // lies between the clip and the stage.
     struct Surroundings;
     void surroundings(Surroundings* s) const;
     Rect areaIn(const Surroundings& s) const;
-    void bumpPictures();
-    void markPicture();
+    bool notePictureWalk();
+    void willChange();
+    void arrived();
     template <class F>
     void change(F&& f);
     void insertChild(const ClipRef& c, int index);
@@ -343,7 +345,7 @@ private:
     bool pendingScript_ = false;        // attached to the shown frame: runs on the next tick
     std::uint64_t pendingEpoch_ = 0;
     bool wasRemoved_ = false;           // taken off the stage: its frame scripts no longer run
-    bool quiet_ = false;                // following the timeline: the frame change marks the children
+    int changeSlot_ = -1;               // where the stage keeps its change since it was last asked
     std::uint64_t pictureRev_ = 0;
 
     bool visible_ = true;
