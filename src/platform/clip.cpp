@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/stage.h"
 
@@ -11,6 +12,12 @@ namespace {
 const std::string kEmpty;
 const std::vector<Label> kNoLabels;
 const ClipRef kNullClip;
+
+const ClipRef* childNamed(const std::vector<ClipRef>& children, std::string_view name) {
+    for (const auto& c : children)
+        if (sameName(c->name(), name)) return &c;
+    return nullptr;
+}
 
 double normaliseDegrees(double d) {
     if (!std::isfinite(d)) return 0;
@@ -295,30 +302,30 @@ const ClipRef& Clip::childAt(int i) const {
     return children_[static_cast<std::size_t>(i)];
 }
 
-ClipRef Clip::child(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c;
-    return nullptr;
+ClipRef Clip::child(std::string_view name) const {
+    const ClipRef* c = childNamed(children_, name);
+    return c ? *c : nullptr;
 }
 
-Clip* Clip::childPtr(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
-    return nullptr;
+Clip* Clip::childPtr(std::string_view name) const {
+    const ClipRef* c = childNamed(children_, name);
+    return c ? c->get() : nullptr;
 }
 
-ClipRef Clip::find(const std::string& path) {
-    ClipRef cur = shared_from_this();
-    if (path.empty() || path == ".") return cur;
+ClipRef Clip::find(std::string_view p) {
+    if (p.empty() || p == ".") return shared_from_this();
+    // Walked by plain pointer: every clip on the way is held by its parent meanwhile.
+    const ClipRef* cur = nullptr;
+    const Clip* in = this;
     std::size_t pos = 0;
-    while (pos <= path.size() && cur) {
-        std::size_t dot = path.find('.', pos);
-        std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
-        cur = cur->child(part);
-        if (dot == std::string::npos) break;
+    while (pos <= p.size() && in) {
+        std::size_t dot = p.find('.', pos);
+        cur = childNamed(in->children_, p.substr(pos, dot == std::string_view::npos ? std::string_view::npos : dot - pos));
+        in = cur ? cur->get() : nullptr;
+        if (dot == std::string_view::npos) break;
         pos = dot + 1;
     }
-    return cur;
+    return cur ? *cur : nullptr;
 }
 
 int Clip::childIndex(const Clip& c) const {
@@ -431,15 +438,15 @@ const std::string& Clip::currentLabel() const {
     return *best;
 }
 
-int Clip::frameOf(const std::string& label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
+int Clip::frameOf(std::string_view label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
 
 void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
-void Clip::gotoAndStop(const std::string& label) {
+void Clip::gotoAndStop(std::string_view label) {
     int f = frameOf(label);
     if (f > 0) goTo(f, false);
 }
-void Clip::gotoAndPlay(const std::string& label) {
+void Clip::gotoAndPlay(std::string_view label) {
     int f = frameOf(label);
     if (f > 0) goTo(f, true);
 }
@@ -522,11 +529,17 @@ void Clip::syncChildren(int oldFrame) {
         ClipRef c = instantiate(static_cast<int>(i));
         // Keep the authored depth order among the timeline's own children. A child moved here
         // from another clip keeps the placement number it had there, which may lie past ours.
+        // Whether a child is the one this clip's timeline made for its placement (compared by
+        // what owns it, which needs no lock).
+        auto madeHere = [this](const ClipRef& ch) {
+            const auto& made = timelineKids_[static_cast<std::size_t>(ch->placement_)];
+            return !made.owner_before(ch) && !ch.owner_before(made);
+        };
         int at = -1;
         for (std::size_t k = 0; k < children_.size(); ++k) {
-            const Clip& ch = *children_[k];
-            if (ch.placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch.placement_) < timelineKids_.size() &&
-                timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
+            const ClipRef& ch = children_[k];
+            if (ch->placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch->placement_) < timelineKids_.size() &&
+                madeHere(ch)) {
                 at = static_cast<int>(k);
                 break;
             }
@@ -534,10 +547,8 @@ void Clip::syncChildren(int oldFrame) {
         if (at < 0) {
             at = 0;
             for (std::size_t k = 0; k < children_.size(); ++k) {
-                const Clip& ch = *children_[k];
-                if (ch.placement_ >= 0 && ch.placement_ < static_cast<int>(i) &&
-                    timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch)
-                    at = static_cast<int>(k) + 1;
+                const ClipRef& ch = children_[k];
+                if (ch->placement_ >= 0 && ch->placement_ < static_cast<int>(i) && madeHere(ch)) at = static_cast<int>(k) + 1;
             }
         }
         timelineKids_[i] = c;
@@ -548,7 +559,7 @@ void Clip::syncChildren(int oldFrame) {
 void Clip::runScript(int frame) {
     if (wasRemoved_) return;
     if (frame < 1 || frame > static_cast<int>(scripts_.size())) return;
-    std::shared_ptr<const FrameScript> s = scripts_[static_cast<std::size_t>(frame - 1)];
+    std::shared_ptr<FrameScript> s = scripts_[static_cast<std::size_t>(frame - 1)];
     if (!s || !*s) return;
     ClipRef self = shared_from_this();  // the script may remove this clip
     (*s)();
@@ -561,7 +572,9 @@ void Clip::addFrameScript(int frame, FrameScript script) {
         slot.reset();
         return;
     }
-    slot = std::make_shared<const FrameScript>(std::move(script));
+    // A script that is not running right now is replaced in place.
+    if (slot && slot.use_count() == 1) *slot = std::move(script);
+    else slot = std::make_shared<FrameScript>(std::move(script));
     if (frame == frame_) {
         pendingScript_ = true;
         pendingEpoch_ = epoch_;
@@ -630,20 +643,20 @@ void Clip::clearClipRect() {
     if (hasClipRect_) change([&] { hasClipRect_ = false; });
 }
 
-double Clip::field(const std::string& key, double fallback) const {
+double Clip::field(std::string_view key, double fallback) const {
     for (const auto& f : fields_)
-        if (f.first == key) return f.second;
+        if (sameName(f.first, key)) return f.second;
     return fallback;
 }
-bool Clip::hasField(const std::string& key) const {
+bool Clip::hasField(std::string_view key) const {
     for (const auto& f : fields_)
-        if (f.first == key) return true;
+        if (sameName(f.first, key)) return true;
     return false;
 }
-void Clip::setField(const std::string& key, double v) {
+void Clip::setField(std::string_view key, double v) {
     for (auto& f : fields_)
-        if (f.first == key) { f.second = v; return; }
-    fields_.emplace_back(key, v);
+        if (sameName(f.first, key)) { f.second = v; return; }
+    fields_.emplace_back(std::string(key), v);
 }
 
 void Clip::setText(const std::string& t) {
