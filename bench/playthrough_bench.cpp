@@ -238,7 +238,8 @@ struct Figures {
     Spread ticks, frames, inputs, apps;  // of the first pass
     Spread leastTicks, leastInputs;      // of each one's least time over the passes
     std::vector<std::string> slow;  // one line each
-    double headlessUs = 0, headlessFirstUs = 0, processUs = 0, windowUs = 0, windowFirstUs = 0, emptyWindowUs = 0;
+    double headlessUs = 0, headlessFirstUs = 0, processUs = 0, windowUs = 0, windowLeastUs = 0, emptyWindowUs = 0;
+    double softwareWindowUs = 0, softwareEmptyWindowUs = 0;
     bool headless = false, process = false, window = false;
     std::string windowNote;
     std::uintmax_t binaryBytes = 0;
@@ -487,7 +488,7 @@ private:
 };
 
 // The steps the windowed game takes, from its start to its first frame on the screen.
-bool windowStart(const std::string& saveDir, double& us, std::string& err) {
+bool windowStart(const std::string& saveDir, bool accelerated, double& us, std::string& err) {
     const Time t0 = now();
     plat::Platform::Options po;
     po.headless = false;
@@ -505,6 +506,7 @@ bool windowStart(const std::string& saveDir, double& us, std::string& err) {
     wo.render.fontPath = p->settings.fontFile;
     wo.render.assetDir = ESCAPE_ASSET_DIR;
     wo.handleSignals = false;
+    wo.accelerated = accelerated;
     plat::sdl::Window window(p->stage, host, wo);
     if (!window.open(&err)) return false;
     game->start(*p);
@@ -517,7 +519,7 @@ bool windowStart(const std::string& saveDir, double& us, std::string& err) {
 }
 
 // The same window on an empty stage, from opening it to its first frame on the screen.
-bool emptyWindow(double& us, std::string& err) {
+bool emptyWindow(bool accelerated, double& us, std::string& err) {
     struct Quiet : plat::sdl::WindowHost {
         void appActivated() override {}
         void appDeactivated() override {}
@@ -532,6 +534,7 @@ bool emptyWindow(double& us, std::string& err) {
     plat::Stage stage(clock);
     plat::sdl::WindowOptions wo;
     wo.handleSignals = false;
+    wo.accelerated = accelerated;
     plat::sdl::Window window(stage, host, wo);
     if (!window.open(&err)) return false;
     for (int i = 0; i < 1000 && (!window.renderer() || window.renderer()->stats().framesDrawn == 0); ++i) window.turn();
@@ -539,8 +542,57 @@ bool emptyWindow(double& us, std::string& err) {
     return true;
 }
 
+constexpr const char* kWindowChild = "--window-start-child";
+
+// One window start in a process of its own, as a player's start is (a second start in one process
+// would find SDL and the graphics driver loaded already): what is "game" or "empty", on the
+// accelerated renderer the game asks for, or with "-software" on SDL's software renderer.
+bool windowInChild(const char* what, double& us, std::string& err) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        err = "no pipe";
+        return false;
+    }
+    std::vector<std::string> args = {"/proc/self/exe", kWindowChild, what};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; rc == 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int st = 0;
+    if (rc != 0 || waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+        err = out.empty() ? "the window did not start" : out;
+        return false;
+    }
+    us = std::atof(out.c_str());
+    return true;
+}
+
+// In the child: one start, its time on standard output (or why it failed).
+int windowChild(const std::string& what) {
+    Folder tmp;
+    double us = 0;
+    std::string err;
+    const bool accelerated = what.find("-software") == std::string::npos;
+    const bool ok = what.rfind("game", 0) == 0 ? windowStart(tmp.sub("save").string(), accelerated, us, err)
+                                                : emptyWindow(accelerated, us, err);
+    if (ok) std::printf("%.3f\n", us);
+    else std::printf("%s\n", err.c_str());
+    return ok ? 0 : 1;
+}
+
 void BM_StartWindow(benchmark::State& state) {
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 5;
     PrivateDisplay display;
     const std::string none = display.ensure();
     for (auto _ : state) {
@@ -549,29 +601,32 @@ void BM_StartWindow(benchmark::State& state) {
             state.SkipWithError(("skipped: " + none).c_str());
             return;
         }
-        std::vector<double> runs, empty;
+        std::vector<double> runs, empty, soft, softEmpty;
         for (int i = 0; i < kRuns; ++i) {
-            Folder tmp;
-            double us = 0, bare = 0;
+            double us = 0, bare = 0, s = 0, se = 0;
             std::string err;
-            if (!windowStart(tmp.sub("save").string(), us, err) || !emptyWindow(bare, err)) {
+            if (!windowInChild("game", us, err) || !windowInChild("empty", bare, err) ||
+                !windowInChild("game-software", s, err) || !windowInChild("empty-software", se, err)) {
                 g_fig.windowNote = "skipped: " + err;
                 state.SkipWithError(g_fig.windowNote.c_str());
                 return;
             }
             runs.push_back(us);
             empty.push_back(bare);
+            soft.push_back(s);
+            softEmpty.push_back(se);
         }
-        g_fig.emptyWindowUs = median(empty);
-        state.counters["empty_window_us"] = g_fig.emptyWindowUs;
+        g_fig.softwareWindowUs = median(soft);
+        g_fig.softwareEmptyWindowUs = median(softEmpty);
         g_fig.window = true;
-        g_fig.windowFirstUs = runs.front();
-        // The first start also connects to the display and loads the font for the first time.
         g_fig.windowUs = median(runs);
+        g_fig.windowLeastUs = *std::min_element(runs.begin(), runs.end());
+        g_fig.emptyWindowUs = median(empty);
         g_fig.windowNote = display.display().empty() ? "on this display" : "under a private Xvfb " + display.display();
         state.SetIterationTime(g_fig.windowUs / 1e6);
-        state.counters["first_us"] = runs.front();
         state.counters["median_us"] = g_fig.windowUs;
+        state.counters["least_us"] = g_fig.windowLeastUs;
+        state.counters["empty_window_us"] = g_fig.emptyWindowUs;
     }
 }
 BENCHMARK(BM_StartWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -621,11 +676,15 @@ void summary() {
                     fmtUs(f.headlessFirstUs).c_str(), verdict(f.headlessUs <= 15000));
     if (f.process) std::printf("  the program started, run one frame and ended: %s\n", fmtUs(f.processUs).c_str());
     if (f.window)
-        std::printf("  start to first frame, window (%s): %s (first of the runs %s)%s\n", f.windowNote.c_str(),
-                    fmtUs(f.windowUs).c_str(), fmtUs(f.windowFirstUs).c_str(), verdict(f.windowUs <= 40000));
+        std::printf("  start to first frame, window (%s, each start a process of its own): %s (least %s)%s\n",
+                    f.windowNote.c_str(), fmtUs(f.windowUs).c_str(), fmtUs(f.windowLeastUs).c_str(),
+                    verdict(f.windowUs <= 40000));
     if (f.window)
         std::printf("    of which the display, SDL and the graphics driver alone (an empty stage): %s\n",
                     fmtUs(f.emptyWindowUs).c_str());
+    if (f.window)
+        std::printf("    on SDL's software renderer instead: %s (an empty stage %s)\n", fmtUs(f.softwareWindowUs).c_str(),
+                    fmtUs(f.softwareEmptyWindowUs).c_str());
     else if (!f.windowNote.empty())
         std::printf("  start to first frame, window: %s\n", f.windowNote.c_str());
     if (f.binaryBytes) std::printf("  program size: %.2f MB (%ju bytes)\n", static_cast<double>(f.binaryBytes) / 1e6, f.binaryBytes);
@@ -634,6 +693,7 @@ void summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == kWindowChild) return windowChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
