@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "app/windowed.h"
 #include "assets/start.h"
 #include "com/Game.h"
 #include "platform/platform.h"
@@ -230,6 +231,30 @@ std::string scriptOf(int level) {
            "_playthrough.script";
 }
 
+// Starts a program (args[0]) with its arguments; its standard output goes to `out` (-1: nowhere),
+// its error output nowhere when quiet, and it does not keep `closeFd`. 0 when it did not start.
+pid_t spawn(std::vector<std::string> args, int out, bool quiet, int closeFd = -1) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    if (closeFd >= 0) posix_spawn_file_actions_addclose(&fa, closeFd);
+    if (out >= 0) posix_spawn_file_actions_adddup2(&fa, out, 1);
+    else posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    if (quiet) posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : 0;
+}
+
+// Waits for a program; whether it ended well.
+bool endedWell(pid_t pid) {
+    int st = 0;
+    return pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
 // ---------------------------------------------------------------- the figures, for the summary
 
 struct Figures {
@@ -384,24 +409,12 @@ void BM_StartHeadlessProgram(benchmark::State& state) {
         std::vector<double> runs;
         for (int i = 0; i < kRuns; ++i) {
             const std::string save = tmp.sub("save" + std::to_string(i)).string();
-            std::vector<std::string> args = {ESCAPE_BIN, "--headless", "--script", script, "--save-dir", save};
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            posix_spawn_file_actions_t fa;
-            posix_spawn_file_actions_init(&fa);
-            posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
             const Time t0 = now();
-            pid_t pid = 0;
-            int st = 0;
-            if (posix_spawn(&pid, ESCAPE_BIN, &fa, nullptr, argv.data(), environ) != 0 || waitpid(pid, &st, 0) != pid ||
-                !WIFEXITED(st) || WEXITSTATUS(st) != 0) {
-                posix_spawn_file_actions_destroy(&fa);
+            if (!endedWell(spawn({ESCAPE_BIN, "--headless", "--script", script, "--save-dir", save}, -1, false))) {
                 state.SkipWithError("the program did not run");
                 return;
             }
             runs.push_back(usBetween(t0, now()));
-            posix_spawn_file_actions_destroy(&fa);
         }
         g_fig.process = true;
         g_fig.processUs = median(runs);
@@ -426,21 +439,11 @@ public:
         if (!xvfb) return "no display and no Xvfb to start one";
         int fds[2];
         if (pipe(fds) != 0) return "no pipe for Xvfb";
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {xvfb, "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawn(&pid_, xvfb, &fa, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&fa);
+        pid_ = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, -1,
+                     true, fds[0]);
         close(fds[1]);
-        if (rc != 0) {
+        if (pid_ == 0) {
             close(fds[0]);
-            pid_ = 0;
             return "Xvfb did not start";
         }
         // Xvfb writes the display number it took once it is ready.
@@ -468,25 +471,6 @@ private:
     std::string display_;
 };
 
-// The window's host, as the game's own passes the window's events on.
-class Host : public plat::sdl::WindowHost {
-public:
-    explicit Host(plat::Platform& p) : p_(p) {}
-    void appActivated() override { p_.app.fireActivate(); }
-    void appDeactivated() override { p_.app.fireDeactivate(); }
-    void stageActivated() override { p_.app.fireStageActivate(); }
-    void quitRequested() override {}
-    void keyPressed(int key) override { p_.app.fireKey(key); }
-    void eachFrame() override {
-        p_.network->poll();
-        p_.browser->poll();
-    }
-    plat::OverlayState overlays() override { return p_.overlays(); }
-
-private:
-    plat::Platform& p_;
-};
-
 // The steps the windowed game takes, from its start to its first frame on the screen.
 bool windowStart(const std::string& saveDir, bool accelerated, double& us, std::string& err) {
     const Time t0 = now();
@@ -501,7 +485,7 @@ bool windowStart(const std::string& saveDir, bool accelerated, double& us, std::
         err = "the clip tables lack what the game names";
         return false;
     }
-    Host host(*p);
+    escape::PlatformHost host(*p);
     plat::sdl::WindowOptions wo;
     wo.render.fontPath = p->settings.fontFile;
     wo.render.assetDir = ESCAPE_ASSET_DIR;
@@ -553,24 +537,13 @@ bool windowInChild(const char* what, double& us, std::string& err) {
         err = "no pipe";
         return false;
     }
-    std::vector<std::string> args = {"/proc/self/exe", kWindowChild, what};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
+    const pid_t pid = spawn({"/proc/self/exe", kWindowChild, what}, fds[1], false, fds[0]);
     close(fds[1]);
     std::string out;
     char buf[256];
-    for (ssize_t n; rc == 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; pid > 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
     close(fds[0]);
-    int st = 0;
-    if (rc != 0 || waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+    if (!endedWell(pid)) {
         err = out.empty() ? "the window did not start" : out;
         return false;
     }
