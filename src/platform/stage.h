@@ -106,8 +106,7 @@ public:
     void noteChange(Clip* c, const Rect& before);
     // A clip noted as changed leaves the stage: where it was goes into the damage at once.
     void noteLeaving(Clip* c);
-    // Something changed the picture of this stage area; touch: of the whole stage.
-    void markChanged(const Rect& stageArea) { addDamage(stageArea); }
+    // Something changed the picture of the whole stage.
     void touch() {
         ++revision_;
         damage_.addAll();
