@@ -236,7 +236,9 @@ private:
                     if (int code = exec(s.body)) return code;
             } else {
                 Failure f{0, ""};
+                if (opt_.observer) opt_.observer->lineStarts(files_[s.file].name, s.line, s.words);
                 command(s.words, f);
+                if (opt_.observer) opt_.observer->lineEnds();
                 if (f.code != 0) return fail(files_[s.file].name, s.line, f);
                 // The game quit by itself; nothing after this line can run.
                 quit_ = platform_->app.quitRequested();

@@ -24,6 +24,14 @@ using ScreenshotFn =
 // Renders the stage with the window's renderer, in software, to a PNG file.
 ScreenshotFn softwareScreenshot(const std::string& assetsDir, const std::string& fontFile);
 
+// Told of every command line as it runs (a benchmark times them): the file it stands in (as the
+// driver names it in its messages), its line number and its words.
+struct LineObserver {
+    virtual ~LineObserver() = default;
+    virtual void lineStarts(const std::string& file, int line, const std::vector<std::string>& words) = 0;
+    virtual void lineEnds() = 0;
+};
+
 struct DriverOptions {
     std::string script;
     std::string saveDir;
@@ -31,6 +39,7 @@ struct DriverOptions {
     std::string assetsDir;
     std::vector<std::string> extraAssetsDirs;  // loaded on top of assetsDir, in order
     ScreenshotFn screenshot;
+    LineObserver* observer = nullptr;
 };
 
 using GameFactory = std::function<std::unique_ptr<plat::Game>()>;

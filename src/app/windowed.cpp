@@ -11,25 +11,6 @@ namespace escape {
 
 namespace {
 
-// Passes the window's events on to the platform the game listens to.
-class Host : public plat::sdl::WindowHost {
-public:
-    explicit Host(plat::Platform& p) : p_(p) {}
-    void appActivated() override { p_.app.fireActivate(); }
-    void appDeactivated() override { p_.app.fireDeactivate(); }
-    void stageActivated() override { p_.app.fireStageActivate(); }
-    void quitRequested() override {}
-    void keyPressed(int key) override { p_.app.fireKey(key); }
-    void eachFrame() override {
-        p_.network->poll();
-        p_.browser->poll();
-    }
-    plat::OverlayState overlays() override { return p_.overlays(); }
-
-private:
-    plat::Platform& p_;
-};
-
 // Shows why the game cannot start, until the window is closed.
 void showProblem(plat::Platform& p, plat::sdl::Window& window, const std::string& message) {
     plat::TextFieldDef def;
@@ -59,7 +40,7 @@ int runWindowed(const DriverOptions& opt, const GameFactory& makeGame) {
     std::unique_ptr<plat::Game> game = makeGame();
     const std::string missing = missingClipsMessage(*p, *game);
     if (!missing.empty()) std::cerr << "escape: " << missing << "\n";
-    Host host(*p);
+    PlatformHost host(*p);
     plat::sdl::WindowOptions wo;
     wo.render.fontPath = p->settings.fontFile;
     wo.render.assetDir = opt.assetsDir;

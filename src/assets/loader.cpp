@@ -12,11 +12,13 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "assets/document.h"
 #include "platform/files.h"
 
 namespace assets {
@@ -53,28 +55,56 @@ struct Failure {
     throw Failure{LoadError{std::move(file), std::move(symbol), std::move(field), std::move(message), line}};
 }
 
-std::string member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
-std::string element(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+// Where a value lies in a symbol, as messages name it: "children[3].frames", "" for the symbol
+// itself. A path is a chain of parts on the stack, each pointing at the part it extends, and is
+// written out only for a message: keep a path no longer than the one it extends.
+class Path {
+public:
+    Path() = default;
+    Path(const char* field) : key_(field) {}  // NOLINT: a field of the symbol itself
+    Path(const Path& up, std::string_view key) : up_(&up), key_(key) {}
+    Path(const Path& up, std::size_t index) : up_(&up), index_(index), isIndex_(true) {}
+
+    std::string str() const {
+        std::string out = up_ ? up_->str() : std::string();
+        if (isIndex_) return out + "[" + std::to_string(index_) + "]";
+        return out.empty() ? std::string(key_) : out + "." + std::string(key_);
+    }
+
+private:
+    const Path* up_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
+Path member(const Path& path, std::string_view key) { return Path(path, key); }
+Path element(const Path& path, std::size_t i) { return Path(path, i); }
 
 std::string inQuotes(const std::string& s) { return Json(s).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+using Value = doc::Value;
+
+// A value as the file writes it, for messages: 1.5, "abc", [1, 2].
+std::string dump(const Value& v) { return v.toJson().dump(); }
+
 // What a value is, for messages: "the string \"abc\"", "an array of 3", ...
-std::string describe(const Json& v) {
+std::string describe(const Value& v) {
     switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + v.dump();
-        case Json::value_t::string: {
-            std::string s = v.get<std::string>();
+        case Value::Type::Null: return "null";
+        case Value::Type::Boolean: return v.boolean() ? "true" : "false";
+        case Value::Type::Integer:
+        case Value::Type::Unsigned:
+        case Value::Type::Float: return "the number " + dump(v);
+        case Value::Type::String: {
+            std::string s(v.text());
             if (s.size() > 40) s = s.substr(0, 40) + "...";
             return "the string " + inQuotes(s);
         }
-        case Json::value_t::array: return "an array of " + std::to_string(v.size());
-        case Json::value_t::object: return "an object";
-        default: return "an unreadable value";
+        case Value::Type::Array: return "an array of " + std::to_string(v.size());
+        case Value::Type::Object: return "an object";
     }
+    return "an unreadable value";
 }
 
 // A bound for messages: 1 rather than 1.0.
@@ -84,14 +114,15 @@ std::string plain(double d) {
     return ss.str();
 }
 
-const Json* get(const Json& obj, const char* key) {
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-}
+const Value* get(const Value& obj, std::string_view key) { return obj.find(key); }
+
+// Deeper than any symbol file needs (the deepest, a shape's points, is 9 levels down); a file
+// nested deeper is refused before it costs memory.
+constexpr std::size_t kMaxNesting = 32;
 
 std::string joinPath(std::vector<std::string>::const_iterator b, std::vector<std::string>::const_iterator e) {
     std::string out;
-    for (auto it = b; it != e; ++it) out = (!it->empty() && (*it)[0] == '[') ? out + *it : member(out, *it);
+    for (auto it = b; it != e; ++it) out = (!it->empty() && (*it)[0] == '[') || out.empty() ? out + *it : out + "." + *it;
     return out;
 }
 
@@ -101,10 +132,6 @@ std::string joinPath(std::vector<std::string>::const_iterator b, std::vector<std
     if (p.size() >= 2 && p[0] == "symbols") failAt(file, p[1], joinPath(p.begin() + 2, p.end()), message);
     failAt(file, "", joinPath(p.begin(), p.end()), message);
 }
-
-// Deeper than any symbol file needs (the deepest, a shape's points, is 9 levels down); a file
-// nested deeper is refused before it costs memory.
-constexpr std::size_t kMaxNesting = 32;
 
 // The parser does not object to a key given twice in one object (the last one would win), so a
 // tracker follows the parse and remembers the first such key, with the path that leads to it. The
@@ -147,18 +174,19 @@ private:
         std::size_t next = 0;
     };
 
-    // The part by which the innermost open level reaches its next value.
-    std::string nextPart() {
-        if (stack_.empty()) return {};
-        Level& l = stack_.back();
-        return l.object ? l.key : "[" + std::to_string(l.next++) + "]";
-    }
     // The path from the top to the innermost open level's `last`.
     std::vector<std::string> pathTo(const std::string& last) const {
         std::vector<std::string> p;
         for (std::size_t i = 1; i < stack_.size(); ++i) p.push_back(stack_[i].part);
         p.push_back(last);
         return p;
+    }
+
+    // The part by which the innermost open level reaches its next value.
+    std::string nextPart() {
+        if (stack_.empty()) return {};
+        Level& l = stack_.back();
+        return l.object ? l.key : "[" + std::to_string(l.next++) + "]";
     }
     void open(bool object) {
         Level l;
@@ -191,7 +219,8 @@ std::string parserMessage(const std::string& what) {
     return at == std::string::npos ? what : what.substr(at + 2);
 }
 
-Json parseFile(const std::string& file, const std::string& text) {
+// The general reader: names the first problem of a file, with its line.
+Json parseGenerally(const std::string& file, const std::string& text) {
     KeyTracker keys(file);
     Json root;
     try {
@@ -210,103 +239,111 @@ Json parseFile(const std::string& file, const std::string& text) {
     return root;
 }
 
+// Reads one file into out. The quick reader takes the files the game ships; a file it refuses is
+// read again by the general one, which names the problem or, for a file that only it takes,
+// gives the same document.
+void parseFile(const std::string& file, const std::string& text, doc::Document& out) {
+    if (out.parse(text, kMaxNesting)) return;
+    out.build(parseGenerally(file, text));
+}
+
 // Reads the symbols of one file. Every check names the file, the symbol and the field.
 class Reader {
 public:
     Reader(const fs::path& root, const fs::path& canonicalRoot, std::string file)
         : root_(root), canonicalRoot_(canonicalRoot), file_(std::move(file)) {}
 
-    std::vector<std::shared_ptr<plat::Symbol>> symbols(const Json& j) {
+    std::vector<std::shared_ptr<plat::Symbol>> symbols(const Value& j) {
         if (!j.is_object()) fail("", "a symbol file holds {\"symbols\": {...}}, found " + describe(j));
         onlyFields(j, "", {"symbols"});
-        const Json& syms = need(j, "", "symbols");
+        const Value& syms = need(j, "", "symbols");
         if (!syms.is_object()) fail("symbols", "expected an object from name to symbol, found " + describe(syms));
         std::vector<std::shared_ptr<plat::Symbol>> out;
-        for (const auto& item : syms.items()) {
-            symbol_ = item.key();
+        for (const auto& item : syms) {
+            symbol_ = std::string(item.key());
             out.push_back(symbol(item.value()));
         }
         return out;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& field, const std::string& message) const {
-        failAt(file_, symbol_, field, message);
+    [[noreturn]] void fail(const Path& field, const std::string& message) const {
+        failAt(file_, symbol_, field.str(), message);
     }
 
-    void onlyFields(const Json& obj, const std::string& path, std::initializer_list<const char*> names) const {
-        for (const auto& item : obj.items()) {
-            bool known = std::any_of(names.begin(), names.end(), [&](const char* n) { return item.key() == n; });
+    void onlyFields(const Value& obj, const Path& path, std::initializer_list<std::string_view> names) const {
+        for (const auto& item : obj) {
+            bool known = std::any_of(names.begin(), names.end(), [&](std::string_view n) { return doc::same(item.key(), n); });
             if (known) continue;
             std::string list;
-            for (const char* n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+            for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
             fail(member(path, item.key()), "unknown field (known here: " + list + ")");
         }
     }
 
-    const Json& need(const Json& obj, const std::string& path, const char* key) const {
-        const Json* v = get(obj, key);
+    const Value& need(const Value& obj, const Path& path, std::string_view key) const {
+        const Value* v = get(obj, key);
         if (!v) fail(member(path, key), "missing");
         return *v;
     }
 
-    const Json& object(const Json& v, const std::string& path, const char* what) const {
+    const Value& object(const Value& v, const Path& path, const char* what) const {
         if (!v.is_object()) fail(path, std::string("expected ") + what + ", found " + describe(v));
         return v;
     }
 
-    const Json& array(const Json& v, const std::string& path) const {
+    const Value& array(const Value& v, const Path& path) const {
         if (!v.is_array()) fail(path, "expected an array, found " + describe(v));
         return v;
     }
 
-    int integer(const Json& v, const std::string& path) const {
+    int integer(const Value& v, const Path& path) const {
         if (!v.is_number_integer()) fail(path, "expected a whole number, found " + describe(v));
         if (v.is_number_unsigned()) {
-            auto u = v.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(INT_MAX)) fail(path, v.dump() + " is out of range");
+            auto u = v.unsignedInteger();
+            if (u > static_cast<std::uint64_t>(INT_MAX)) fail(path, dump(v) + " is out of range");
             return static_cast<int>(u);
         }
-        auto i = v.get<std::int64_t>();
-        if (i < INT_MIN || i > INT_MAX) fail(path, v.dump() + " is out of range");
+        auto i = v.integer();
+        if (i < INT_MIN || i > INT_MAX) fail(path, dump(v) + " is out of range");
         return static_cast<int>(i);
     }
 
-    double number(const Json& v, const std::string& path) const {
+    double number(const Value& v, const Path& path) const {
         if (!v.is_number()) fail(path, "expected a number, found " + describe(v));
-        double d = v.get<double>();
+        double d = v.number();
         if (!std::isfinite(d)) fail(path, "expected a finite number");
         return d;
     }
 
-    double numberIn(const Json& v, const std::string& path, double lo, double hi) const {
+    double numberIn(const Value& v, const Path& path, double lo, double hi) const {
         double d = number(v, path);
-        if (d < lo || d > hi) fail(path, v.dump() + " is outside " + plain(lo) + ".." + plain(hi));
+        if (d < lo || d > hi) fail(path, dump(v) + " is outside " + plain(lo) + ".." + plain(hi));
         return d;
     }
 
-    double positive(const Json& v, const std::string& path) const {
+    double positive(const Value& v, const Path& path) const {
         double d = number(v, path);
-        if (!(d > 0)) fail(path, "expected a number above 0, found " + v.dump());
+        if (!(d > 0)) fail(path, "expected a number above 0, found " + dump(v));
         return d;
     }
 
-    bool boolean(const Json& v, const std::string& path) const {
+    bool boolean(const Value& v, const Path& path) const {
         if (!v.is_boolean()) fail(path, "expected true or false, found " + describe(v));
-        return v.get<bool>();
+        return v.boolean();
     }
 
-    std::string string(const Json& v, const std::string& path) const {
+    std::string string(const Value& v, const Path& path) const {
         if (!v.is_string()) fail(path, "expected a string, found " + describe(v));
-        return v.get<std::string>();
+        return std::string(v.text());
     }
 
-    plat::Point point(const Json& v, const std::string& path) const {
+    plat::Point point(const Value& v, const Path& path) const {
         if (!v.is_array() || v.size() != 2) fail(path, "expected a point [x, y], found " + describe(v));
         return {number(v[0], element(path, 0)), number(v[1], element(path, 1))};
     }
 
-    plat::Rect rect(const Json& v, const std::string& path) const {
+    plat::Rect rect(const Value& v, const Path& path) const {
         if (!v.is_array() || v.size() != 4) fail(path, "expected a rectangle [x, y, w, h], found " + describe(v));
         plat::Rect r{number(v[0], element(path, 0)), number(v[1], element(path, 1)),
                      number(v[2], element(path, 2)), number(v[3], element(path, 3))};
@@ -314,29 +351,29 @@ private:
         return r;
     }
 
-    std::uint32_t colour(const Json& v, const std::string& path) const {
+    std::uint32_t colour(const Value& v, const Path& path) const {
         if (!v.is_string()) fail(path, "expected a colour \"#rrggbb\", found " + describe(v));
-        std::string c = v.get<std::string>();
+        const std::string_view c = v.text();
         bool ok = (c.size() == 7 || c.size() == 4) && c[0] == '#' &&
                   std::all_of(c.begin() + 1, c.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-        if (!ok) fail(path, "bad colour " + inQuotes(c) + ": expected \"#rrggbb\" or \"#rgb\"");
-        std::string hex = c.substr(1);
-        if (hex.size() == 3) hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+        if (!ok) fail(path, "bad colour " + inQuotes(std::string(c)) + ": expected \"#rrggbb\" or \"#rgb\"");
         std::uint32_t out = 0;
-        for (char ch : hex) {
-            int d = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(static_cast<unsigned char>(ch)) - 'a' + 10;
-            out = out * 16 + static_cast<std::uint32_t>(d);
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            const auto ch = static_cast<unsigned char>(c[i]);
+            const auto d = static_cast<std::uint32_t>(std::isdigit(ch) ? ch - '0' : std::tolower(ch) - 'a' + 10);
+            out = out * 16 + d;
+            if (c.size() == 4) out = out * 16 + d;  // "#rgb" is "#rrggbb"
         }
         return out;
     }
 
     // A frame span: a frame, [first, last], or a label (its frame up to the frame before the next label).
-    std::pair<int, int> span(const Json& v, const std::string& path, const plat::Symbol& s) const {
+    std::pair<int, int> span(const Value& v, const Path& path, const plat::Symbol& s) const {
         int first = 0, last = 0;
         if (v.is_number_integer()) {
             first = last = integer(v, path);
         } else if (v.is_string()) {
-            std::string label = v.get<std::string>();
+            std::string label = std::string(v.text());
             first = s.frameOf(label);
             if (first == 0) fail(path, "no label " + inQuotes(label) + " in this symbol");
             last = s.frames;
@@ -360,46 +397,49 @@ private:
         return {first, last};
     }
 
-    std::shared_ptr<plat::Symbol> symbol(const Json& j) {
+    std::shared_ptr<plat::Symbol> symbol(const Value& j) {
         if (symbol_.empty()) fail("", "a symbol needs a name");
         auto s = std::make_shared<plat::Symbol>();
         s->name = symbol_;
         s->file = file_;
         object(j, "", "a symbol object");
         onlyFields(j, "", {"frames", "plays", "labels", "stops", "clip", "art", "children"});
-        if (const Json* v = get(j, "frames")) {
+        if (const Value* v = get(j, "frames")) {
             s->frames = integer(*v, "frames");
             if (s->frames < 1 || s->frames > kMaxFrames)
-                fail("frames", "expected 1.." + std::to_string(kMaxFrames) + ", found " + v->dump());
+                fail("frames", "expected 1.." + std::to_string(kMaxFrames) + ", found " + dump(*v));
         }
-        if (const Json* v = get(j, "plays")) s->plays = boolean(*v, "plays");
-        if (const Json* v = get(j, "labels")) labels(*v, *s);
-        if (const Json* v = get(j, "stops")) stops(*v, *s);
-        if (const Json* v = get(j, "clip")) {
+        if (const Value* v = get(j, "plays")) s->plays = boolean(*v, "plays");
+        if (const Value* v = get(j, "labels")) labels(*v, *s);
+        if (const Value* v = get(j, "stops")) stops(*v, *s);
+        if (const Value* v = get(j, "clip")) {
             s->hasClip = true;
             s->clip = rect(*v, "clip");
         }
-        if (const Json* v = get(j, "art")) {
+        if (const Value* v = get(j, "art")) {
             array(*v, "art");
+            s->art.reserve(v->size());
             for (std::size_t i = 0; i < v->size(); ++i) s->art.push_back(layer((*v)[i], element("art", i), *s));
         }
-        if (const Json* v = get(j, "children")) {
+        if (const Value* v = get(j, "children")) {
             array(*v, "children");
+            s->children.reserve(v->size());
             for (std::size_t i = 0; i < v->size(); ++i) s->children.push_back(child((*v)[i], element("children", i), *s));
         }
         return s;
     }
 
     // The frames the timeline rests on, each a frame number or a label.
-    void stops(const Json& v, plat::Symbol& s) const {
+    void stops(const Value& v, plat::Symbol& s) const {
         array(v, "stops");
+        const Path at("stops");
         for (std::size_t i = 0; i < v.size(); ++i) {
-            const Json& e = v[i];
-            const std::string path = element("stops", i);
+            const Value& e = v[i];
+            const Path path = element(at, i);
             int frame = 0;
             if (e.is_string()) {
-                frame = s.frameOf(e.get<std::string>());
-                if (frame == 0) fail(path, "no label " + inQuotes(e.get<std::string>()) + " in this symbol");
+                frame = s.frameOf(e.text());
+                if (frame == 0) fail(path, "no label " + inQuotes(std::string(e.text())) + " in this symbol");
             } else if (e.is_number_integer()) {
                 frame = integer(e, path);
             } else {
@@ -412,8 +452,8 @@ private:
         }
     }
 
-    void labels(const Json& v, plat::Symbol& s) const {
-        auto add = [&](const std::string& name, int frame, const std::string& path) {
+    void labels(const Value& v, plat::Symbol& s) const {
+        auto add = [&](const std::string& name, int frame, const Path& path) {
             if (name.empty()) fail(path, "a label needs a name");
             if (frame < 1 || frame > s.frames)
                 fail(path, "frame " + std::to_string(frame) + " is not within the symbol's frames 1.." + std::to_string(s.frames));
@@ -423,18 +463,20 @@ private:
             }
             s.labels.push_back({name, frame});
         };
+        const Path at("labels");
         if (v.is_object()) {
-            for (const auto& item : v.items()) {
-                std::string path = member("labels", item.key());
-                add(item.key(), integer(item.value(), path), path);
+            for (const auto& item : v) {
+                const Path path = member(at, item.key());
+                add(std::string(item.key()), integer(item.value(), path), path);
             }
         } else if (v.is_array()) {
+            s.labels.reserve(v.size());
             for (std::size_t i = 0; i < v.size(); ++i) {
-                const Json& e = v[i];
-                std::string path = element("labels", i);
+                const Value& e = v[i];
+                const Path path = element(at, i);
                 if (e.is_null()) continue;
                 if (e.is_string()) {
-                    add(e.get<std::string>(), static_cast<int>(i) + 1, path);
+                    add(std::string(e.text()), static_cast<int>(i) + 1, path);
                 } else if (e.is_array() && e.size() == 2) {
                     add(string(e[0], element(path, 0)), integer(e[1], element(path, 1)), path);
                 } else {
@@ -448,25 +490,27 @@ private:
                          [](const plat::Label& a, const plat::Label& b) { return a.frame < b.frame; });
     }
 
-    plat::ArtLayer layer(const Json& j, const std::string& path, const plat::Symbol& s) const {
+    plat::ArtLayer layer(const Value& j, const Path& path, const plat::Symbol& s) const {
         object(j, path, "an art layer object");
         onlyFields(j, path, {"frames", "shapes", "captions", "image", "imageBox"});
         plat::ArtLayer l;
         l.first = 1;
         l.last = s.frames;
-        if (const Json* v = get(j, "frames")) std::tie(l.first, l.last) = span(*v, member(path, "frames"), s);
-        if (const Json* v = get(j, "shapes")) {
-            std::string p = member(path, "shapes");
+        if (const Value* v = get(j, "frames")) std::tie(l.first, l.last) = span(*v, member(path, "frames"), s);
+        if (const Value* v = get(j, "shapes")) {
+            const Path p = member(path, "shapes");
             array(*v, p);
+            l.shapes.reserve(v->size());
             for (std::size_t i = 0; i < v->size(); ++i) l.shapes.push_back(shape((*v)[i], element(p, i)));
         }
-        if (const Json* v = get(j, "captions")) {
-            std::string p = member(path, "captions");
+        if (const Value* v = get(j, "captions")) {
+            const Path p = member(path, "captions");
             array(*v, p);
+            l.captions.reserve(v->size());
             for (std::size_t i = 0; i < v->size(); ++i) l.captions.push_back(caption((*v)[i], element(p, i)));
         }
-        const Json* img = get(j, "image");
-        const Json* box = get(j, "imageBox");
+        const Value* img = get(j, "image");
+        const Value* box = get(j, "imageBox");
         if (img && !box) fail(member(path, "imageBox"), "missing (an image needs the box it is drawn in)");
         if (box && !img) fail(member(path, "imageBox"), "given without an image");
         if (img) {
@@ -476,12 +520,12 @@ private:
         return l;
     }
 
-    plat::ShapeArt shape(const Json& j, const std::string& path) const {
+    plat::ShapeArt shape(const Value& j, const Path& path) const {
         object(j, path, "a shape object");
         onlyFields(j, path, {"rect", "ellipse", "poly", "fill", "fillAlpha", "line", "lineWidth"});
-        const Json* r = get(j, "rect");
-        const Json* e = get(j, "ellipse");
-        const Json* p = get(j, "poly");
+        const Value* r = get(j, "rect");
+        const Value* e = get(j, "ellipse");
+        const Value* p = get(j, "poly");
         if ((r != nullptr) + (e != nullptr) + (p != nullptr) != 1) fail(path, "a shape has exactly one of rect, ellipse or poly");
         plat::ShapeArt sh;
         if (r) {
@@ -491,10 +535,11 @@ private:
             sh.kind = plat::ShapeArt::Kind::Ellipse;
             sh.box = rect(*e, member(path, "ellipse"));
         } else {
-            std::string pp = member(path, "poly");
+            const Path pp = member(path, "poly");
             array(*p, pp);
             if (p->size() < 3) fail(pp, "a polygon needs at least 3 corners, found " + std::to_string(p->size()));
             sh.kind = plat::ShapeArt::Kind::Polygon;
+            sh.points.reserve(p->size());
             for (std::size_t i = 0; i < p->size(); ++i) sh.points.push_back(point((*p)[i], element(pp, i)));
             double l = sh.points[0].x, t = sh.points[0].y, rr = l, b = t;
             for (const auto& q : sh.points) {
@@ -505,65 +550,65 @@ private:
             }
             sh.box = {l, t, rr - l, b - t};
         }
-        if (const Json* v = get(j, "fill")) {
+        if (const Value* v = get(j, "fill")) {
             if (v->is_null())
                 sh.filled = false;
             else
                 sh.fill = colour(*v, member(path, "fill"));
         }
-        if (const Json* v = get(j, "fillAlpha")) {
+        if (const Value* v = get(j, "fillAlpha")) {
             if (!sh.filled) fail(member(path, "fillAlpha"), "given for a shape with no fill");
             sh.fillAlpha = numberIn(*v, member(path, "fillAlpha"), 0, 1);
         }
-        if (const Json* v = get(j, "line")) {
+        if (const Value* v = get(j, "line")) {
             sh.outlined = true;
             sh.outline = colour(*v, member(path, "line"));
         }
-        if (const Json* v = get(j, "lineWidth")) {
+        if (const Value* v = get(j, "lineWidth")) {
             if (!sh.outlined) fail(member(path, "lineWidth"), "given for a shape with no line");
             sh.outlineWidth = positive(*v, member(path, "lineWidth"));
         }
         return sh;
     }
 
-    plat::CaptionArt caption(const Json& j, const std::string& path) const {
+    plat::CaptionArt caption(const Value& j, const Path& path) const {
         object(j, path, "a caption object");
         onlyFields(j, path, {"text", "box", "size", "color"});
         plat::CaptionArt c;
         c.text = string(need(j, path, "text"), member(path, "text"));
         c.box = rect(need(j, path, "box"), member(path, "box"));
-        if (const Json* v = get(j, "size")) c.size = positive(*v, member(path, "size"));
-        if (const Json* v = get(j, "color")) c.color = colour(*v, member(path, "color"));
+        if (const Value* v = get(j, "size")) c.size = positive(*v, member(path, "size"));
+        if (const Value* v = get(j, "color")) c.color = colour(*v, member(path, "color"));
         return c;
     }
 
-    plat::TextFieldDef textField(const Json& j, const std::string& path) const {
+    plat::TextFieldDef textField(const Value& j, const Path& path) const {
         object(j, path, "a text field object");
         onlyFields(j, path, {"box", "size", "color", "align", "value"});
         plat::TextFieldDef t;
         t.box = rect(need(j, path, "box"), member(path, "box"));
-        if (const Json* v = get(j, "size")) t.size = positive(*v, member(path, "size"));
-        if (const Json* v = get(j, "color")) t.color = colour(*v, member(path, "color"));
-        if (const Json* v = get(j, "align")) {
+        if (const Value* v = get(j, "size")) t.size = positive(*v, member(path, "size"));
+        if (const Value* v = get(j, "color")) t.color = colour(*v, member(path, "color"));
+        if (const Value* v = get(j, "align")) {
             t.align = string(*v, member(path, "align"));
             if (t.align != "left" && t.align != "center" && t.align != "right")
                 fail(member(path, "align"), "expected \"left\", \"center\" or \"right\", found " + inQuotes(t.align));
         }
-        if (const Json* v = get(j, "value")) t.text = string(*v, member(path, "value"));
+        if (const Value* v = get(j, "value")) t.text = string(*v, member(path, "value"));
         return t;
     }
 
-    plat::Placement child(const Json& j, const std::string& path, const plat::Symbol& s) const {
+    plat::Placement child(const Value& j, const Path& path, const plat::Symbol& s) const {
         object(j, path, "a child object");
         onlyFields(j, path, {"name", "symbol", "text", "frames", "x", "y", "scaleX", "scaleY", "scale", "rotation", "alpha", "visible"});
         plat::Placement p;
-        if (const Json* v = get(j, "name")) {
+        if (const Value* v = get(j, "name")) {
             p.name = string(*v, member(path, "name"));
             if (p.name.find('.') != std::string::npos)
                 fail(member(path, "name"), "a child's name cannot hold '.' (code finds children by dotted paths)");
         }
-        const Json* sym = get(j, "symbol");
-        const Json* txt = get(j, "text");
+        const Value* sym = get(j, "symbol");
+        const Value* txt = get(j, "text");
         if (sym && txt) fail(path, "a child is a symbol or a text field, not both");
         if (!sym && !txt) fail(path, "a child needs a symbol or a text field (symbol or text)");
         if (sym) {
@@ -575,24 +620,24 @@ private:
         }
         p.first = 1;
         p.last = s.frames;
-        if (const Json* v = get(j, "frames")) std::tie(p.first, p.last) = span(*v, member(path, "frames"), s);
-        if (const Json* v = get(j, "x")) p.x = number(*v, member(path, "x"));
-        if (const Json* v = get(j, "y")) p.y = number(*v, member(path, "y"));
-        if (const Json* v = get(j, "scale")) {
+        if (const Value* v = get(j, "frames")) std::tie(p.first, p.last) = span(*v, member(path, "frames"), s);
+        if (const Value* v = get(j, "x")) p.x = number(*v, member(path, "x"));
+        if (const Value* v = get(j, "y")) p.y = number(*v, member(path, "y"));
+        if (const Value* v = get(j, "scale")) {
             if (get(j, "scaleX") || get(j, "scaleY"))
                 fail(member(path, "scale"), "scale sets both scaleX and scaleY: give scale or those, not both");
             p.scaleX = p.scaleY = number(*v, member(path, "scale"));
         }
-        if (const Json* v = get(j, "scaleX")) p.scaleX = number(*v, member(path, "scaleX"));
-        if (const Json* v = get(j, "scaleY")) p.scaleY = number(*v, member(path, "scaleY"));
-        if (const Json* v = get(j, "rotation")) p.rotation = number(*v, member(path, "rotation"));
-        if (const Json* v = get(j, "alpha")) p.alpha = numberIn(*v, member(path, "alpha"), 0, 1);
-        if (const Json* v = get(j, "visible")) p.visible = boolean(*v, member(path, "visible"));
+        if (const Value* v = get(j, "scaleX")) p.scaleX = number(*v, member(path, "scaleX"));
+        if (const Value* v = get(j, "scaleY")) p.scaleY = number(*v, member(path, "scaleY"));
+        if (const Value* v = get(j, "rotation")) p.rotation = number(*v, member(path, "rotation"));
+        if (const Value* v = get(j, "alpha")) p.alpha = numberIn(*v, member(path, "alpha"), 0, 1);
+        if (const Value* v = get(j, "visible")) p.visible = boolean(*v, member(path, "visible"));
         return p;
     }
 
     // An image file: relative to the asset folder, inside it (also after following links), present.
-    std::string image(const Json& v, const std::string& path) const {
+    std::string image(const Value& v, const Path& path) const {
         std::string name = string(v, path);
         if (name.empty()) fail(path, "empty image path");
         if (name.find('\0') != std::string::npos) fail(path, "image path holds a NUL character");
@@ -638,19 +683,35 @@ std::vector<std::string> symbolFiles(const fs::path& root) {
     return files;
 }
 
-// Every child names a known symbol, and no symbol holds itself, directly or deeper down.
-void checkReferences(const std::vector<std::shared_ptr<plat::Symbol>>& order,
-                     const std::map<std::string, std::shared_ptr<plat::Symbol>>& byName) {
+using SymbolsByName = std::unordered_map<std::string, std::shared_ptr<plat::Symbol>>;
+
+// Every child names a known symbol, which it is given; and no symbol holds itself, directly or
+// deeper down.
+void resolveReferences(const std::vector<std::shared_ptr<plat::Symbol>>& order, const SymbolsByName& byName) {
+    // Until every check has passed: a symbol that holds itself would otherwise keep itself alive.
+    struct Undo {
+        const std::vector<std::shared_ptr<plat::Symbol>>& order;
+        bool keep = false;
+        ~Undo() {
+            if (keep) return;
+            for (const auto& s : order)
+                for (plat::Placement& p : s->children) p.symbol.reset();
+        }
+    } undo{order};
     for (const auto& s : order)
         for (std::size_t i = 0; i < s->children.size(); ++i) {
-            const plat::Placement& p = s->children[i];
-            if (!p.isText && !byName.count(p.symbolName))
-                failAt(s->file, s->name, element("children", i) + ".symbol", "no symbol named " + inQuotes(p.symbolName));
+            plat::Placement& p = s->children[i];
+            if (p.isText) continue;
+            auto it = byName.find(p.symbolName);
+            if (it == byName.end())
+                failAt(s->file, s->name, "children[" + std::to_string(i) + "].symbol", "no symbol named " + inQuotes(p.symbolName));
+            p.symbol = it->second;
         }
 
     // Depth-first walk without recursion: a long chain of nested symbols must not exhaust the stack.
     enum { Unseen, Open, Done };
-    std::map<const plat::Symbol*, int> state;
+    std::unordered_map<const plat::Symbol*, int> state;
+    state.reserve(order.size());
     struct Step {
         const plat::Symbol* sym;
         std::size_t next;
@@ -669,7 +730,7 @@ void checkReferences(const std::vector<std::shared_ptr<plat::Symbol>>& order,
             std::size_t i = top.next++;
             const plat::Placement& p = top.sym->children[i];
             if (p.isText) continue;
-            const plat::Symbol* target = byName.at(p.symbolName).get();
+            const plat::Symbol* target = p.symbol.get();
             int& st = state[target];
             if (st == Open) {
                 std::string chain;
@@ -679,7 +740,7 @@ void checkReferences(const std::vector<std::shared_ptr<plat::Symbol>>& order,
                     if (on) chain += s.sym->name + " > ";
                 }
                 chain += target->name;
-                failAt(top.sym->file, top.sym->name, element("children", i) + ".symbol",
+                failAt(top.sym->file, top.sym->name, "children[" + std::to_string(i) + "].symbol",
                        "symbol " + target->name + " contains itself: " + chain);
             }
             if (st == Unseen) {
@@ -688,6 +749,7 @@ void checkReferences(const std::vector<std::shared_ptr<plat::Symbol>>& order,
             }
         }
     }
+    undo.keep = true;
 }
 
 void load(const std::string& dir, plat::Library& lib) {
@@ -698,11 +760,13 @@ void load(const std::string& dir, plat::Library& lib) {
     if (ec) failAt(dir, "", "", "cannot resolve the folder: " + ec.message());
 
     std::vector<std::shared_ptr<plat::Symbol>> order;
-    std::map<std::string, std::shared_ptr<plat::Symbol>> byName;
+    SymbolsByName byName;
+    doc::Document document;  // one for every file: its arrays keep their room from file to file
     for (const std::string& rel : symbolFiles(root)) {
-        Json j = parseFile(rel, readAll(root / rel, rel));
+        const std::string text = readAll(root / rel, rel);
+        parseFile(rel, text, document);
         Reader reader(root, canonicalRoot, rel);
-        for (auto& s : reader.symbols(j)) {
+        for (auto& s : reader.symbols(document.root())) {
             auto [it, added] = byName.emplace(s->name, s);
             if (!added)
                 failAt(rel, s->name, "", "defined twice: in " + it->second->file + " and in " + rel);
@@ -710,10 +774,7 @@ void load(const std::string& dir, plat::Library& lib) {
         }
     }
 
-    checkReferences(order, byName);
-    for (const auto& s : order)
-        for (auto& p : s->children)
-            if (!p.isText) p.symbol = byName.at(p.symbolName);
+    resolveReferences(order, byName);
     for (const auto& s : order) lib.add(s);
 }
 
@@ -739,6 +800,17 @@ std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vecto
     auto tell = [&out](std::string line) {
         if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
     };
+    // The parts of a child path up to and including part k, joined by dots (written for a message only).
+    auto walked = [](const std::string& child, std::size_t k) {
+        std::string w;
+        std::size_t from = 0;
+        for (std::size_t i = 0;; ++i) {
+            const std::size_t dot = child.find('.', from);
+            w += (w.empty() ? "" : ".") + child.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+            if (i == k || dot == std::string::npos) return w;
+            from = dot + 1;
+        }
+    };
     for (const plat::ClipNeed& n : needs) {
         const plat::Symbol* sym = lib.find(n.symbol).get();
         if (!sym) {
@@ -747,11 +819,10 @@ std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vecto
         }
         const std::string where = "symbol " + n.symbol;
         bool checkLabel = !n.label.empty();
-        std::string walked;
-        for (std::size_t from = 0; sym && !n.child.empty();) {
-            const std::size_t dot = n.child.find('.', from);
-            const std::string part = n.child.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-            walked += (walked.empty() ? "" : ".") + part;
+        const std::string_view child(n.child);
+        for (std::size_t from = 0, k = 0; sym && !child.empty(); ++k) {
+            const std::size_t dot = child.find('.', from);
+            const std::string_view part = child.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
             const plat::Placement* at = nullptr;
             for (const plat::Placement& p : sym->children)
                 if (p.name == part) {
@@ -759,15 +830,15 @@ std::vector<std::string> missingNeeds(const plat::Library& lib, const std::vecto
                     break;
                 }
             if (!at) {
-                tell(where + ": no child " + walked);
+                tell(where + ": no child " + walked(n.child, k));
                 sym = nullptr;
             } else if (at->isText) {
                 // A text field holds no children and no labels.
-                if (dot != std::string::npos || checkLabel) tell(where + ": child " + walked + " is a text field");
+                if (dot != std::string::npos || checkLabel) tell(where + ": child " + walked(n.child, k) + " is a text field");
                 sym = nullptr;
             } else {
                 sym = at->symbol ? at->symbol.get() : lib.find(at->symbolName).get();
-                if (!sym) tell(where + ": no child " + walked);
+                if (!sym) tell(where + ": no child " + walked(n.child, k));
             }
             if (dot == std::string::npos) break;
             from = dot + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/stage.h"
 
@@ -11,6 +12,12 @@ namespace {
 const std::string kEmpty;
 const std::vector<Label> kNoLabels;
 const ClipRef kNullClip;
+
+const ClipRef* childNamed(const std::vector<ClipRef>& children, std::string_view name) {
+    for (const auto& c : children)
+        if (sameName(c->name(), name)) return &c;
+    return nullptr;
+}
 
 double normaliseDegrees(double d) {
     if (!std::isfinite(d)) return 0;
@@ -211,34 +218,35 @@ Rect Clip::areaIn(const Surroundings& s) const {
     return s.apply(extentIn(s.parent * localMatrix(), true));
 }
 
-void Clip::bumpPictures() {
+// A change of the picture costs a walk up to the stage; the clip's area is worked out only when
+// the stage is asked where its picture changed (a frame that draws), once however often the
+// clip changed meanwhile. The stage keeps, for each clip changed since it was last asked, the
+// area the clip painted before its first change; asked, it marks that and the area the clip
+// paints now. A clip whose ancestor is kept already needs nothing of its own: the ancestor's
+// area held it before, and holds it now.
+bool Clip::notePictureWalk() {
     // Every picture that holds this clip changes, shown or not: a glow kept from before has to be
     // made again.
-    for (Clip* p = this; p; p = p->parent_) ++p->pictureRev_;
+    bool kept = false;
+    for (Clip* p = this; p; p = p->parent_) {
+        ++p->pictureRev_;
+        kept = kept || p->changeSlot_ >= 0;
+    }
+    return stage_ && !kept;
 }
 
-void Clip::markPicture() {
-    bumpPictures();
-    if (!stage_) return;
-    Surroundings s;
-    surroundings(&s);
-    stage_->markChanged(areaIn(s));
+void Clip::willChange() {
+    if (notePictureWalk()) stage_->noteChange(this, paintArea());
 }
 
-// For changes that run no code: the surroundings stay as they are meanwhile.
+void Clip::arrived() {
+    if (notePictureWalk()) stage_->noteChange(this, Rect{});
+}
+
 template <class F>
 void Clip::change(F&& f) {
-    if (!stage_) {
-        f();
-        bumpPictures();
-        return;
-    }
-    Surroundings s;
-    surroundings(&s);
-    stage_->markChanged(areaIn(s));
+    willChange();
     f();
-    bumpPictures();
-    stage_->markChanged(areaIn(s));
 }
 
 // ---------------------------------------------------------------- creation
@@ -301,30 +309,30 @@ const ClipRef& Clip::childAt(int i) const {
     return children_[static_cast<std::size_t>(i)];
 }
 
-ClipRef Clip::child(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c;
-    return nullptr;
+ClipRef Clip::child(std::string_view name) const {
+    const ClipRef* c = childNamed(children_, name);
+    return c ? *c : nullptr;
 }
 
-Clip* Clip::childPtr(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
-    return nullptr;
+Clip* Clip::childPtr(std::string_view name) const {
+    const ClipRef* c = childNamed(children_, name);
+    return c ? c->get() : nullptr;
 }
 
-ClipRef Clip::find(const std::string& path) {
-    ClipRef cur = shared_from_this();
-    if (path.empty() || path == ".") return cur;
+ClipRef Clip::find(std::string_view p) {
+    if (p.empty() || p == ".") return shared_from_this();
+    // Walked by plain pointer: every clip on the way is held by its parent meanwhile.
+    const ClipRef* cur = nullptr;
+    const Clip* in = this;
     std::size_t pos = 0;
-    while (pos <= path.size() && cur) {
-        std::size_t dot = path.find('.', pos);
-        std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
-        cur = cur->child(part);
-        if (dot == std::string::npos) break;
+    while (pos <= p.size() && in) {
+        std::size_t dot = p.find('.', pos);
+        cur = childNamed(in->children_, p.substr(pos, dot == std::string_view::npos ? std::string_view::npos : dot - pos));
+        in = cur ? cur->get() : nullptr;
+        if (dot == std::string_view::npos) break;
         pos = dot + 1;
     }
-    return cur;
+    return cur ? *cur : nullptr;
 }
 
 int Clip::childIndex(const Clip& c) const {
@@ -346,7 +354,7 @@ void Clip::addChildAt(const ClipRef& c, int index) {
             // Moved within the stage: it never leaves it, so its pending script, a drag or a
             // press on it carry on.
             int i = from->childIndex(*c);
-            c->markPicture();
+            c->willChange();
             from->children_.erase(from->children_.begin() + i);
             c->parent_ = nullptr;
             stage_->noteMoved();
@@ -362,7 +370,7 @@ void Clip::insertChild(const ClipRef& c, int index) {
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
     if (stage_) c->attachStage(stage_);
-    if (!quiet_) c->markPicture();
+    c->arrived();
     if (stage_) {
         // Added-to-stage goes to the added clip (the main clip waits for it).
         if (c->hasListener(EventType::AddedToStage)) {
@@ -376,7 +384,7 @@ void Clip::insertChild(const ClipRef& c, int index) {
 
 void Clip::detachChild(std::size_t index) {
     ClipRef c = children_[index];
-    if (!quiet_) c->markPicture();
+    c->willChange();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     c->parent_ = nullptr;
     if (c->stage_) {
@@ -401,13 +409,15 @@ void Clip::setChildIndex(const Clip& c, int index) {
     index = std::clamp(index, 0, numChildren() - 1);
     if (index == i) return;
     ClipRef keep = children_[static_cast<std::size_t>(i)];
+    keep->willChange();
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, keep);
-    keep->markPicture();
 }
 
 void Clip::attachStage(Stage* s) {
     if (stage_ == s) return;
+    // What it changed meanwhile is told before it goes: its new place is nowhere.
+    if (stage_ && changeSlot_ >= 0) stage_->noteLeaving(this);
     if (stage_ && !s) {
         wasRemoved_ = true;
         pendingScript_ = false;
@@ -435,15 +445,15 @@ const std::string& Clip::currentLabel() const {
     return *best;
 }
 
-int Clip::frameOf(const std::string& label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
+int Clip::frameOf(std::string_view label) const { return symbol_ ? symbol_->frameOf(label) : 0; }
 
 void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
-void Clip::gotoAndStop(const std::string& label) {
+void Clip::gotoAndStop(std::string_view label) {
     int f = frameOf(label);
     if (f > 0) goTo(f, false);
 }
-void Clip::gotoAndPlay(const std::string& label) {
+void Clip::gotoAndPlay(std::string_view label) {
     int f = frameOf(label);
     if (f > 0) goTo(f, true);
 }
@@ -498,29 +508,11 @@ void Clip::showFrame(int frame, int old) {
         ++epoch_;
         return;
     }
-    // The whole clip is marked before and after: the children that come and go with the frame
-    // lie inside it.
-    Surroundings s;
-    surroundings(&s);
-    Stage* stage = stage_;
-    const Clip* parent = parent_;
-    std::uint64_t rev = 0;
-    if (stage) {
-        stage->markChanged(areaIn(s));
-        rev = stage->revision();
-    }
+    // The whole clip changes: the children that come and go with the frame lie inside it.
+    willChange();
     frame_ = frame;
     ++epoch_;
-    bool wasQuiet = quiet_;
-    quiet_ = true;
     syncChildren(old);
-    quiet_ = wasQuiet;
-    bumpPictures();
-    if (!stage_) return;
-    // A child's added-to-stage handler may have changed the picture elsewhere meanwhile, even
-    // moved this clip: then the surroundings are looked at again.
-    if (stage_ != stage || parent_ != parent || stage_->revision() != rev) surroundings(&s);
-    stage_->markChanged(areaIn(s));
 }
 
 void Clip::advance() {
@@ -547,11 +539,17 @@ void Clip::syncChildren(int oldFrame) {
         ClipRef c = instantiate(static_cast<int>(i));
         // Keep the authored depth order among the timeline's own children. A child moved here
         // from another clip keeps the placement number it had there, which may lie past ours.
+        // Whether a child is the one this clip's timeline made for its placement (compared by
+        // what owns it, which needs no lock).
+        auto madeHere = [this](const ClipRef& ch) {
+            const auto& made = timelineKids_[static_cast<std::size_t>(ch->placement_)];
+            return !made.owner_before(ch) && !ch.owner_before(made);
+        };
         int at = -1;
         for (std::size_t k = 0; k < children_.size(); ++k) {
-            const Clip& ch = *children_[k];
-            if (ch.placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch.placement_) < timelineKids_.size() &&
-                timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch) {
+            const ClipRef& ch = children_[k];
+            if (ch->placement_ > static_cast<int>(i) && static_cast<std::size_t>(ch->placement_) < timelineKids_.size() &&
+                madeHere(ch)) {
                 at = static_cast<int>(k);
                 break;
             }
@@ -559,10 +557,8 @@ void Clip::syncChildren(int oldFrame) {
         if (at < 0) {
             at = 0;
             for (std::size_t k = 0; k < children_.size(); ++k) {
-                const Clip& ch = *children_[k];
-                if (ch.placement_ >= 0 && ch.placement_ < static_cast<int>(i) &&
-                    timelineKids_[static_cast<std::size_t>(ch.placement_)].lock().get() == &ch)
-                    at = static_cast<int>(k) + 1;
+                const ClipRef& ch = children_[k];
+                if (ch->placement_ >= 0 && ch->placement_ < static_cast<int>(i) && madeHere(ch)) at = static_cast<int>(k) + 1;
             }
         }
         timelineKids_[i] = c;
@@ -573,7 +569,7 @@ void Clip::syncChildren(int oldFrame) {
 void Clip::runScript(int frame) {
     if (wasRemoved_) return;
     if (frame < 1 || frame > static_cast<int>(scripts_.size())) return;
-    std::shared_ptr<const FrameScript> s = scripts_[static_cast<std::size_t>(frame - 1)];
+    std::shared_ptr<FrameScript> s = scripts_[static_cast<std::size_t>(frame - 1)];
     if (!s || !*s) return;
     ClipRef self = shared_from_this();  // the script may remove this clip
     (*s)();
@@ -586,7 +582,9 @@ void Clip::addFrameScript(int frame, FrameScript script) {
         slot.reset();
         return;
     }
-    slot = std::make_shared<const FrameScript>(std::move(script));
+    // A script that is not running right now is replaced in place.
+    if (slot && slot.use_count() == 1) *slot = std::move(script);
+    else slot = std::make_shared<FrameScript>(std::move(script));
     if (frame == frame_) {
         pendingScript_ = true;
         pendingEpoch_ = epoch_;
@@ -655,20 +653,20 @@ void Clip::clearClipRect() {
     if (hasClipRect_) change([&] { hasClipRect_ = false; });
 }
 
-double Clip::field(const std::string& key, double fallback) const {
+double Clip::field(std::string_view key, double fallback) const {
     for (const auto& f : fields_)
-        if (f.first == key) return f.second;
+        if (sameName(f.first, key)) return f.second;
     return fallback;
 }
-bool Clip::hasField(const std::string& key) const {
+bool Clip::hasField(std::string_view key) const {
     for (const auto& f : fields_)
-        if (f.first == key) return true;
+        if (sameName(f.first, key)) return true;
     return false;
 }
-void Clip::setField(const std::string& key, double v) {
+void Clip::setField(std::string_view key, double v) {
     for (auto& f : fields_)
-        if (f.first == key) { f.second = v; return; }
-    fields_.emplace_back(key, v);
+        if (sameName(f.first, key)) { f.second = v; return; }
+    fields_.emplace_back(std::string(key), v);
 }
 
 void Clip::setText(const std::string& t) {
@@ -684,9 +682,8 @@ void Clip::clearLines() {
     change([&] { lines_.clear(); });
 }
 void Clip::addLine(const LineSeg& seg) {
-    // Lines only add to the picture.
+    willChange();
     lines_.push_back(seg);
-    markPicture();
 }
 
 void Clip::setFilters(std::vector<Glow> f) {

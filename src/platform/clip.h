@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,10 +151,10 @@ public:
     int numChildren() const { return static_cast<int>(children_.size()); }
     const ClipRef& childAt(int i) const;
     // First child of that name (null if none).
-    ClipRef child(const std::string& name) const;
-    Clip* childPtr(const std::string& name) const;
+    ClipRef child(std::string_view name) const;
+    Clip* childPtr(std::string_view name) const;
     // Follows a dotted path of child names ("" or "." is this clip).
-    ClipRef find(const std::string& dottedPath);
+    ClipRef find(std::string_view dottedPath);
     int childIndex(const Clip& c) const;  // -1 if not a child
     void addChild(const ClipRef& c);      // on top; moves it from its old parent
     void addChildAt(const ClipRef& c, int index);
@@ -170,11 +171,11 @@ public:
     // The last label at or before the current frame ("" if none).
     const std::string& currentLabel() const;
     const std::vector<Label>& labels() const;
-    int frameOf(const std::string& label) const;  // 0 if the clip has no such label
+    int frameOf(std::string_view label) const;  // 0 if the clip has no such label
     void gotoAndStop(int frame);
-    void gotoAndStop(const std::string& label);
+    void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
-    void gotoAndPlay(const std::string& label);
+    void gotoAndPlay(std::string_view label);
     void play();
     void stop();
     void nextFrame();
@@ -214,9 +215,9 @@ public:
     void clearClipRect();
 
     // --- named number fields (num, pid, ind, id, dx, ...)
-    double field(const std::string& key, double fallback = 0) const;
-    bool hasField(const std::string& key) const;
-    void setField(const std::string& key, double v);
+    double field(std::string_view key, double fallback = 0) const;
+    bool hasField(std::string_view key) const;
+    void setField(std::string_view key, double v);
 
     // --- text fields
     bool isText() const { return isText_; }
@@ -312,13 +313,15 @@ private:
     void syncChildren(int oldFrame);
     ClipRef instantiate(int placementIndex);
     void runScript(int frame);
-    // Tells the stage that the clip's area changes its picture; change(f) marks it before and
-    // after f. Surroundings: what lies between the clip and the stage, worked out once for both.
+    // Tells the stage that the clip's picture is about to change (willChange; change(f) does so
+    // and then f), or that the clip has just come onto the stage (arrived). Surroundings: what
+    // lies between the clip and the stage.
     struct Surroundings;
     void surroundings(Surroundings* s) const;
     Rect areaIn(const Surroundings& s) const;
-    void bumpPictures();
-    void markPicture();
+    bool notePictureWalk();
+    void willChange();
+    void arrived();
     template <class F>
     void change(F&& f);
     void insertChild(const ClipRef& c, int index);
@@ -342,11 +345,11 @@ private:
     bool playing_ = false;
     std::uint64_t epoch_ = 0;
     // index frame-1; shared so that a script that replaces itself while it runs stays alive
-    std::vector<std::shared_ptr<const FrameScript>> scripts_;
+    std::vector<std::shared_ptr<FrameScript>> scripts_;
     bool pendingScript_ = false;        // attached to the shown frame: runs on the next tick
     std::uint64_t pendingEpoch_ = 0;
     bool wasRemoved_ = false;           // taken off the stage: its frame scripts no longer run
-    bool quiet_ = false;                // following the timeline: the frame change marks the children
+    int changeSlot_ = -1;               // where the stage keeps its change since it was last asked
     std::uint64_t pictureRev_ = 0;
 
     bool visible_ = true;

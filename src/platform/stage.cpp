@@ -71,11 +71,41 @@ void Damage::add(const Rect& r0) {
     absorbInto(best);
 }
 
-void Stage::markChanged(const Rect& stageArea) {
+void Stage::addDamage(const Rect& stageArea) const {
     // What lies off the stage shows nowhere.
     if (stageArea.intersection({0, 0, kWidth, kHeight}).empty()) return;
     ++revision_;
     damage_.add(stageArea);
+}
+
+void Stage::noteChange(Clip* c, const Rect& before) {
+    c->changeSlot_ = static_cast<int>(changed_.size());
+    changed_.push_back({c, before});
+}
+
+void Stage::forgetChange(std::size_t i) const {
+    changed_[i].clip->changeSlot_ = -1;
+    if (i + 1 != changed_.size()) {
+        changed_[i] = changed_.back();
+        changed_[i].clip->changeSlot_ = static_cast<int>(i);
+    }
+    changed_.pop_back();
+}
+
+void Stage::noteLeaving(Clip* c) {
+    const auto i = static_cast<std::size_t>(c->changeSlot_);
+    addDamage(changed_[i].before);
+    forgetChange(i);
+}
+
+void Stage::settle() const {
+    if (changed_.empty()) return;
+    for (const Changed& ch : changed_) {
+        ch.clip->changeSlot_ = -1;
+        addDamage(ch.before);
+        addDamage(ch.clip->paintArea());
+    }
+    changed_.clear();
 }
 
 // ---------------------------------------------------------------- the stage
@@ -83,6 +113,7 @@ void Stage::markChanged(const Rect& stageArea) {
 Stage::Stage(Clock& clock) : clock_(clock), tweens_(clock) {
     root_ = Clip::createEmpty("stage");
     root_->attachStage(this);
+    changed_.reserve(256);
     playing_.reserve(256);
     retired_.reserve(256);
     pendingScripts_.reserve(64);
@@ -97,6 +128,9 @@ Stage::Stage(Clock& clock) : clock_(clock), tweens_(clock) {
 Stage::~Stage() {
     clock_.setTickHandler(nullptr);
     tweens_.killAll();
+    // The display list goes with the stage; clips that outlive it are not changes of it.
+    for (const Changed& ch : changed_) ch.clip->changeSlot_ = -1;
+    changed_.clear();
 }
 
 void Stage::reset() {

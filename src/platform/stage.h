@@ -100,19 +100,31 @@ public:
     void noteAttachedScript(Clip* c);
     void noteEnterFrame(Clip* c, bool on);
     void noteRemoved(Clip* c);
-    // Something changed the picture of this stage area; touch: of the whole stage.
-    void markChanged(const Rect& stageArea);
+    // A clip on the stage is about to change its picture (before: the area it paints now), or has
+    // just come onto it (before: nothing). Its area now is worked out when the stage is next
+    // asked for its revision or its damage.
+    void noteChange(Clip* c, const Rect& before);
+    // A clip noted as changed leaves the stage: where it was goes into the damage at once.
+    void noteLeaving(Clip* c);
+    // Something changed the picture of the whole stage.
     void touch() {
         ++revision_;
         damage_.addAll();
     }
     // Changes whenever anything visible changes (the renderer redraws only then).
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const {
+        settle();
+        return revision_;
+    }
     // Where the picture changed since the damage was last cleared. One renderer, the one that
     // draws only what changed, clears it after each frame it draws; the epoch tells it whether
     // someone else cleared it meanwhile (then it cannot know what changed and draws everything).
-    const Damage& damage() const { return damage_; }
+    const Damage& damage() const {
+        settle();
+        return damage_;
+    }
     void clearDamage() {
+        settle();
         damage_.clear();
         ++damageEpoch_;
     }
@@ -122,12 +134,24 @@ public:
 private:
     void dispatchPointer(EventType type, Clip* target, double x, double y);
     void followDrag();
+    // The clips changed since the stage was last asked, marked where they were and where they
+    // are. Asking changes nothing that can be seen: the revision and the damage only catch up.
+    void settle() const;
+    void addDamage(const Rect& stageArea) const;
+    void forgetChange(std::size_t i) const;
 
     Clock& clock_;
     Tweens tweens_;
     ClipRef root_;
-    std::uint64_t revision_ = 1;
-    Damage damage_;
+    // A clip changed since the stage was last asked and the area it painted before its first
+    // change. Every clip here is on the stage (one that leaves is taken out), so alive.
+    struct Changed {
+        Clip* clip;
+        Rect before;
+    };
+    mutable std::vector<Changed> changed_;
+    mutable std::uint64_t revision_ = 1;
+    mutable Damage damage_;
     std::uint64_t damageEpoch_ = 0;
     bool inTick_ = false;
 

@@ -6,11 +6,24 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
 
 namespace plat {
+
+// Whether two names of clips, labels or fields are the same. They are looked up often and mostly
+// differ in length or at an end ("m12", "m13"; "a1", "a2"), which is looked at first.
+inline bool sameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n == 0) return true;
+    if (a[n - 1] != b[n - 1]) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 // Colours are 0xRRGGBB; alpha is separate (0..1).
 struct ShapeArt {
@@ -93,9 +106,9 @@ struct Symbol {
 
     bool stopsAt(int frame) const { return std::binary_search(stops.begin(), stops.end(), frame); }
 
-    int frameOf(const std::string& label) const {
+    int frameOf(std::string_view label) const {
         for (const auto& l : labels)
-            if (l.name == label) return l.frame;
+            if (sameName(l.name, label)) return l.frame;
         return 0;
     }
 };

@@ -283,3 +283,105 @@ TEST(Damage, AFrameThatShowsTheSameArtAndChildrenMarksNothing) {
     EXPECT_TRUE(covered(stage.damage(), {0, 0, 50, 30}));
     EXPECT_NE(c->pictureRevision(), pic);
 }
+
+namespace {
+
+struct StepsCase {
+    const char* what;
+    std::function<void(Stage& stage, ClipRef& holder, ClipRef& a)> change;
+    std::vector<Rect> covers;  // areas the damage must take in
+    std::vector<Rect> clear;   // areas it must leave alone
+};
+
+}  // namespace
+
+// The 40x40 box at (100,100) inside a holder at the origin, changed in several steps before the
+// stage is asked where its picture changed: the damage takes in where the picture was when it
+// was last asked and where it is now, whatever happened in between, and nothing it never showed.
+TEST(Damage, ChangesInManyStepsMarkWhereThePictureWasAndWhereItIs) {
+    const Rect at{100, 100, 40, 40};
+    const Rect far{600, 300, 100, 100};
+    const std::vector<StepsCase> cases = {
+        {"tweened across the stage over frames",
+         [](Stage& stage, ClipRef&, ClipRef& a) {
+             stage.tweens().to(a, 300, {{Prop::X, 400}});
+             stage.clock().advanceFrames(4);
+         },
+         {at}, {far}},
+        {"scaled by a tween to its end",
+         [](Stage& stage, ClipRef&, ClipRef& a) {
+             stage.tweens().to(a, 100, {{Prop::ScaleX, 3}, {Prop::ScaleY, 3}});
+             stage.clock().advanceMs(200);
+         },
+         {at, {100, 100, 120, 120}}, {far}},
+        {"moved and moved back: only where it is",
+         [](Stage&, ClipRef&, ClipRef& a) {
+             a->setX(300);
+             a->setX(100);
+         },
+         {at}, {{300, 100, 40, 40}, far}},
+        {"its holder moved, then it moved in there",
+         [](Stage&, ClipRef& holder, ClipRef& a) {
+             holder->setX(50);
+             a->setY(200);
+         },
+         {at, {150, 200, 40, 40}}, {{150, 100, 40, 40}, far}},
+        {"it moved, then its holder",
+         [](Stage&, ClipRef& holder, ClipRef& a) {
+             a->setY(200);
+             holder->setX(50);
+         },
+         {at, {150, 200, 40, 40}}, {far}},
+        {"moved, then taken off the stage: nothing where it never showed",
+         [](Stage&, ClipRef&, ClipRef& a) {
+             a->setX(300);
+             a->removeFromParent();
+         },
+         {at}, {{300, 100, 40, 40}, far}},
+        {"moved, then its holder taken off the stage",
+         [](Stage&, ClipRef& holder, ClipRef& a) {
+             a->setX(300);
+             holder->removeFromParent();
+         },
+         {at, {300, 100, 40, 40}}, {far}},
+        {"taken off the stage and put back elsewhere",
+         [](Stage& stage, ClipRef&, ClipRef& a) {
+             a->removeFromParent();
+             a->setPos(500, 50);
+             stage.root().addChild(a);
+         },
+         {at, {500, 50, 40, 40}}, {far}},
+        {"moved to another holder that then moves",
+         [](Stage& stage, ClipRef&, ClipRef& a) {
+             ClipRef other = Clip::createEmpty("other");
+             stage.root().addChild(other);
+             other->addChild(a);
+             other->setY(200);
+         },
+         {at, {100, 300, 40, 40}}, {far}},
+        {"asked in between: both looks before and the one now",
+         [](Stage& stage, ClipRef&, ClipRef& a) {
+             a->setX(300);
+             (void)stage.damage();
+             a->setX(500);
+         },
+         {at, {300, 100, 40, 40}, {500, 100, 40, 40}}, {far}},
+    };
+    for (const StepsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock clock;
+        Stage stage(clock);
+        ClipRef holder = Clip::createEmpty("holder");
+        stage.root().addChild(holder);
+        ClipRef a = Clip::create(box("a", {0, 0, 40, 40}));
+        a->setPos(at.x, at.y);
+        holder->addChild(a);
+        stage.clearDamage();
+        c.change(stage, holder, a);
+        for (const Rect& r : c.covers) EXPECT_TRUE(covered(stage.damage(), r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        for (const Rect& r : c.clear) EXPECT_FALSE(touched(stage.damage(), r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        if (a->onStage()) {
+            EXPECT_TRUE(covered(stage.damage(), a->paintArea())) << "where it is now";
+        }
+    }
+}

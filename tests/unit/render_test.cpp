@@ -703,6 +703,30 @@ TEST(RenderRedraw, EachChangeDrawnOverThePictureBeforeLooksAsAFreshDrawing) {
              b.s.overlays.interstitialSecondsLeft = 3;
          }},
         {"the backdrop hidden", [](Busy& b) { b.backdrop->setVisible(false); }},
+        {"a box moved and moved back before the frame", [](Busy& b) {
+             b.box->setPos(400, 90);
+             b.box->setPos(100, 100);
+         }},
+        {"the glowing group moved, then its member", [](Busy& b) {
+             b.group->setPos(520, 330);
+             b.member->setX(25);
+         }},
+        {"a member of the glowing group moved, then the group", [](Busy& b) {
+             b.member->setScale(1.5);
+             b.group->setPos(480, 280);
+         }},
+        {"a box moved, then taken away", [](Busy& b) {
+             b.box->setPos(400, 90);
+             b.box->removeFromParent();
+         }},
+        {"a box moved into the glowing group", [](Busy& b) {
+             b.group->addChild(b.box);
+             b.box->setPos(-70, -50);
+         }},
+        {"the glowing group taken away after its member moved", [](Busy& b) {
+             b.member->setX(25);
+             b.group->removeFromParent();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -767,6 +791,22 @@ TEST(RenderRedraw, AScaledTextCutByWhatChangedLooksAsAFreshDrawing) {
             ASSERT_TRUE(plat::sdl::renderToPixels(s.stage, s.overlays, c.width, 480, &fresh, &err)) << err;
             EXPECT_EQ(firstDifference(kept, fresh), "");
         }
+    }
+}
+
+// Tweens move, scale and turn clips on every frame, a child within a moving parent among them;
+// drawn on some frames and not on others, each picture is the one a fresh canvas gives.
+TEST(RenderRedraw, TweensDrawnFrameByFrameLookAsFreshDrawings) {
+    Busy b;
+    ASSERT_EQ(firstDifference(b.kept(), b.fresh()), "");
+    plat::Tweens& tw = b.s.stage.tweens();
+    tw.to(b.box, 500, {{plat::Prop::X, 600}, {plat::Prop::ScaleX, 2}, {plat::Prop::ScaleY, 0.5}});
+    tw.to(b.group, 400, {{plat::Prop::Y, 100}});
+    tw.to(b.member, 300, {{plat::Prop::Rotation, 90}, {plat::Prop::ScaleX, 1.5}});
+    for (int f = 1; f <= 18; ++f) {
+        b.s.clock.advanceFrames(1);
+        if (f % 3 == 0) continue;  // not drawn: the next frame draws two frames of change
+        EXPECT_EQ(firstDifference(b.kept(), b.fresh()), "") << "frame " << f;
     }
 }
 

@@ -4,12 +4,20 @@
 #include "com/shell/ResetClass.h"
 #include "platform/tables.h"
 
+#include <charconv>
 #include <utility>
 
 namespace lvl {
 
 namespace {
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+// A name and its number, "m12": looked up on every view, so written without a second string.
+std::string numbered(const char* prefix, int n) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string s(prefix);
+    s.append(digits, static_cast<std::size_t>(end - digits));
+    return s;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- the level's go-function

@@ -3,6 +3,7 @@
 // and play again, and the progress table in the main store.
 #include "com/shell/MainClass.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -128,7 +129,10 @@ plat::Clip* holderOf(const ClipRef& hotspot) {
     return hotspot->onStage() ? hotspot->parent() : nullptr;
 }
 
-std::string hotspotName(int k) { return "m" + std::to_string(k); }
+std::string hotspotName(int k) {
+    char name[12] = {'m'};
+    return std::string(name, std::to_chars(name + 1, name + sizeof name, k).ptr);
+}
 
 // The first close steps shared by the down button and a level closing its own close-up: the
 // hotspot back at its depth, the row written, the hotspot closed. A hotspot left from a scene no
