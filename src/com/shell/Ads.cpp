@@ -73,7 +73,7 @@ void Ads::VideoAdsSetup() {
     if (!s) return;
     MainClass::reg.VideoAds = &s->video();
     MainClass::reg.options.consentRequired = true;
-    MainClass::reg.options.consentString = std::string(1, '0');  // (a one-letter literal trips a false alarm of the compiler)
+    MainClass::reg.options.consentString = "0";
     plat::VideoAdNetwork* v = videoNetwork();
     if (!v) return;
     v->events.add([](const plat::VideoEvent& ev) { handleInterstitialEvent(ev); });

@@ -681,3 +681,9 @@ bool MainClass::frameArrFromValue(const Value& v) {
     reg.FrameArr = std::move(rows);
     return true;
 }
+
+// =============================================================================================
+// In-process restart
+// =============================================================================================
+
+void MainClass::resetAllState() { reg = Registers{}; }

@@ -333,5 +333,5 @@ struct MainClass {
     // In-process restart: every variable above back to its start value. Touches no clip,
     // listener, timer or store (the platform is reset on its own).
     // ======================================================================================
-    static void resetAllState() { reg = Registers{}; }
+    static void resetAllState();  // [MainClass.cpp]
 };

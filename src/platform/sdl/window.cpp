@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 // Under the leak checker: SDL's video start-up brings up D-Bus, which keeps a buffer it never
@@ -172,8 +174,23 @@ Window::~Window() {
     }
 }
 
+namespace {
+// Whether the machine has a graphics device (a DRM card or render node). Without one, a GPU
+// renderer is the graphics library's own emulation, far slower to start than SDL's software
+// renderer and no faster at drawing this game.
+bool hasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool Window::open(std::string* err) {
     if (impl_->window) return true;
+    const bool accelerated = options_.accelerated && hasGraphicsDevice();
     // The quit signals are ours to handle, in the loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings the window to the front also counts as a click in the game.
@@ -181,7 +198,7 @@ bool Window::open(std::string* err) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without acceleration nothing may touch the GPU driver, not even to show the software
     // renderer's frames.
-    if (!options_.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Unless a driver is asked for, the display is looked for here: with none, SDL is not started,
     // and with X alone SDL does not try Wayland, so that nothing but our own message is told.
     if (!given("SDL_VIDEODRIVER")) {
@@ -218,7 +235,7 @@ bool Window::open(std::string* err) {
     }
     impl_->id = SDL_GetWindowID(impl_->window);
     SDL_SetWindowMinimumSize(impl_->window, 160, 96);
-    if (options_.accelerated) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+    if (accelerated) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
     if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->sdl) {
         if (err) *err = std::string("cannot make a renderer: ") + SDL_GetError();

@@ -44,7 +44,9 @@ struct WindowOptions {
     RenderSettings render;
     bool handleSignals = true;          // SIGTERM and SIGINT quit the loop like a close
     std::string screenshotDir = ".";    // where F12 writes its PNG files
-    bool accelerated = true;            // false: SDL's software renderer, no GPU driver at all
+    // The GPU renderer where the machine has a graphics device; false: SDL's software renderer, no
+    // GPU driver at all.
+    bool accelerated = true;
 };
 
 // Maps window pixels to stage units through the stretch.
