@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level/Puzzle.h"
 #include "com/shell/LevelApi.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -77,7 +78,7 @@ struct Action {
         Drop,         // drop target for item `item` on child `hit`, the clip going on
         DropLater,    // input off; after 300 ms input on and the drop target, if the clip still waits here
         Open,         // arms the tap opener `opener`
-        Arm,          // arms the clip's puzzle: `arm(clip)`
+        Arm,          // arms the puzzle `puzzle` on the clip (or the departure `arm(clip)`)
         Counted,      // the level's counted-item target: markers "same<c>" by the copy steps
         Slots,        // multi-item target of `slots` slots: waits for any of its items (see `slots`)
         Viewer,       // the clue viewer's waiting state: drop target for item `item` (see `viewerStates`)
@@ -99,6 +100,7 @@ struct Action {
     std::vector<int> steps;       // Return: the users' done steps
     const Opener* opener = nullptr;
     void (*arm)(const ClipRef&) = nullptr;
+    Puzzle* puzzle = nullptr;     // Arm
     void (*call)(const ClipRef&, int) = nullptr;
     int arg = 0;                  // Call
     bool roomOnly = false;        // Drop, DropLater: registers only while no close-up is open
@@ -118,6 +120,8 @@ Action drop(int item, const char* hit = "hitMc");
 Action dropLater(int item, const char* hit = "hitMc");
 Action open(const Opener& o);
 Action arm(void (*armFn)(const ClipRef&));
+// Arms the puzzle on the clip the state runs on; the level's puzzle reset resets it (see Puzzle.h).
+Action arm(Puzzle& puzzle);
 // The level's counted-item target (its item, copies and copy steps are the level's `counted`).
 Action counted();
 // A multi-item target of `count` slots whose markers "hitMc<k>" are also the slots' overlap clips
@@ -327,6 +331,14 @@ void attachStates(const std::vector<State>& states, const ClipRef& clip);
 // An in-room clip: the view's child `name`, kept in `ref` and run by `states` (attachStates); null
 // (and `ref` cleared) when the view has no such child.
 ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
+
+// ---------------------------------------------------------------- the level's puzzles
+
+// Every puzzle that the level's close-ups and pages arm, each once, in the order of the rows.
+std::vector<Puzzle*> puzzlesOf(const LevelDef& def);
+// The level's puzzle reset: every one of them back to its start state (the shell's
+// ResetVariableFun, and the in-process restart).
+void resetPuzzles(const LevelDef& def);
 
 // The kit's side of the accepted-drop rule (LevelHooks::dropAccepted): called by the shell before
 // an accepted target plays on.

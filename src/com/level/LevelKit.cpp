@@ -195,4 +195,12 @@ void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*f
     }
 }
 
+// ---------------------------------------------------------------- for the puzzle kinds
+
+void armControl(const ClipRef& c, plat::Handler h, plat::EventType type) { MainClass::arm(c, h, type); }
+
+void disarmControl(const ClipRef& c, plat::Handler h, plat::EventType type) { MainClass::disarm(c, h, type); }
+
+void takeOut(int item) { MainClass::PannalSpliceFun(item); }
+
 }  // namespace lvl

@@ -89,4 +89,13 @@ void thankYouEnds(const ClipRef& t);
 // (frame 1).
 void setMarkers(const ClipRef& c, const std::string& prefix, int count, bool (*flag)(int), bool byFrame);
 
+// ---- for the puzzle kinds (com/puzzles): what a puzzle does to its parts and to the game
+// A control armed: the hand cursor and the handler for `type` (a tap unless given); disarmed: the
+// hand cursor off and the handler removed. Null clips are left alone.
+void armControl(const ClipRef& c, plat::Handler h, plat::EventType type = plat::EventType::Tap);
+void disarmControl(const ClipRef& c, plat::Handler h, plat::EventType type = plat::EventType::Tap);
+// Item `item` taken out of the inventory (used up by a solution), the inventory laid out again.
+void takeOut(int item);
+// The nested close-up registers: openNested and clearNested, above.
+
 }  // namespace lvl
