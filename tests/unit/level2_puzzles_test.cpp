@@ -446,7 +446,7 @@ namespace {
 
 struct CodeCase {
     const char* symbol;
-    void (*arm)(const ClipRef&);
+    puzzles::FrameCycleCode& code;
     int pieces, faces;             // faces: the frame after the last face turns back to 1
     std::vector<int> clues;
     int done;
@@ -460,14 +460,14 @@ struct CodeCase {
 // count only with every clue step set, and take their clue's item out at the solving tap.
 TEST_F(Level2PuzzleStage, FrameCycleCodesOfTheLevel) {
     const CodeCase cases[] = {
-        {"Level2_m16_1", P::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN, 21, 2, {53}, 54, 0,
+        {"Level2_m16_1", P::LEVEL2_FRAMEMC2_SUB16_M16, 21, 2, {53}, 54, 0,
          {1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2}},
-        {"Level2_m17_1", P::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN, 4, 4, {11}, 12, 33, {4, 2, 3, 1}},
-        {"Level2_m18_1", P::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN, 3, 3, {67, 69}, 68, 7, {3, 2, 1}},
-        {"Level2_m26_1", P::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN, 4, 5, {38}, 39, 0, {2, 5, 4, 3}},
-        {"Level2_m30_1", P::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN, 6, 6, {22}, 23, 0, {2, 1, 6, 5, 3, 4}},
-        {"Level2_m31_1", P::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN, 4, 8, {25}, 26, 0, {5, 6, 2, 7}},
-        {"Level2_m32_1", P::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN, 3, 6, {48}, 49, 11, {6, 2, 4}},
+        {"Level2_m17_1", P::LEVEL2_FRAMEMC2_SUB17_M17, 4, 4, {11}, 12, 33, {4, 2, 3, 1}},
+        {"Level2_m18_1", P::LEVEL2_FRAMEMC2_SUB18_M18, 3, 3, {67, 69}, 68, 7, {3, 2, 1}},
+        {"Level2_m26_1", P::LEVEL2_FRAMEMC3_SUB26_M26, 4, 5, {38}, 39, 0, {2, 5, 4, 3}},
+        {"Level2_m30_1", P::LEVEL2_FRAMEMC4_SUB30_M30, 6, 6, {22}, 23, 0, {2, 1, 6, 5, 3, 4}},
+        {"Level2_m31_1", P::LEVEL2_FRAMEMC4_SUB31_M31, 4, 8, {25}, 26, 0, {5, 6, 2, 7}},
+        {"Level2_m32_1", P::LEVEL2_FRAMEMC4_SUB32_M32, 3, 6, {48}, 49, 11, {6, 2, 4}},
     };
     for (const CodeCase& c : cases) {
         SCOPED_TRACE(c.symbol);
@@ -477,14 +477,14 @@ TEST_F(Level2PuzzleStage, FrameCycleCodesOfTheLevel) {
         auto piece = [&cu](int k) { return cu->child("d" + std::to_string(k)); };
         // set to the answer before the clues: nothing; all clues but the last: still nothing
         for (std::size_t i = 0; i + 1 < c.clues.size(); ++i) set(c.clues[i]);
-        c.arm(cu);
+        c.code.arm(cu);
         for (int k = 1; k <= c.pieces; ++k)
             for (int t = 1; t < c.answer[static_cast<std::size_t>(k - 1)]; ++t) tap(piece(k));
         EXPECT_FALSE(step(c.done));
         EXPECT_TRUE(piece(1)->armed());
         // the faces stay when armed again; once the clue is there, a full turn of one piece solves it
         set(c.clues.back());
-        c.arm(cu);
+        c.code.arm(cu);
         EXPECT_EQ(piece(1)->currentFrame(), c.answer[0]);
         for (int t = 0; t < c.faces; ++t) {
             EXPECT_FALSE(step(c.done));

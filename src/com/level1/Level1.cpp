@@ -93,7 +93,7 @@ std::vector<Hotspot> hotspots() {
         {9, "LEVEL1_M9Fun", "LEVEL1_FRAMEMC2_SUB9", "LEVEL1_FRAMEMC2_SUB9FUN_2",
          look("LEVEL1_FRAMEMC2_SUB9FUN_1").shows(12).hides({5}),
          {S("LEVEL1_FRAMEMC2_SUB9FUN_2_1").jump(12, "a4").then({open(LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN)}),
-          S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN)}),
+          S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({arm(L::LEVEL1_FRAMEMC2_SUB9_M9)}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_4").on().then({give(5)})}},
         // m10 (LEVEL1_FRAMEMC2_SUB10_M10): the four-slot target for items 8, 3, 7 and 19; the shell fills the slots
@@ -149,7 +149,7 @@ std::vector<Hotspot> hotspots() {
         {18, "LEVEL1_M18Fun", "LEVEL1_FRAMEMC4_SUB18", "LEVEL1_FRAMEMC4_SUB18FUN_2",
          look("LEVEL1_FRAMEMC4_SUB18FUN_1").shows(50).hides({13}),
          {S("LEVEL1_FRAMEMC4_SUB18FUN_2_1").jump(50, "a4").then({open(LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB18_M18)}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_4").on().then({give(13)})}},
         // m19 (LEVEL1_FRAMEMC4_SUB19_M19): two loose items, 14 and 16
@@ -160,7 +160,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL1_M20Fun", "LEVEL1_FRAMEMC4_SUB20", "LEVEL1_FRAMEMC4_SUB20FUN_2",
          look("LEVEL1_FRAMEMC4_SUB20FUN_1").shows(23).hides({17}),
          {S("LEVEL1_FRAMEMC4_SUB20FUN_2_1").jump(23, "a4").then({open(LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB20_M20)}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_4").on().then({give(17)})}},
         // m21 (LEVEL1_FRAMEMC4_SUB21_M21): item 23 gives item 18
@@ -215,7 +215,7 @@ std::vector<Hotspot> hotspots() {
         {29, "LEVEL1_M29Fun", "LEVEL1_FRAMEMC6_SUB29", "LEVEL1_FRAMEMC6_SUB29FUN_2",
          look("LEVEL1_FRAMEMC6_SUB29FUN_1").shows(10).hidesCopies(4, {3, 4}),
          {S("LEVEL1_FRAMEMC6_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN)}),
-          S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN)}),
+          S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({arm(L::LEVEL1_FRAMEMC6_SUB29_M29)}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_4").on().then({giveCopy(4, 3), giveCopy(4, 4)})}},
         // m30 (LEVEL1_FRAMEMC6_SUB30_M30): the door to view 2, item 18; closes itself once the door is open

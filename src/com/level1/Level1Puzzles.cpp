@@ -76,7 +76,7 @@ const TapOrder::Config& orderM6() {
 // ---- the code dials: c1 …, set to face 1 and numbered at every opening; the done step
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, int clue, int done,
-                            std::vector<int> takeOut, plat::Handler handler) {
+                            std::vector<int> takeOut, const char* handlerName) {
     FrameCycleCode::Config c;
     c.prefix = "c";
     c.parts = parts;
@@ -90,27 +90,7 @@ FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, i
     c.faceOneOnArm = true;
     c.solveDelayMs = 300;
     c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
-}
-const FrameCycleCode::Config& codeM9() {
-    static const FrameCycleCode::Config c =
-        code(4, 11, &Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, &Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM18() {
-    static const FrameCycleCode::Config c =
-        code(4, 11, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM20() {
-    static const FrameCycleCode::Config c =
-        code(4, 8, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM29() {
-    static const FrameCycleCode::Config c =
-        code(5, 9, &Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, &Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN);
+    c.handlerName = handlerName;
     return c;
 }
 
@@ -177,14 +157,14 @@ void Level1Puzzles::NUM_ORDER_FUN(const plat::ClipRef& closeUp) { TapOrder::arm(
 void Level1Puzzles::NUM_ORDER_CLICK_FUN(plat::Event& e) { TapOrder::tap(orderM6(), orderFields(), e); }
 
 // ---- the code dials
-void Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM9(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM18(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM20(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM29(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN(plat::Event& e) { FrameCycleCode::tap(codeM9(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN(plat::Event& e) { FrameCycleCode::tap(codeM18(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN(plat::Event& e) { FrameCycleCode::tap(codeM20(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN(plat::Event& e) { FrameCycleCode::tap(codeM29(), e); }
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9{
+    code(4, 11, &LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, "LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18{
+    code(4, 11, &LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, "LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20{
+    code(4, 8, &LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, "LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29{
+    code(5, 9, &LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, "LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN")};
 
 // ---- m17
 void Level1Puzzles::RotFun(const plat::ClipRef& closeUp) { BallRods::start(ballM17(), ballFields(), closeUp); }
@@ -221,9 +201,5 @@ void Level1Puzzles::ResetVariableFun() {
 
 void Level1Puzzles::resetAllState() {
     ResetVariableFun();
-    LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
-    LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
-    LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
-    LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
     swapRun_.reset();
 }

@@ -74,23 +74,19 @@ struct Level1Puzzles {
     static void NUM_ORDER_CLICK_FUN(plat::Event& e);
 
     // ======================================================================================
-    // m9, m18, m20, m29: the code dials (answers never change, the puzzle reset leaves them)
+    // m9, m18, m20, m29: the code dials (their tap handlers LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN,
+    // LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN, LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN and
+    // LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN); the answers never change
     // ======================================================================================
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
-    inline static tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
-    inline static tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
-    inline static tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
-
-    // State "a2" of each close-up: every dial numbered, on face 1 and armed.
-    static void LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN(const plat::ClipRef& closeUp);
-    // Tap on a dial.
-    static void LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN(plat::Event& e);
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
+    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
+    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
+    inline static const tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
+    // Armed by state "a2" of each close-up: every dial numbered, on face 1 and armed.
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC2_SUB9_M9;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC4_SUB18_M18;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC4_SUB20_M20;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC6_SUB29_M29;
 
     // ======================================================================================
     // m17: the ball and rods

@@ -40,43 +40,6 @@ const TapSequence::Config& seqM29() {
 TapSequence::Fields seqFieldsM5() { return {&P::LEVEL2_FRAMEMC1_SUB5_M5_str, nullptr}; }
 TapSequence::Fields seqFieldsM29() { return {&P::LEVEL2_FRAMEMC4_SUB29_M29_str, &P::LEVEL2_FRAMEMC4_SUB29_M29_Clip}; }
 
-// ---- the frame-cycle codes: d1 …, faces kept on arming; the solving tap sets the done step,
-// "a3" clears the nested close-up and plays on to "a4".
-FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues, int done,
-                            std::vector<int> takeOut, plat::Handler handler) {
-    FrameCycleCode::Config c = FrameCycleCode::facesKept("d", parts, turnFrame, answer, std::move(clues), done, handler);
-    c.takeOut = std::move(takeOut);
-    return c;
-}
-const FrameCycleCode::Config& codeM16() {
-    static const auto c = code(21, 3, &P::LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, &P::LEVEL2_FRAMEMC2_SUB16_M16_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM17() {
-    static const auto c = code(4, 5, &P::LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, &P::LEVEL2_FRAMEMC2_SUB17_M17_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM18() {
-    static const auto c = code(3, 4, &P::LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, &P::LEVEL2_FRAMEMC2_SUB18_M18_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM26() {
-    static const auto c = code(4, 6, &P::LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, &P::LEVEL2_FRAMEMC3_SUB26_M26_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM30() {
-    static const auto c = code(6, 7, &P::LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, &P::LEVEL2_FRAMEMC4_SUB30_M30_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM31() {
-    static const auto c = code(4, 9, &P::LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, &P::LEVEL2_FRAMEMC4_SUB31_M31_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM32() {
-    static const auto c = code(3, 7, &P::LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, &P::LEVEL2_FRAMEMC4_SUB32_M32_Numberfun);
-    return c;
-}
-
 // ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
 // token that is no neighbour lets the first go 50 ms later (only while no swap runs).
 const NeighbourSwap::Config& swapM20() {
@@ -134,21 +97,30 @@ void P::LEVEL2_FRAMEMC1_SUB5_M5_Numberfun(plat::Event& e) { TapSequence::tap(seq
 void P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM29(), seqFieldsM29(), c); }
 void P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e) { TapSequence::tap(seqM29(), seqFieldsM29(), e); }
 
-// ---- the frame-cycle codes
-void P::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM16(), c); }
-void P::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM17(), c); }
-void P::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM18(), c); }
-void P::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM26(), c); }
-void P::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM30(), c); }
-void P::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM31(), c); }
-void P::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM32(), c); }
-void P::LEVEL2_FRAMEMC2_SUB16_M16_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM16(), e); }
-void P::LEVEL2_FRAMEMC2_SUB17_M17_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM17(), e); }
-void P::LEVEL2_FRAMEMC2_SUB18_M18_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM18(), e); }
-void P::LEVEL2_FRAMEMC3_SUB26_M26_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM26(), e); }
-void P::LEVEL2_FRAMEMC4_SUB30_M30_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM30(), e); }
-void P::LEVEL2_FRAMEMC4_SUB31_M31_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM31(), e); }
-void P::LEVEL2_FRAMEMC4_SUB32_M32_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM32(), e); }
+// ---- the frame-cycle codes: d1 …, faces kept on arming; the solving tap sets the done step,
+// "a3" clears the nested close-up and plays on to "a4".
+namespace {
+FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues, int done,
+                            std::vector<int> takeOut, const char* handlerName) {
+    FrameCycleCode::Config c = FrameCycleCode::facesKept("d", parts, turnFrame, answer, std::move(clues), done, handlerName);
+    c.takeOut = std::move(takeOut);
+    return c;
+}
+}  // namespace
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB16_M16{
+    code(21, 3, &LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, "LEVEL2_FRAMEMC2_SUB16_M16_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB17_M17{
+    code(4, 5, &LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, "LEVEL2_FRAMEMC2_SUB17_M17_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB18_M18{
+    code(3, 4, &LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, "LEVEL2_FRAMEMC2_SUB18_M18_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC3_SUB26_M26{
+    code(4, 6, &LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, "LEVEL2_FRAMEMC3_SUB26_M26_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB30_M30{
+    code(6, 7, &LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, "LEVEL2_FRAMEMC4_SUB30_M30_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB31_M31{
+    code(4, 9, &LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, "LEVEL2_FRAMEMC4_SUB31_M31_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB32_M32{
+    code(3, 7, &LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, "LEVEL2_FRAMEMC4_SUB32_M32_Numberfun")};
 
 // ---- m20
 void P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& c) { NeighbourSwap::arm(swapM20(), swapFields(), swapRun_, c); }
@@ -165,21 +137,14 @@ void P::LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event&) { KeyPieceDrag::release(k
 void P::ResetVariableFun() {
     LEVEL2_FRAMEMC1_SUB5_M5_str.clear();
     LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
-    LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY = tbl::one({1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2});
-    LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});
-    LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});
     LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
     LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
     LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
     LEVEL2_FRAMEMC2_SUB20_M20_temp = nullptr;
     LEVEL2_FRAMEMC2_SUB20_M20_secondclip = nullptr;
-    LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});
     LEVEL2_FRAMEMC4_SUB29_M29_Clip = nullptr;
     LEVEL2_FRAMEMC4_SUB29_M29_str.clear();
     LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
-    LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});
-    LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});
-    LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
     LEVEL2_INNERWINDOWMC_IN10_dragged = false;
     LEVEL2_INNERWINDOWMC_IN10_Clip = nullptr;
 }

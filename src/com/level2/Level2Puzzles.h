@@ -33,29 +33,23 @@ struct Level2Puzzles {
     // A tap; the 300 ms after it end in LEVEL2_FRAMEMC4_SUB29_M29_checkfun's work (input on, the glow off).
     static void LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e);
 
-    // ---- the frame-cycle codes: pieces d1 … keep the faces they show when armed
-    inline static tbl::Ints LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY =
+    // ---- the frame-cycle codes: pieces d1 … keep the faces they show when armed (the answers never
+    // change); each code's tap handler is its LEVEL2_…_Numberfun
+    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY =
         tbl::one({1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2});
-    inline static tbl::Ints LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});
-    inline static tbl::Ints LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});
-    inline static tbl::Ints LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});
-    inline static tbl::Ints LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});
-    inline static tbl::Ints LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});
-    inline static tbl::Ints LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
-    static void LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC2_SUB16_M16_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC2_SUB17_M17_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC2_SUB18_M18_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC3_SUB26_M26_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC4_SUB30_M30_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC4_SUB31_M31_Numberfun(plat::Event& e);
-    static void LEVEL2_FRAMEMC4_SUB32_M32_Numberfun(plat::Event& e);
+    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});
+    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});
+    inline static const tbl::Ints LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});
+    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});
+    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});
+    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB16_M16;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB17_M17;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB18_M18;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC3_SUB26_M26;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC4_SUB30_M30;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC4_SUB31_M31;
+    static puzzles::FrameCycleCode LEVEL2_FRAMEMC4_SUB32_M32;
 
     // ---- m20: the neighbour swap over a table of links (no clue; solved: step 45, plays from "a4").
     // The check after each swap (LEVEL2_FRAMEMC2_SUB20_M20_checkFun) is the puzzle kind's end of a swap,

@@ -6,7 +6,6 @@
 #include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/AllSwitches.h"
-#include "com/puzzles/FrameCycleCode.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -101,7 +100,7 @@ std::vector<Hotspot> hotspots() {
         {13, "LEVEL3_M13Fun", "LEVEL3_FRAMEMC3_SUB13", "LEVEL3_FRAMEMC3_SUB13FUN_2",
          look("LEVEL3_FRAMEMC3_SUB13FUN_1").shows(24).hides({20}),
          {S("LEVEL3_FRAMEMC3_SUB13FUN_2_1").jump(24, "a4").then({open(LEVEL3_FRAMEMC3_SUB13_M13_ClickFun)}),
-          S("LEVEL3_FRAMEMC3_SUB13FUN_2_2").jump(24, "a4").then({arm(L::arm13)}),
+          S("LEVEL3_FRAMEMC3_SUB13FUN_2_2").jump(24, "a4").then({arm(L::LEVEL3_FRAMEMC3_SUB13_M13)}),
           stepState("LEVEL3_FRAMEMC3_SUB13FUN_2_3", 24), S("LEVEL3_FRAMEMC3_SUB13FUN_2_4").on().then({give(20)})}},
         // m14: item 10 at once
         {14, "LEVEL3_M14Fun", "LEVEL3_FRAMEMC3_SUB14", "LEVEL3_FRAMEMC3_SUB14FUN_2",
@@ -127,7 +126,7 @@ std::vector<Hotspot> hotspots() {
         {18, "LEVEL3_M18Fun", "LEVEL3_FRAMEMC4_SUB18", "LEVEL3_FRAMEMC4_SUB18FUN_2",
          look("LEVEL3_FRAMEMC4_SUB18FUN_1").shows(37).hides({23}),
          {S("LEVEL3_FRAMEMC4_SUB18FUN_2_1").jump(37, "a4").then({open(LEVEL3_FRAMEMC4_SUB18_M18_ClickFun)}),
-          S("LEVEL3_FRAMEMC4_SUB18FUN_2_2").jump(37, "a4").then({arm(L::arm18)}),
+          S("LEVEL3_FRAMEMC4_SUB18FUN_2_2").jump(37, "a4").then({arm(L::LEVEL3_FRAMEMC4_SUB18_M18)}),
           stepState("LEVEL3_FRAMEMC4_SUB18FUN_2_3", 37), S("LEVEL3_FRAMEMC4_SUB18FUN_2_4").on().then({give(23)})}},
         // m19: item 21 at once
         {19, "LEVEL3_M19Fun", "LEVEL3_FRAMEMC4_SUB19", "LEVEL3_FRAMEMC4_SUB19FUN_2",
@@ -136,7 +135,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL3_M20Fun", "LEVEL3_FRAMEMC4_SUB20", "LEVEL3_FRAMEMC4_SUB20FUN_2",
          look("LEVEL3_FRAMEMC4_SUB20FUN_1").shows(12).hides({22}),
          {S("LEVEL3_FRAMEMC4_SUB20FUN_2_1").jump(12, "a4").then({open(LEVEL3_FRAMEMC4_SUB20_M20_ClickFun)}),
-          S("LEVEL3_FRAMEMC4_SUB20FUN_2_2").jump(12, "a4").then({arm(L::arm20)}),
+          S("LEVEL3_FRAMEMC4_SUB20FUN_2_2").jump(12, "a4").then({arm(L::LEVEL3_FRAMEMC4_SUB20_M20)}),
           stepState("LEVEL3_FRAMEMC4_SUB20FUN_2_3", 12), S("LEVEL3_FRAMEMC4_SUB20FUN_2_4").on().then({give(22)})}},
         // m21: item 14; closes itself once (follow-up step 40), its pickup, item 25, lies in the look
         {21, "LEVEL3_M21Fun", "LEVEL3_FRAMEMC4_SUB21", "LEVEL3_FRAMEMC4_SUB21FUN_2",
@@ -154,13 +153,13 @@ std::vector<Hotspot> hotspots() {
         {23, "LEVEL3_M23Fun", "LEVEL3_FRAMEMC5_SUB23", "LEVEL3_FRAMEMC5_SUB23FUN_2",
          look("LEVEL3_FRAMEMC5_SUB23FUN_1").shows(6).hides({31}),
          {S("LEVEL3_FRAMEMC5_SUB23FUN_2_1").jump(6, "a4").then({open(LEVEL3_FRAMEMC5_SUB23_M23_ClickFun)}),
-          S("LEVEL3_FRAMEMC5_SUB23FUN_2_2").jump(6, "a4").then({arm(L::arm23)}),
+          S("LEVEL3_FRAMEMC5_SUB23FUN_2_2").jump(6, "a4").then({arm(L::LEVEL3_FRAMEMC5_SUB23_M23)}),
           stepState("LEVEL3_FRAMEMC5_SUB23FUN_2_3", 6), S("LEVEL3_FRAMEMC5_SUB23FUN_2_4").on().then({give(31)})}},
         // m24: the code of three six-face pieces (answer 3, 4, 2; clue step 38); gives item 26
         {24, "LEVEL3_M24Fun", "LEVEL3_FRAMEMC5_SUB24", "LEVEL3_FRAMEMC5_SUB24FUN_2",
          look("LEVEL3_FRAMEMC5_SUB24FUN_1").shows(26).hides({26}),
          {S("LEVEL3_FRAMEMC5_SUB24FUN_2_1").jump(26, "a4").then({open(LEVEL3_FRAMEMC5_SUB24_M24_ClickFun)}),
-          S("LEVEL3_FRAMEMC5_SUB24FUN_2_2").jump(26, "a4").then({arm(L::arm24)}),
+          S("LEVEL3_FRAMEMC5_SUB24FUN_2_2").jump(26, "a4").then({arm(L::LEVEL3_FRAMEMC5_SUB24_M24)}),
           stepState("LEVEL3_FRAMEMC5_SUB24FUN_2_3", 26), S("LEVEL3_FRAMEMC5_SUB24FUN_2_4").on().then({give(26)})}},
         // m25: items 24 then 28 give item 29
         {25, "LEVEL3_M25Fun", "LEVEL3_FRAMEMC5_SUB25", "LEVEL3_FRAMEMC5_SUB25FUN_2",
@@ -266,40 +265,6 @@ const std::vector<State>& Level3::ladderStates() {
 
 namespace {
 
-// ---- the puzzles, as instances of their kinds with level 3's options: the pieces numbered and
-// on face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3"
-// after 300 ms, whose state records the done step.
-puzzles::FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clue,
-                                     plat::Handler handler) {
-    return puzzles::FrameCycleCode::puzzleFrame(parts, turnFrame, answer, std::move(clue), handler);
-}
-const puzzles::FrameCycleCode::Config& code13() {
-    static const auto c = code(4, 10, &L::LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, &L::LEVEL3_FRAMEMC3_SUB13_M13_changefun);
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code18() {
-    static const auto c = code(4, 11, &L::LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, &L::LEVEL3_FRAMEMC4_SUB18_M18_changefun);
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code20() {
-    static const auto c = code(4, 5, &L::LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, &L::LEVEL3_FRAMEMC4_SUB20_M20_changefun);
-    return c;
-}
-// m23: tap areas c1 … c4 without the hand cursor, faces b1 … b4; item 6 leaves on the solution
-const puzzles::FrameCycleCode::Config& code23() {
-    static const auto c = [] {
-        auto d = code(4, 6, &L::LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, &L::LEVEL3_FRAMEMC5_SUB23_M23_changefun);
-        d.facePrefix = "b";
-        d.handCursor = false;
-        d.takeOut = {6};
-        return d;
-    }();
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code24() {
-    static const auto c = code(3, 7, &L::LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, &L::LEVEL3_FRAMEMC5_SUB24_M24_changefun);
-    return c;
-}
 // m15: four switches, checked 600 ms after each tap
 const puzzles::AllSwitches::Config& switches15() {
     static const puzzles::AllSwitches::Config c = [] {
@@ -365,17 +330,27 @@ void Level3::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- puzzles
 
-void Level3::arm13(const ClipRef& c) { puzzles::FrameCycleCode::arm(code13(), c); }
-void Level3::arm18(const ClipRef& c) { puzzles::FrameCycleCode::arm(code18(), c); }
-void Level3::arm20(const ClipRef& c) { puzzles::FrameCycleCode::arm(code20(), c); }
-void Level3::arm23(const ClipRef& c) { puzzles::FrameCycleCode::arm(code23(), c); }
-void Level3::arm24(const ClipRef& c) { puzzles::FrameCycleCode::arm(code24(), c); }
+// The codes: the pieces numbered and on face 1 at every arming; the solving tap closes the nested
+// close-up and plays on from "a3" after 300 ms, whose state records the done step.
+using puzzles::FrameCycleCode;
+FrameCycleCode Level3::LEVEL3_FRAMEMC3_SUB13_M13{
+    FrameCycleCode::puzzleFrame(4, 10, &LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, "LEVEL3_FRAMEMC3_SUB13_M13_changefun")};
+FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB18_M18{
+    FrameCycleCode::puzzleFrame(4, 11, &LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, "LEVEL3_FRAMEMC4_SUB18_M18_changefun")};
+FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB20_M20{
+    FrameCycleCode::puzzleFrame(4, 5, &LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, "LEVEL3_FRAMEMC4_SUB20_M20_changefun")};
+// m23: tap areas c1 … c4 without the hand cursor, faces b1 … b4; item 6 leaves on the solution
+FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB23_M23{[] {
+    auto c = FrameCycleCode::puzzleFrame(4, 6, &LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, "LEVEL3_FRAMEMC5_SUB23_M23_changefun");
+    c.facePrefix = "b";
+    c.handCursor = false;
+    c.takeOut = {6};
+    return c;
+}()};
+FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB24_M24{
+    FrameCycleCode::puzzleFrame(3, 7, &LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, "LEVEL3_FRAMEMC5_SUB24_M24_changefun")};
+
 void Level3::arm15(const ClipRef& c) { puzzles::AllSwitches::arm(switches15(), c); }
-void Level3::LEVEL3_FRAMEMC3_SUB13_M13_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code13(), e); }
-void Level3::LEVEL3_FRAMEMC4_SUB18_M18_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code18(), e); }
-void Level3::LEVEL3_FRAMEMC4_SUB20_M20_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code20(), e); }
-void Level3::LEVEL3_FRAMEMC5_SUB23_M23_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code23(), e); }
-void Level3::LEVEL3_FRAMEMC5_SUB24_M24_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code24(), e); }
 void Level3::LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e) { puzzles::AllSwitches::tap(switches15(), e); }
 void Level3::news() { puzzles::AllSwitches::check(switches15(), closeUp(def(), 15)); }
 

@@ -6,7 +6,6 @@
 #include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
 #include "com/puzzles/ClickCount.h"
-#include "com/puzzles/FrameCycleCode.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -35,7 +34,7 @@ std::vector<Hotspot> hotspots() {
         {1, "LEVEL4_M1Fun", "LEVEL4_FRAMEMC1_SUB1", "LEVEL4_FRAMEMC1_SUB1FUN_2",
          look("LEVEL4_FRAMEMC1_SUB1FUN_1").shows(1).hides({1}),
          {S("LEVEL4_FRAMEMC1_SUB1FUN_2_1").jump(1, "a4").then({open(LEVEL4_FRAMEMC1_SUB1_M1_ClickFun)}),
-          S("LEVEL4_FRAMEMC1_SUB1FUN_2_2").jump(1, "a4").then({arm(L::arm1)}),
+          S("LEVEL4_FRAMEMC1_SUB1FUN_2_2").jump(1, "a4").then({arm(L::LEVEL4_FRAMEMC1_SUB1_M1)}),
           stepState("LEVEL4_FRAMEMC1_SUB1FUN_2_3", 1), S("LEVEL4_FRAMEMC1_SUB1FUN_2_4").on().then({give(1)})}},
         // m2: item 2 at once
         {2, "LEVEL4_M2Fun", "LEVEL4_FRAMEMC1_SUB2", "LEVEL4_FRAMEMC1_SUB2FUN_2",
@@ -50,7 +49,7 @@ std::vector<Hotspot> hotspots() {
         {4, "LEVEL4_M4Fun", "LEVEL4_FRAMEMC1_SUB4", "LEVEL4_FRAMEMC1_SUB4FUN_2",
          look("LEVEL4_FRAMEMC1_SUB4FUN_1").shows(2).hides({6}),
          {S("LEVEL4_FRAMEMC1_SUB4FUN_2_1").jump(2, "a4").then({open(LEVEL4_FRAMEMC1_SUB4_M4_ClickFun)}),
-          S("LEVEL4_FRAMEMC1_SUB4FUN_2_2").jump(2, "a4").then({arm(L::arm4)}),
+          S("LEVEL4_FRAMEMC1_SUB4FUN_2_2").jump(2, "a4").then({arm(L::LEVEL4_FRAMEMC1_SUB4_M4)}),
           stepState("LEVEL4_FRAMEMC1_SUB4FUN_2_3", 2), S("LEVEL4_FRAMEMC1_SUB4FUN_2_4").on().then({give(6)})}},
 
         // ---- view 2 (Clip2)
@@ -202,25 +201,6 @@ std::vector<Page> pages() {
     };
 }
 
-// ---- the puzzles, as instances of their kinds with level 4's options: the pieces numbered and on
-// face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3" after
-// 300 ms, whose state records the done step.
-puzzles::FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, plat::Handler handler) {
-    return puzzles::FrameCycleCode::puzzleFrame(4, turnFrame, answer, {clue}, handler);
-}
-const puzzles::FrameCycleCode::Config& code1() {
-    static const auto c = code(10, &L::LEVEL4_FRAMEMC1_SUB1_M1_FinArray, 29, &L::LEVEL4_FRAMEMC1_SUB1_M1_changefun);
-    return c;
-}
-// m4: item 19 (the key of page 4, its clue) leaves the inventory on the solution
-const puzzles::FrameCycleCode::Config& code4() {
-    static const auto c = [] {
-        auto d = code(11, &L::LEVEL4_FRAMEMC1_SUB4_M4_FinArray, 25, &L::LEVEL4_FRAMEMC1_SUB4_M4_changefun);
-        d.takeOut = {19};
-        return d;
-    }();
-    return c;
-}
 // m6: three taps on c1 and five on c2, after the clue
 const puzzles::ClickCount::Config& count6() {
     static const puzzles::ClickCount::Config c = [] {
@@ -280,11 +260,19 @@ void Level4::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- codes and the click count
 
-void Level4::arm1(const ClipRef& c) { puzzles::FrameCycleCode::arm(code1(), c); }
-void Level4::arm4(const ClipRef& c) { puzzles::FrameCycleCode::arm(code4(), c); }
+// The codes: the pieces numbered and on face 1 at every arming; the solving tap closes the nested
+// close-up and plays on from "a3" after 300 ms, whose state records the done step.
+using puzzles::FrameCycleCode;
+FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB1_M1{
+    FrameCycleCode::puzzleFrame(4, 10, &LEVEL4_FRAMEMC1_SUB1_M1_FinArray, {29}, "LEVEL4_FRAMEMC1_SUB1_M1_changefun")};
+// m4: item 19 (the key of page 4, its clue) leaves the inventory on the solution
+FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB4_M4{[] {
+    auto c = FrameCycleCode::puzzleFrame(4, 11, &LEVEL4_FRAMEMC1_SUB4_M4_FinArray, {25}, "LEVEL4_FRAMEMC1_SUB4_M4_changefun");
+    c.takeOut = {19};
+    return c;
+}()};
+
 void Level4::arm6(const ClipRef& c) { puzzles::ClickCount::arm(count6(), c); }
-void Level4::LEVEL4_FRAMEMC1_SUB1_M1_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code1(), e); }
-void Level4::LEVEL4_FRAMEMC1_SUB4_M4_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code4(), e); }
 void Level4::LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e) { puzzles::ClickCount::tap(count6(), e); }
 
 // ---------------------------------------------------------------- the turning ring

@@ -13,6 +13,7 @@
 
 #include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
+#include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/TurningRing.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -41,11 +42,10 @@ struct Level4 {
     inline static const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // taps on c1, c2
 
     // ---- the puzzles: the "a2" state of m1, m4 and m6 and the "a3" state of m15 arm their pieces
-    static void arm1(const plat::ClipRef& closeUp);
-    static void arm4(const plat::ClipRef& closeUp);
+    // The codes of m1 and m4 (tap handlers LEVEL4_FRAMEMC1_SUB1_M1_changefun, LEVEL4_FRAMEMC1_SUB4_M4_changefun).
+    static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB1_M1;
+    static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB4_M4;
     static void arm6(const plat::ClipRef& closeUp);
-    static void LEVEL4_FRAMEMC1_SUB1_M1_changefun(plat::Event& e);
-    static void LEVEL4_FRAMEMC1_SUB4_M4_changefun(plat::Event& e);
     static void LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e);
 
     // ---- m15, the turning ring: the tiles m1 … m8 (m1 … m4 the ring), the button r1, the pointer ss

@@ -87,7 +87,7 @@ std::vector<Hotspot> hotspots() {
         {10, "LEVEL5_M10Fun", "LEVEL5_FRAMEMC2_SUB10", "LEVEL5_FRAMEMC2_SUB10FUN_2",
          look("LEVEL5_FRAMEMC2_SUB10FUN_1").shows(49).hides({9}),
          {S("LEVEL5_FRAMEMC2_SUB10FUN_2_1").jump(49, "a4").then({open(LEVEL5_FRAMEMC2_SUB10_M10_Clickfun)}),
-          S("LEVEL5_FRAMEMC2_SUB10FUN_2_2").jump(49, "a4").then({arm(P::LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN)}),
+          S("LEVEL5_FRAMEMC2_SUB10FUN_2_2").jump(49, "a4").then({arm(P::LEVEL5_FRAMEMC2_SUB10_M10)}),
           S("LEVEL5_FRAMEMC2_SUB10FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC2_SUB10FUN_2_4").on().then({give(9)})}},
         // m11: item 33, a clue of the exit code
         {11, "LEVEL5_M11Fun", "LEVEL5_FRAMEMC2_SUB11", "LEVEL5_FRAMEMC2_SUB11FUN_2",
@@ -169,7 +169,7 @@ std::vector<Hotspot> hotspots() {
         {25, "LEVEL5_M25Fun", "LEVEL5_FRAMEMC4_SUB25", "LEVEL5_FRAMEMC4_SUB25FUN_2",
          look("LEVEL5_FRAMEMC4_SUB25FUN_1").shows(12).hides({22}),
          {S("LEVEL5_FRAMEMC4_SUB25FUN_2_1").jump(12, "a4").then({open(LEVEL5_FRAMEMC4_SUB25_M25_Clickfun)}),
-          S("LEVEL5_FRAMEMC4_SUB25FUN_2_2").jump(12, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN)}),
+          S("LEVEL5_FRAMEMC4_SUB25FUN_2_2").jump(12, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB25_M25)}),
           S("LEVEL5_FRAMEMC4_SUB25FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC4_SUB25FUN_2_4").on().then({give(22)})}},
         // m26: item 22 opens the way to view 5; closes itself, its look sets step 14
         {26, "LEVEL5_M26Fun", "LEVEL5_FRAMEMC4_SUB26", "LEVEL5_FRAMEMC4_SUB26FUN_2",
@@ -180,7 +180,7 @@ std::vector<Hotspot> hotspots() {
         {27, "LEVEL5_M27Fun", "LEVEL5_FRAMEMC4_SUB27", "LEVEL5_FRAMEMC4_SUB27FUN_2",
          look("LEVEL5_FRAMEMC4_SUB27FUN_1").shows(31).hides({23}),
          {S("LEVEL5_FRAMEMC4_SUB27FUN_2_1").jump(31, "a4").then({open(LEVEL5_FRAMEMC4_SUB27_M27_Clickfun)}),
-          S("LEVEL5_FRAMEMC4_SUB27FUN_2_2").jump(31, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN)}),
+          S("LEVEL5_FRAMEMC4_SUB27FUN_2_2").jump(31, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB27_M27)}),
           S("LEVEL5_FRAMEMC4_SUB27FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC4_SUB27FUN_2_4").on().then({give(23)})}},
         // m28: item 26 gives item 24 (item 26 back while m23 or m35 needs it); its look never changes
         {28, "LEVEL5_M28Fun", "LEVEL5_FRAMEMC4_SUB28", "LEVEL5_FRAMEMC4_SUB28FUN_2",

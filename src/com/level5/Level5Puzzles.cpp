@@ -1,6 +1,5 @@
 #include "com/level5/Level5Puzzles.h"
 
-#include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/TapSequence.h"
 
 using puzzles::FrameCycleCode;
@@ -25,34 +24,19 @@ const TapSequence::Config& seqM19() {
 TapSequence::Fields seqFieldsM17() { return {&L::LEVEL5_FRAMEMC3_SUB17_M17_str, &L::LEVEL5_FRAMEMC3_SUB17_M17_Clip}; }
 TapSequence::Fields seqFieldsM19() { return {&L::LEVEL5_FRAMEMC3_SUB19_M19_str, &L::LEVEL5_FRAMEMC3_SUB19_M19_Clip}; }
 
-FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, int done, plat::Handler handler) {
-    return FrameCycleCode::facesKept("d", 4, turnFrame, answer, {clue}, done, handler);
-}
-const FrameCycleCode::Config& codeM10() {
-    static const auto c = code(5, &L::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, 48, 49, &L::LEVEL5_FRAMEMC2_SUB10_M10_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM25() {
-    static const auto c = code(11, &L::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY, 8, 12, &L::LEVEL5_FRAMEMC4_SUB25_M25_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM27() {
-    static const auto c = code(11, &L::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, 30, 31, &L::LEVEL5_FRAMEMC4_SUB27_M27_Numberfun);
-    return c;
-}
-
 }  // namespace
 
 void L::LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM17(), seqFieldsM17(), c); }
 void L::LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM19(), seqFieldsM19(), c); }
 void L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e) { TapSequence::tap(seqM17(), seqFieldsM17(), e); }
 void L::LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e) { TapSequence::tap(seqM19(), seqFieldsM19(), e); }
-void L::LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM10(), c); }
-void L::LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM25(), c); }
-void L::LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM27(), c); }
-void L::LEVEL5_FRAMEMC2_SUB10_M10_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM10(), e); }
-void L::LEVEL5_FRAMEMC4_SUB25_M25_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM25(), e); }
-void L::LEVEL5_FRAMEMC4_SUB27_M27_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM27(), e); }
+
+FrameCycleCode L::LEVEL5_FRAMEMC2_SUB10_M10{
+    FrameCycleCode::facesKept("d", 4, 5, &LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, {48}, 49, "LEVEL5_FRAMEMC2_SUB10_M10_Numberfun")};
+FrameCycleCode L::LEVEL5_FRAMEMC4_SUB25_M25{
+    FrameCycleCode::facesKept("d", 4, 11, &LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY, {8}, 12, "LEVEL5_FRAMEMC4_SUB25_M25_Numberfun")};
+FrameCycleCode L::LEVEL5_FRAMEMC4_SUB27_M27{
+    FrameCycleCode::facesKept("d", 4, 11, &LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, {30}, 31, "LEVEL5_FRAMEMC4_SUB27_M27_Numberfun")};
 
 const SlidingGrid::Config& Level5Puzzles::gridConfig() {
     static const SlidingGrid::Config c = [] {
@@ -127,9 +111,6 @@ void Level5Puzzles::ResetVariableFun() {
     L::LEVEL5_FRAMEMC3_SUB19_M19_Clip = nullptr;
     L::LEVEL5_FRAMEMC3_SUB19_M19_str.clear();
     L::LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
-    L::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = answerM25();
-    L::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = answerM27();
-    L::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = answerM10();
 }
 
 void Level5Puzzles::resetAllState() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/tables.h"
+#include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/SlidingGrid.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
@@ -69,20 +70,14 @@ struct Level5Puzzles {
 
     // ---- the frame-cycle codes of m10 (faces 1 to 4; clue 48, done 49), m25 and m27 (faces 1 to
     // 10; clue 8, done 12 / clue 30, done 31): pieces d1 … d4 keep their faces when armed, the
-    // solving tap sets the done step and the close-up plays on from "a3" after 300 ms
-    static tbl::Ints answerM25() { return tbl::one({3, 9, 1, 7}); }
-    static tbl::Ints answerM27() { return tbl::one({4, 9, 5, 3}); }
-    static tbl::Ints answerM10() { return tbl::one({1, 1, 2, 1}); }
-    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = answerM25();
-    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = answerM27();
-    inline static tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = answerM10();
-
-    static void LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC2_SUB10_M10_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC4_SUB25_M25_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC4_SUB27_M27_Numberfun(plat::Event& e);
+    // solving tap sets the done step and the close-up plays on from "a3" after 300 ms. Their tap
+    // handlers: LEVEL5_FRAMEMC2_SUB10_M10_Numberfun, … (the answers never change)
+    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = tbl::one({3, 9, 1, 7});
+    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = tbl::one({4, 9, 5, 3});
+    inline static const tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = tbl::one({1, 1, 2, 1});
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC2_SUB10_M10;
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB25_M25;
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB27_M27;
 
     // The shell's puzzle reset: every field above to its start value, a pending grid check dropped.
     static void ResetVariableFun();
