@@ -212,7 +212,7 @@ TEST_P(ClickCounts, SolvedExactlyByThreeAndFiveTapsAfterTheClue) {
     ClipRef bells = closeUp("Level4_m6_1", "a2");
     MainClass::reg.DOWNPARENT_CLIP = bells;
     MainClass::reg.DOWNPARENT_PRESSED = true;
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     for (int a : cc.taps) tap(bells->child("c" + std::to_string(a)));
     EXPECT_EQ(!inputOn(), cc.solved);
     EXPECT_EQ(!MainClass::reg.DOWNPARENT_PRESSED, cc.solved);
@@ -236,11 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level4Puzzles, AnOvershotCountNeedsANewArming) {
     steps[16] = 1;
     ClipRef bells = closeUp("Level4_m6_1", "a2");
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     for (int i = 0; i < 4; ++i) tap(bells->child("c1"));
     for (int i = 0; i < 5; ++i) tap(bells->child("c2"));
     EXPECT_TRUE(inputOn());
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     EXPECT_EQ(bells->child("c1")->field("count"), 0);
     for (int i = 0; i < 3; ++i) tap(bells->child("c1"));
     for (int i = 0; i < 5; ++i) tap(bells->child("c2"));

@@ -5,7 +5,6 @@
 #include "Globe/Globe4.h"
 #include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
-#include "com/puzzles/ClickCount.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -62,7 +61,7 @@ std::vector<Hotspot> hotspots() {
         {6, "LEVEL4_M6Fun", "LEVEL4_FRAMEMC2_SUB6", "LEVEL4_FRAMEMC2_SUB6FUN_2",
          look("LEVEL4_FRAMEMC2_SUB6FUN_1").shows(26).hides({9}),
          {S("LEVEL4_FRAMEMC2_SUB6FUN_2_1").jump(26, "a4").then({open(LEVEL4_FRAMEMC2_SUB6_M6_ClickFun)}),
-          S("LEVEL4_FRAMEMC2_SUB6FUN_2_2").jump(26, "a4").then({arm(L::arm6)}),
+          S("LEVEL4_FRAMEMC2_SUB6FUN_2_2").jump(26, "a4").then({arm(L::LEVEL4_FRAMEMC2_SUB6_M6)}),
           stepState("LEVEL4_FRAMEMC2_SUB6FUN_2_3", 26), S("LEVEL4_FRAMEMC2_SUB6FUN_2_4").on().then({give(9)})}},
         // m7: item 2 gives item 8
         {7, "LEVEL4_M7Fun", "LEVEL4_FRAMEMC2_SUB7", "LEVEL4_FRAMEMC2_SUB7FUN_2",
@@ -201,22 +200,6 @@ std::vector<Page> pages() {
     };
 }
 
-// m6: three taps on c1 and five on c2, after the clue
-const puzzles::ClickCount::Config& count6() {
-    static const puzzles::ClickCount::Config c = [] {
-        puzzles::ClickCount::Config d;
-        d.prefix = "c";
-        d.parts = 2;
-        d.answer = &L::LEVEL4_FRAMEMC2_SUB6_M6_FinArray;
-        d.clueSteps = {16};
-        d.solveDelayMs = 300;
-        d.solvedLabel = "a3";
-        d.handler = &L::LEVEL4_FRAMEMC2_SUB6_M6_changefun;
-        return d;
-    }();
-    return c;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the description
@@ -272,8 +255,14 @@ FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB4_M4{[] {
     return c;
 }()};
 
-void Level4::arm6(const ClipRef& c) { puzzles::ClickCount::arm(count6(), c); }
-void Level4::LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e) { puzzles::ClickCount::tap(count6(), e); }
+// m6: three taps on c1 and five on c2, after the clue
+puzzles::ClickCount Level4::LEVEL4_FRAMEMC2_SUB6_M6{{.prefix = "c",
+                                                    .parts = 2,
+                                                    .answer = &LEVEL4_FRAMEMC2_SUB6_M6_FinArray,
+                                                    .clueSteps = {16},
+                                                    .solveDelayMs = 300,
+                                                    .solvedLabel = "a3",
+                                                    .handlerName = "LEVEL4_FRAMEMC2_SUB6_M6_changefun"}};
 
 // ---------------------------------------------------------------- the turning ring
 

@@ -13,6 +13,7 @@
 
 #include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
+#include "com/puzzles/ClickCount.h"
 #include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/TurningRing.h"
 #include "platform/clip.h"
@@ -45,8 +46,8 @@ struct Level4 {
     // The codes of m1 and m4 (tap handlers LEVEL4_FRAMEMC1_SUB1_M1_changefun, LEVEL4_FRAMEMC1_SUB4_M4_changefun).
     static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB1_M1;
     static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB4_M4;
-    static void arm6(const plat::ClipRef& closeUp);
-    static void LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e);
+    // The click count of m6 (tap handler LEVEL4_FRAMEMC2_SUB6_M6_changefun).
+    static puzzles::ClickCount LEVEL4_FRAMEMC2_SUB6_M6;
 
     // ---- m15, the turning ring: the tiles m1 … m8 (m1 … m4 the ring), the button r1, the pointer ss
     // Its working fields, all set back to their start values on every entry of the puzzle state and
