@@ -5,7 +5,6 @@
 #include "Globe/Globe3.h"
 #include "com/shell/MainClass.h"
 #include "com/level/LevelKit.h"
-#include "com/puzzles/AllSwitches.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -109,7 +108,7 @@ std::vector<Hotspot> hotspots() {
         {15, "LEVEL3_M15Fun", "LEVEL3_FRAMEMC3_SUB15", "LEVEL3_FRAMEMC3_SUB15FUN_2",
          look("LEVEL3_FRAMEMC3_SUB15FUN_1").shows(13).hides({2}),
          {S("LEVEL3_FRAMEMC3_SUB15FUN_2_1").jump(13, "a4").then({open(LEVEL3_FRAMEMC3_SUB15_M15_ClickFun)}),
-          S("LEVEL3_FRAMEMC3_SUB15FUN_2_2").jump(13, "a4").then({arm(L::arm15)}),
+          S("LEVEL3_FRAMEMC3_SUB15FUN_2_2").jump(13, "a4").then({arm(L::LEVEL3_FRAMEMC3_SUB15_M15)}),
           stepState("LEVEL3_FRAMEMC3_SUB15FUN_2_3", 13), S("LEVEL3_FRAMEMC3_SUB15FUN_2_4").on().then({give(2)})}},
         // m16: item 7 at once
         {16, "LEVEL3_M16Fun", "LEVEL3_FRAMEMC3_SUB16", "LEVEL3_FRAMEMC3_SUB16FUN_2",
@@ -263,27 +262,6 @@ const std::vector<State>& Level3::ladderStates() {
     return s;
 }
 
-namespace {
-
-// m15: four switches, checked 600 ms after each tap
-const puzzles::AllSwitches::Config& switches15() {
-    static const puzzles::AllSwitches::Config c = [] {
-        puzzles::AllSwitches::Config s;
-        s.prefix = "c";
-        s.switches = 4;
-        s.onLabel = "a3";
-        s.checkDelayMs = 600;
-        s.solveDelayMs = 300;
-        s.solvedLabel = "a3";
-        s.handler = &L::LEVEL3_FRAMEMC3_SUB15_M15_changefun;
-        s.check = &L::news;
-        return s;
-    }();
-    return c;
-}
-
-}  // namespace
-
 const LevelDef& Level3::def() {
     static const LevelDef d{
         .n = 3,
@@ -350,9 +328,15 @@ FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB23_M23{[] {
 FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB24_M24{
     FrameCycleCode::puzzleFrame(3, 7, &LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, "LEVEL3_FRAMEMC5_SUB24_M24_changefun")};
 
-void Level3::arm15(const ClipRef& c) { puzzles::AllSwitches::arm(switches15(), c); }
-void Level3::LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e) { puzzles::AllSwitches::tap(switches15(), e); }
-void Level3::news() { puzzles::AllSwitches::check(switches15(), closeUp(def(), 15)); }
+// m15: four switches, checked 600 ms after each tap
+puzzles::AllSwitches Level3::LEVEL3_FRAMEMC3_SUB15_M15{{.prefix = "c",
+                                                       .switches = 4,
+                                                       .onLabel = "a3",
+                                                       .checkDelayMs = 600,
+                                                       .solveDelayMs = 300,
+                                                       .solvedLabel = "a3",
+                                                       .handlerName = "LEVEL3_FRAMEMC3_SUB15_M15_changefun",
+                                                       .checkName = "news"}};
 
 // ---------------------------------------------------------------- in-room clips
 

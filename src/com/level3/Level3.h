@@ -13,6 +13,7 @@
 
 #include "com/shell/LevelApi.h"
 #include "com/level/LevelDef.h"
+#include "com/puzzles/AllSwitches.h"
 #include "com/puzzles/FrameCycleCode.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -49,11 +50,9 @@ struct Level3 {
     static puzzles::FrameCycleCode LEVEL3_FRAMEMC4_SUB20_M20;
     static puzzles::FrameCycleCode LEVEL3_FRAMEMC5_SUB23_M23;
     static puzzles::FrameCycleCode LEVEL3_FRAMEMC5_SUB24_M24;
-    static void arm15(const plat::ClipRef& closeUp);
-    // Taps on a switch.
-    static void LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e);
-    // The check of m15's switches, 600 ms after each tap.
-    static void news();
+    // The switches of m15 (tap handler LEVEL3_FRAMEMC3_SUB15_M15_changefun; its check 600 ms after
+    // each tap, news).
+    static puzzles::AllSwitches LEVEL3_FRAMEMC3_SUB15_M15;
 
     // ---- the in-room clips, set up by the view scripts of views 2 and 5: their states at the
     // labels "a1", "a2", …
