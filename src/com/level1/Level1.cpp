@@ -78,7 +78,7 @@ std::vector<Hotspot> hotspots() {
         // not stop: the close-up plays past its last frame to "a1", which comes back to rest there.
         {6, "LEVEL1_M6Fun", "LEVEL1_FRAMEMC2_SUB6", "LEVEL1_FRAMEMC2_SUB6FUN_2", look("LEVEL1_FRAMEMC2_SUB6FUN_1").shows(6),
          {S("LEVEL1_FRAMEMC2_SUB6FUN_2_1").jump(6, "a4").then({open(LEVEL1_FRAMEMC2_SUB6_M6_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC2_SUB6FUN_2_2").jump(6, "a4").then({puzzle(L::NUM_ORDER_FUN)}),
+          S("LEVEL1_FRAMEMC2_SUB6FUN_2_2").jump(6, "a4").then({arm(L::LEVEL1_FRAMEMC2_SUB6_M6)}),
           stepState("LEVEL1_FRAMEMC2_SUB6FUN_2_3", 6),
           S("LEVEL1_FRAMEMC2_SUB6FUN_2_4").on().plays().then({giveCopy(4, 1), giveCopy(4, 2)})}},
         // m7 (LEVEL1_FRAMEMC2_SUB7_M7): the clue viewer; items 8, 3, 7 and 19 come in by their slots

@@ -58,21 +58,6 @@ const NeighbourSwap::Config& swapM4() {
     return c;
 }
 
-// ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
-const TapOrder::Config& orderM6() {
-    static const TapOrder::Config c = [] {
-        TapOrder::Config t;
-        t.prefix = "b";
-        t.buttons = 8;
-        t.order = &Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY;
-        t.clueSteps = {5};
-        t.solvedLabel = "a3";
-        t.handler = &Level1Puzzles::NUM_ORDER_CLICK_FUN;
-        return t;
-    }();
-    return c;
-}
-
 // ---- the code dials: c1 …, set to face 1 and numbered at every opening; the done step
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, int clue, int done,
@@ -135,9 +120,6 @@ puzzles::DotLine::Fields Level1Puzzles::dotFields() {
 puzzles::NeighbourSwap::Fields Level1Puzzles::swapFields() {
     return {&LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT};
 }
-puzzles::TapOrder::Fields Level1Puzzles::orderFields() {
-    return {&LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, &LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT};
-}
 puzzles::BallRods::Fields Level1Puzzles::ballFields() {
     return {&LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, &LEVEL1_FRAMEMC4_SUB17_M17_COUNT, &LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT,
             &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR};
@@ -152,9 +134,16 @@ void Level1Puzzles::SWAP_FUN(const plat::ClipRef& closeUp) { NeighbourSwap::arm(
 void Level1Puzzles::SWAP_CLICK_FUN(plat::Event& e) { NeighbourSwap::tap(swapM4(), swapFields(), swapRun_, e); }
 void Level1Puzzles::OnCOMPLETESWAP() { NeighbourSwap::endSwap(swapM4(), swapFields(), swapRun_); }
 
-// ---- m6
-void Level1Puzzles::NUM_ORDER_FUN(const plat::ClipRef& closeUp) { TapOrder::arm(orderM6(), orderFields(), closeUp); }
-void Level1Puzzles::NUM_ORDER_CLICK_FUN(plat::Event& e) { TapOrder::tap(orderM6(), orderFields(), e); }
+// ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
+TapOrder Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6{{.prefix = "b",
+                                                .buttons = 8,
+                                                .order = &LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY,
+                                                .clueSteps = {5},
+                                                .solvedLabel = "a3",
+                                                .names = {.arm = "NUM_ORDER_FUN",
+                                                          .tap = "NUM_ORDER_CLICK_FUN",
+                                                          .taps = "LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT",
+                                                          .matched = "LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT"}}};
 
 // ---- the code dials
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9{
@@ -178,9 +167,6 @@ void Level1Puzzles::onends(const plat::ClipRef& ball) { BallRods::homeReached(ba
 // ---- resets
 
 void Level1Puzzles::ResetVariableFun() {
-    LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT = 0;
-    LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT = 0;
-
     LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP = nullptr;
     LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP = nullptr;
     LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;

@@ -64,14 +64,10 @@ struct Level1Puzzles {
     // ======================================================================================
     // m6: the tap order (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static int LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT = 0;
-    inline static int LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT = 0;
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});
-
-    // State "a2" of m6_1 while step 6 is 0: arms the buttons b1 … b8.
-    static void NUM_ORDER_FUN(const plat::ClipRef& closeUp);
-    // Tap on a button.
-    static void NUM_ORDER_CLICK_FUN(plat::Event& e);
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});
+    // Armed by state "a2" of m6_1 while step 6 is 0 (NUM_ORDER_FUN): the buttons b1 … b8, each tap
+    // NUM_ORDER_CLICK_FUN; its counts LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT and _CORRECTCOUNT.
+    static puzzles::TapOrder LEVEL1_FRAMEMC2_SUB6_M6;
 
     // ======================================================================================
     // m9, m18, m20, m29: the code dials (their tap handlers LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN,
@@ -118,7 +114,6 @@ struct Level1Puzzles {
 private:
     static puzzles::DotLine::Fields dotFields();
     static puzzles::NeighbourSwap::Fields swapFields();
-    static puzzles::TapOrder::Fields orderFields();
     static puzzles::BallRods::Fields ballFields();
     inline static puzzles::NeighbourSwap::Run swapRun_;
 };
