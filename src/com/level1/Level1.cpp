@@ -45,7 +45,7 @@ std::vector<Hotspot> hotspots() {
         {1, "LEVEL1_M1Fun", "LEVEL1_FRAMEMC1_SUB1", "LEVEL1_FRAMEMC1_SUB1FUN_2",
          look("LEVEL1_FRAMEMC1_SUB1FUN_1").shows(13).hides({1}),
          {S("LEVEL1_FRAMEMC1_SUB1FUN_2_1").jump(13, "a3").then({open(M1DoorMcFun)}),
-          S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({puzzle(L::DotPuzzleFun)}),
+          S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({arm(L::LEVEL1_FRAMEMC1_SUB1_M1)}),
           S("LEVEL1_FRAMEMC1_SUB1FUN_2_3").then({give(1)})}},
         // m2 (LEVEL1_FRAMEMC1_SUB2_M2): the counted-item target for the four copies of item 4
         {2, "LEVEL1_M2Fun", "LEVEL1_FRAMEMC1_SUB2", "LEVEL1_FRAMEMC1_SUB2FUN_2", look("LEVEL1_FRAMEMC1_SUB2FUN_1"),

@@ -10,26 +10,6 @@ using puzzles::FrameCycleCode;
 using puzzles::NeighbourSwap;
 using puzzles::TapOrder;
 
-// ---- m1: twelve dots, every link drawn sets step 13, then "a3"
-const DotLine::Config& dotsM1() {
-    static const DotLine::Config c = [] {
-        DotLine::Config d;
-        d.prefix = "c";
-        d.dots = 12;
-        d.layer = "cont";
-        d.lineGlow = Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_GLOWEFFECT;
-        d.lineWidth = 10;
-        d.lineColor = 0x00FFFF;
-        d.lineAlpha = 1;
-        d.doneStep = 13;
-        d.solveDelayMs = 300;
-        d.solvedLabel = "a3";
-        d.handler = &Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun;
-        return d;
-    }();
-    return c;
-}
-
 // ---- m4: five tokens, neighbours by number, clue step 7, solved: step 8 and "a2"
 const NeighbourSwap::Config& swapM4() {
     static const tbl::Ints startFaces = tbl::one({1, 2, 3, 4, 5});
@@ -112,11 +92,6 @@ const BallRods::Config& ballM17() {
 
 // ---- working fields as the puzzles see them
 
-puzzles::DotLine::Fields Level1Puzzles::dotFields() {
-    return {&LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY, &LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY,
-            &LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP,     &LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP,
-            &LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT,      &LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE};
-}
 puzzles::NeighbourSwap::Fields Level1Puzzles::swapFields() {
     return {&LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT};
 }
@@ -125,9 +100,25 @@ puzzles::BallRods::Fields Level1Puzzles::ballFields() {
             &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR};
 }
 
-// ---- m1
-void Level1Puzzles::DotPuzzleFun(const plat::ClipRef& closeUp) { DotLine::arm(dotsM1(), dotFields(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun(plat::Event& e) { DotLine::tap(dotsM1(), dotFields(), e); }
+// ---- m1: twelve dots, every link drawn sets step 13, then "a3"
+DotLine Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1{{.prefix = "c",
+                                               .dots = 12,
+                                               .links = &LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY,
+                                               .layer = "cont",
+                                               .lineGlow = LEVEL1_FRAMEMC1_SUB1_M1_GLOWEFFECT,
+                                               .lineWidth = 10,
+                                               .lineColor = 0x00FFFF,
+                                               .lineAlpha = 1,
+                                               .doneStep = 13,
+                                               .solveDelayMs = 300,
+                                               .solvedLabel = "a3",
+                                               .names = {.arm = "DotPuzzleFun",
+                                                         .tap = "LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun",
+                                                         .drawn = "LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY",
+                                                         .first = "LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP",
+                                                         .second = "LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP",
+                                                         .count = "LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT",
+                                                         .shape = "LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE"}}};
 
 // ---- m4
 void Level1Puzzles::SWAP_FUN(const plat::ClipRef& closeUp) { NeighbourSwap::arm(swapM4(), swapFields(), swapRun_, closeUp); }
@@ -171,13 +162,6 @@ void Level1Puzzles::ResetVariableFun() {
     LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP = nullptr;
     LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
     LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
-
-    LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
-    LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY = DotLine::unmarked(LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY);
-    LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP = nullptr;
-    LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP = nullptr;
-    LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT = 0;
-    LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE = plat::Clip::createEmpty();
 
     LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT = 1;
     LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT = 0;

@@ -33,18 +33,11 @@ struct Level1Puzzles {
         return tbl::rows({{2}, {1, 3, 5, 8}, {2, 5, 4, 6}, {3, 7}, {2, 3, 6, 8}, {3, 5, 7, 8, 9, 10},
                           {4, 6, 10, 11}, {2, 5, 6, 9}, {8, 6, 10, 12}, {6, 7, 9, 11}, {7, 10}, {9}});
     }
-    inline static tbl::IntRows LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
-    inline static puzzles::DotLine::Marks LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY =
-        puzzles::DotLine::unmarked(startLinks());
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP;
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP;
-    inline static int LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT = 0;
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE = plat::Clip::createEmpty();
-
-    // State "a2" of m1_1 while step 13 is 0: arms the dots c1 … c12.
-    static void DotPuzzleFun(const plat::ClipRef& closeUp);
-    // Tap on a dot.
-    static void LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun(plat::Event& e);
+    inline static const tbl::IntRows LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
+    // Armed by state "a2" of m1_1 while step 13 is 0 (DotPuzzleFun): the dots c1 … c12, each tap
+    // LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun; its fields LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY,
+    // _FIRSTCLIP, _SECONDCLIP, _FINCOUNT and _MYSHAPE.
+    static puzzles::DotLine LEVEL1_FRAMEMC1_SUB1_M1;
 
     // ======================================================================================
     // m4: the token swap (the names carry view 2 and hotspot 6)
@@ -112,7 +105,6 @@ struct Level1Puzzles {
     static void resetAllState();
 
 private:
-    static puzzles::DotLine::Fields dotFields();
     static puzzles::NeighbourSwap::Fields swapFields();
     static puzzles::BallRods::Fields ballFields();
     inline static puzzles::NeighbourSwap::Run swapRun_;
