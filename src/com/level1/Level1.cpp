@@ -142,7 +142,7 @@ std::vector<Hotspot> hotspots() {
         {17, "LEVEL1_M17Fun", "LEVEL1_FRAMEMC4_SUB17", "LEVEL1_FRAMEMC4_SUB17FUN_2",
          look("LEVEL1_FRAMEMC4_SUB17FUN_1").shows(17).hides({12}),
          {S("LEVEL1_FRAMEMC4_SUB17FUN_2_1").jump(17, "a4").then({open(LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun)}),
-          S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({puzzle(L::RotFun)}),
+          S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB17_M17)}),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_3").sets(17).plays(),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_4").on().then({give(12)})}},
         // m18 (LEVEL1_FRAMEMC4_SUB18_M18): the code of four ten-face dials (answer 9, 7, 1, 8; clue step 49); gives item 13

@@ -59,45 +59,12 @@ FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, i
     return c;
 }
 
-// ---- m17: four passes; rod 1 down, 2 left, 3 up, 4 right, 50 units each
-const BallRods::Config& ballM17() {
-    static const BallRods::Config c = [] {
-        BallRods::Config b;
-        b.ball = "bb";
-        b.junction = "m1";
-        b.rodPrefix = "r";
-        b.spotPrefix = "s";
-        b.meetPrefix = "k";
-        b.home = "rr";
-        b.passes = 4;
-        b.rodSlides = {{0, 50}, {-50, 0}, {0, -50}, {50, 0}};
-        b.moveMs = 500;
-        b.turnMs = 1000;
-        b.rodMs = 500;
-        b.endDelayMs = 300;
-        b.glow = Level1Puzzles::glow;
-        b.solvedLabel = "a3";
-        b.onMove = &Level1Puzzles::on_move;
-        b.onRotate = &Level1Puzzles::on_rotate;
-        b.atSpot = &Level1Puzzles::nex;
-        b.turnEnded = &Level1Puzzles::ends;
-        b.atRod = &Level1Puzzles::rod;
-        b.atHome = &Level1Puzzles::onends;
-        return b;
-    }();
-    return c;
-}
-
 }  // namespace
 
 // ---- working fields as the puzzles see them
 
 puzzles::NeighbourSwap::Fields Level1Puzzles::swapFields() {
     return {&LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT};
-}
-puzzles::BallRods::Fields Level1Puzzles::ballFields() {
-    return {&LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, &LEVEL1_FRAMEMC4_SUB17_M17_COUNT, &LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT,
-            &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR};
 }
 
 // ---- m1: twelve dots, every link drawn sets step 13, then "a3"
@@ -146,14 +113,32 @@ FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20{
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29{
     code(5, 9, &LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, "LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN")};
 
-// ---- m17
-void Level1Puzzles::RotFun(const plat::ClipRef& closeUp) { BallRods::start(ballM17(), ballFields(), closeUp); }
-void Level1Puzzles::on_move(plat::Event& e) { BallRods::move(ballM17(), ballFields(), e); }
-void Level1Puzzles::nex(const plat::ClipRef& ball) { BallRods::spotReached(ballM17(), ballFields(), ball); }
-void Level1Puzzles::on_rotate(plat::Event& e) { BallRods::rotate(ballM17(), ballFields(), e); }
-void Level1Puzzles::ends(const plat::ClipRef& junction) { BallRods::turnDone(ballM17(), ballFields(), junction); }
-void Level1Puzzles::rod(const plat::ClipRef& ball) { BallRods::rod(ballM17(), ballFields(), ball); }
-void Level1Puzzles::onends(const plat::ClipRef& ball) { BallRods::homeReached(ballM17(), ballFields(), ball); }
+// ---- m17: four passes; rod 1 down, 2 left, 3 up, 4 right, 50 units each
+BallRods Level1Puzzles::LEVEL1_FRAMEMC4_SUB17_M17{{.ball = "bb",
+                                                  .junction = "m1",
+                                                  .rodPrefix = "r",
+                                                  .spotPrefix = "s",
+                                                  .meetPrefix = "k",
+                                                  .home = "rr",
+                                                  .passes = 4,
+                                                  .rodSlides = {{0, 50}, {-50, 0}, {0, -50}, {50, 0}},
+                                                  .angles = &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR,
+                                                  .moveMs = 500,
+                                                  .turnMs = 1000,
+                                                  .rodMs = 500,
+                                                  .endDelayMs = 300,
+                                                  .glow = glow,
+                                                  .solvedLabel = "a3",
+                                                  .names = {.start = "RotFun",
+                                                            .move = "on_move",
+                                                            .spot = "nex",
+                                                            .rotate = "on_rotate",
+                                                            .turned = "ends",
+                                                            .rod = "rod",
+                                                            .home = "onends",
+                                                            .pass = "LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT",
+                                                            .position = "LEVEL1_FRAMEMC4_SUB17_M17_COUNT",
+                                                            .turns = "LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT"}}};
 
 // ---- resets
 
@@ -163,10 +148,6 @@ void Level1Puzzles::ResetVariableFun() {
     LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
     LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
 
-    LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT = 1;
-    LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT = 0;
-    LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
-    LEVEL1_FRAMEMC4_SUB17_M17_COUNT = 0;
 }
 
 void Level1Puzzles::resetAllState() {

@@ -81,19 +81,12 @@ struct Level1Puzzles {
     // m17: the ball and rods
     // ======================================================================================
     static tbl::IntRows startAngles() { return tbl::rows({{-180, 0}, {90, -90, 90}, {180, 0, 180}, {-90, -270, 270}}); }
-    inline static int LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT = 1;
-    inline static double LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT = 0;
-    inline static double LEVEL1_FRAMEMC4_SUB17_M17_COUNT = 0;
-    inline static tbl::IntRows LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
-
-    // State "a2" of m17_1 while step 17 is 0: starts the sequence at pass 1.
-    static void RotFun(const plat::ClipRef& closeUp);
-    static void on_move(plat::Event& e);        // tap on the ball
-    static void nex(const plat::ClipRef& ball);       // the ball has reached the spot
-    static void on_rotate(plat::Event& e);      // tap on the junction
-    static void ends(const plat::ClipRef& junction);  // the junction's turn has ended
-    static void rod(const plat::ClipRef& ball);       // with the ball's move to the rod
-    static void onends(const plat::ClipRef& ball);    // the ball is home
+    inline static const tbl::IntRows LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
+    // Started by state "a2" of m17_1 while step 17 is 0 (RotFun): the ball's taps on_move, the
+    // junction's on_rotate; the ball at the spot nex, the junction's turn ended ends, with the ball's
+    // move to the rod rod, the ball home onends; its fields LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT (the
+    // pass), _COUNT (the ball's place) and _ACOUNT (the turns of the pass).
+    static puzzles::BallRods LEVEL1_FRAMEMC4_SUB17_M17;
 
     // ======================================================================================
     // Resets
@@ -106,6 +99,5 @@ struct Level1Puzzles {
 
 private:
     static puzzles::NeighbourSwap::Fields swapFields();
-    static puzzles::BallRods::Fields ballFields();
     inline static puzzles::NeighbourSwap::Run swapRun_;
 };
