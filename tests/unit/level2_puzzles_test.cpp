@@ -10,7 +10,7 @@
 
 #include "assets/loader.h"
 #include "com/shell/MainClass.h"
-#include "com/level2/Level2Puzzles.h"
+#include "com/level2/Level2.h"
 #include "platform/platform.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Level2PuzzleStage : ::testing::Test {
         auto err = assets::loadLibrary(ESCAPE_ASSET_DIR "/level2", platform->library);
         ASSERT_FALSE(err) << err->text();
         MainClass::resetAllState();
-        P::resetAllState();
+        resetPuzzles();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
@@ -39,7 +39,7 @@ struct Level2PuzzleStage : ::testing::Test {
     void TearDown() override {
         platform->stage.stopDrag();
         MainClass::resetAllState();
-        P::resetAllState();
+        resetPuzzles();
         main.reset();
         platform.reset();
     }
@@ -62,6 +62,8 @@ struct Level2PuzzleStage : ::testing::Test {
     bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
     bool step(int n) const { return tbl::at(steps, n) == 1; }
     void set(int n) { tbl::set(&steps, n, 1); }
+    // The level's puzzle reset (the shell's ResetVariableFun for level 2).
+    static void resetPuzzles() { lvl::resetPuzzles(Level2::def()); }
 };
 
 std::vector<int> split(const std::string& taps) {
@@ -104,9 +106,9 @@ TEST_F(Level2PuzzleStage, PrefixFormSolvesOnlyTheCodeFromAnEmptyEntry) {
         steps = tbl::zeros(74);
         if (c.clue) set(35);
         ClipRef m5 = show("Level2_m5_1", "a5");
-        P::LEVEL2_FRAMEMC1_SUB5_M5_str = c.stale;
-        P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);
-        EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "");
+        P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry = c.stale;
+        P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);
+        EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "");
         for (int b : split(c.taps)) {
             ClipRef btn = m5->child("d" + std::to_string(b));
             if (!btn) break;  // solved: the close-up moved on
@@ -117,21 +119,21 @@ TEST_F(Level2PuzzleStage, PrefixFormSolvesOnlyTheCodeFromAnEmptyEntry) {
         EXPECT_EQ(m5->currentLabel(), c.solved ? "a6" : "a5");
         EXPECT_TRUE(inputOn());
         m5->removeFromParent();
-        P::ResetVariableFun();
+        resetPuzzles();
     }
 }
 
 TEST_F(Level2PuzzleStage, PrefixFormWrongTapResetsAfterThePauseAndNeedsItsClue) {
     ClipRef m5 = show("Level2_m5_1", "a5");
-    P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);  // no clue: not armed
+    P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);  // no clue: not armed
     for (int b = 1; b <= 3; ++b) EXPECT_FALSE(m5->child("d" + std::to_string(b))->armed());
     set(35);
-    P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);
+    P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);
     tap(m5->child("d2"));
     EXPECT_EQ(m5->child("d2")->currentFrame(), 2);  // pressed, kept while right
-    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "d2");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "d2");
     tap(m5->child("d2"));
-    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "");
     EXPECT_FALSE(inputOn());
     wait(299);
     EXPECT_FALSE(inputOn());
@@ -161,8 +163,8 @@ TEST_F(Level2PuzzleStage, ExactFormSolvesOnlyTheWholeCodeWithItsClue) {
         inventory = {4, 7};
         if (c.clue) set(9);
         ClipRef m29 = show("Level2_m29_1", "a2");
-        P::LEVEL2_FRAMEMC4_SUB29_M29_str = c.stale;
-        P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);
+        P::LEVEL2_FRAMEMC4_SUB29_M29.state.entry = c.stale;
+        P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);
         for (int b : split(c.taps)) {
             ClipRef btn = m29->child("d" + std::to_string(b));
             ASSERT_TRUE(btn);
@@ -181,24 +183,24 @@ TEST_F(Level2PuzzleStage, ExactFormSolvesOnlyTheWholeCodeWithItsClue) {
         EXPECT_EQ(m29->playing(), c.solved);  // plays on from "a3" 300 ms after the solving tap
         EXPECT_EQ(m29->currentLabel(), c.solved ? "a3" : "a2");
         m29->removeFromParent();
-        P::ResetVariableFun();
+        resetPuzzles();
     }
 }
 
 TEST_F(Level2PuzzleStage, ExactFormEntryOnlyGrowsUntilArmedAgain) {
     ClipRef m29 = show("Level2_m29_1", "a2");
-    P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);
+    P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);
     for (int b : {13, 20, 21, 16, 11}) {
         tap(m29->child("d" + std::to_string(b)));
         wait(300);
     }
-    EXPECT_EQ(P::LEVEL2_FRAMEMC4_SUB29_M29_str, "d13d20d21d16d11");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC4_SUB29_M29.state.entry, "d13d20d21d16d11");
     EXPECT_FALSE(step(10));  // the clue came too late: the right entry counted for nothing
     set(9);
     tap(m29->child("d13"));
     wait(300);
     EXPECT_FALSE(step(10));
-    P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);  // entered again (after the down button)
+    P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);  // entered again (after the down button)
     for (int b : {13, 20, 21, 16, 11}) {
         tap(m29->child("d" + std::to_string(b)));
         wait(300);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "com/shell/MainClass.h"
-#include "com/level5/Level5Puzzles.h"
+#include "com/level5/Level5.h"
 #include "com/puzzles/SlidingGrid.h"
 #include "platform/platform.h"
 
@@ -56,15 +56,17 @@ struct GridStage : ::testing::Test {
     void SetUp() override {
         platform = plat::Platform::forTests();
         MainClass::resetAllState();
-        L::resetAllState();
+        resetPuzzles();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
         MainClass::reg.ClassRef.HitProcessArr = &steps;
     }
+    // The level's puzzle reset (the shell's ResetVariableFun for level 5).
+    static void resetPuzzles() { lvl::resetPuzzles(Level5::def()); }
     void TearDown() override {
         MainClass::resetAllState();
-        L::resetAllState();
+        resetPuzzles();
         grid.reset();
         main.reset();
         platform.reset();
@@ -237,7 +239,7 @@ TEST_F(GridStage, MovesAreBlockedByWallsBlocksAndPieces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
+        resetPuzzles();
         build(c.start);
         pressAndCheck(c.arrow);
         EXPECT_EQ(pieceCells(), c.after);
@@ -260,7 +262,7 @@ TEST_F(GridStage, AnyAssignmentOfPiecesToTheGoalsSolves) {
     do {
         SCOPED_TRACE(std::to_string(below[0]) + " " + std::to_string(below[1]) + " " + std::to_string(below[2]));
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
+        resetPuzzles();
         steps = tbl::zeros(66);
         MainClass::EnabledFunc();  // the close-up's "a5" does this after each solution
         build(below);
@@ -341,7 +343,7 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
     for (const Case c : {Case{"down press", By::Down}, Case{"reset button", By::Reset}, Case{"level left", By::Leaving}}) {
         SCOPED_TRACE(c.what);
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
+        resetPuzzles();
         build({89, 90, 91, 92});
         tap("arr2");
         wait(100);
@@ -351,7 +353,7 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
             EXPECT_EQ(grid->currentLabel(), "a6");
             EXPECT_FALSE(child("ResetBtn")->armed());
         } else if (c.by == By::Down) {
-            L::ResetVariableFun();
+            resetPuzzles();
         } else {
             L::gridLeft();
         }
@@ -370,13 +372,13 @@ TEST_F(GridStage, ThePuzzleResetRestoresTheGridFields) {
     pressAndCheck(2);
     L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[5] = 1;
     L::LEVEL5_FRAMEMC5_SUB37_M37_hitArr[1] = 3;
-    L::LEVEL5_FRAMEMC3_SUB19_M19_str = "d2d5";
-    L::ResetVariableFun();
+    L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry = "d2d5";
+    resetPuzzles();
     EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 0);
     EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum, 0);
     EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr, L::startHitprop());
     EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitArr, tbl::one({16, 21, 64, 69}));
-    EXPECT_TRUE(L::LEVEL5_FRAMEMC3_SUB19_M19_str.empty());
+    EXPECT_TRUE(L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry.empty());
     std::vector<int> start;
     for (int n = 1; n <= 96; ++n)
         if (L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[static_cast<std::size_t>(n)]) start.push_back(n);

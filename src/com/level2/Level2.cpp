@@ -76,7 +76,6 @@ void m20SlotMarkers(const ClipRef& c, int) { setMarkers(c, "n", 2, m20Filled, tr
 void m25HidesItem29(const ClipRef& c, int) {
     if (ClipRef p = c ? c->child("obj29_0") : nullptr) p->setVisible(!taken(29));
 }
-void puzzleM5(const ClipRef& c, int) { L::LEVEL2_FRAMEMC1_SUB5_M5_startfun(c); }
 
 std::vector<Hotspot> hotspots() {
     return {
@@ -106,7 +105,7 @@ std::vector<Hotspot> hotspots() {
           stepState("LEVEL2_FRAMEMC1_SUB5FUN_2_2", 36),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_3").on().then({open(LEVEL2_FRAMEMC1_SUB5_M5_Clickfun1)}),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_4").jump(37, "a5").then({drop(46)}),
-          S("LEVEL2_FRAMEMC1_SUB5FUN_2_5").sets(37).jump(38, "a6").then({custom(puzzleM5)}),
+          S("LEVEL2_FRAMEMC1_SUB5FUN_2_5").sets(37).jump(38, "a6").then({arm(L::LEVEL2_FRAMEMC1_SUB5_M5)}),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_6")}},
         // m6: a tap opener over item 6
         {6, "LEVEL2_M6Fun", "LEVEL2_FRAMEMC1_SUB6", "LEVEL2_FRAMEMC1_SUB6FUN_2", look("LEVEL2_FRAMEMC1_SUB6FUN_1").shows(1),
@@ -241,7 +240,7 @@ std::vector<Hotspot> hotspots() {
         {29, "LEVEL2_M29Fun", "LEVEL2_FRAMEMC4_SUB29", "LEVEL2_FRAMEMC4_SUB29FUN_2",
          look("LEVEL2_FRAMEMC4_SUB29FUN_1").shows(10).hides({33}),
          {S("LEVEL2_FRAMEMC4_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL2_FRAMEMC4_SUB29_M29_Clickfun)}),
-          S("LEVEL2_FRAMEMC4_SUB29FUN_2_2").jump(10, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB29_M29_startfun)}),
+          S("LEVEL2_FRAMEMC4_SUB29FUN_2_2").jump(10, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB29_M29)}),
           S("LEVEL2_FRAMEMC4_SUB29FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC4_SUB29FUN_2_4").on().then({give(33)})}},
         // m30: the code of six six-face dials (clue step 22); gives item 34
         {30, "LEVEL2_M30Fun", "LEVEL2_FRAMEMC4_SUB30", "LEVEL2_FRAMEMC4_SUB30FUN_2",

@@ -10,36 +10,6 @@ using puzzles::NeighbourSwap;
 using puzzles::TapSequence;
 using P = Level2Puzzles;
 
-// ---- the tap sequences
-const TapSequence::Config& seqM5() {
-    static const TapSequence::Config c = [] {
-        TapSequence::Config t;
-        t.prefix = "d";
-        t.buttons = 3;
-        t.code = &P::LEVEL2_FRAMEMC1_SUB5_M5_str1;
-        t.form = TapSequence::Form::Prefix;
-        t.clueSteps = {35};
-        t.doneStep = 38;
-        t.pauseMs = 300;
-        t.solvedLabel = "a6";
-        t.solvedPlays = false;
-        t.handler = &P::LEVEL2_FRAMEMC1_SUB5_M5_Numberfun;
-        return t;
-    }();
-    return c;
-}
-const TapSequence::Config& seqM29() {
-    static const TapSequence::Config c = [] {
-        TapSequence::Config t = TapSequence::exact("d", 30, &P::LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, P::glow,
-                                                   &P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun);
-        t.takeOut = {4};
-        return t;
-    }();
-    return c;
-}
-TapSequence::Fields seqFieldsM5() { return {&P::LEVEL2_FRAMEMC1_SUB5_M5_str, nullptr}; }
-TapSequence::Fields seqFieldsM29() { return {&P::LEVEL2_FRAMEMC4_SUB29_M29_str, &P::LEVEL2_FRAMEMC4_SUB29_M29_Clip}; }
-
 // ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
 // token that is no neighbour lets the first go 50 ms later (only while no swap runs).
 const NeighbourSwap::Config& swapM20() {
@@ -91,11 +61,30 @@ puzzles::KeyPieceDrag::Fields P::keyFields() {
     return {&LEVEL2_INNERWINDOWMC_IN10_dragged, &LEVEL2_INNERWINDOWMC_IN10_Clip, &keyTested_};
 }
 
-// ---- m5, m29
-void P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM5(), seqFieldsM5(), c); }
-void P::LEVEL2_FRAMEMC1_SUB5_M5_Numberfun(plat::Event& e) { TapSequence::tap(seqM5(), seqFieldsM5(), e); }
-void P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM29(), seqFieldsM29(), c); }
-void P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e) { TapSequence::tap(seqM29(), seqFieldsM29(), e); }
+// ---- the tap sequences
+TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
+                                        .buttons = 3,
+                                        .code = &LEVEL2_FRAMEMC1_SUB5_M5_str1,
+                                        .form = TapSequence::Form::Prefix,
+                                        .clueSteps = {35},
+                                        .doneStep = 38,
+                                        .pauseMs = 300,
+                                        .solvedLabel = "a6",
+                                        .solvedPlays = false,
+                                        .names = {.arm = "LEVEL2_FRAMEMC1_SUB5_M5_startfun",
+                                                  .tap = "LEVEL2_FRAMEMC1_SUB5_M5_Numberfun",
+                                                  .pause = "LEVEL2_FRAMEMC1_SUB5_M5_checkfun",
+                                                  .entry = "LEVEL2_FRAMEMC1_SUB5_M5_str"}}};
+TapSequence P::LEVEL2_FRAMEMC4_SUB29_M29{[] {
+    TapSequence::Config t = TapSequence::exact("d", 30, &LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, glow);
+    t.takeOut = {4};
+    t.names = {.arm = "LEVEL2_FRAMEMC4_SUB29_M29_startfun",
+               .tap = "LEVEL2_FRAMEMC4_SUB29_M29_Numberfun",
+               .pause = "LEVEL2_FRAMEMC4_SUB29_M29_checkfun",
+               .entry = "LEVEL2_FRAMEMC4_SUB29_M29_str",
+               .last = "LEVEL2_FRAMEMC4_SUB29_M29_Clip"};
+    return t;
+}()};
 
 // ---- the frame-cycle codes: d1 …, faces kept on arming; the solving tap sets the done step,
 // "a3" clears the nested close-up and plays on to "a4".
@@ -135,16 +124,11 @@ void P::LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event&) { KeyPieceDrag::release(k
 // ---- resets
 
 void P::ResetVariableFun() {
-    LEVEL2_FRAMEMC1_SUB5_M5_str.clear();
-    LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
     LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
     LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
     LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
     LEVEL2_FRAMEMC2_SUB20_M20_temp = nullptr;
     LEVEL2_FRAMEMC2_SUB20_M20_secondclip = nullptr;
-    LEVEL2_FRAMEMC4_SUB29_M29_Clip = nullptr;
-    LEVEL2_FRAMEMC4_SUB29_M29_str.clear();
-    LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
     LEVEL2_INNERWINDOWMC_IN10_dragged = false;
     LEVEL2_INNERWINDOWMC_IN10_Clip = nullptr;
 }

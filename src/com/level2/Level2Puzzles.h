@@ -17,21 +17,19 @@ struct Level2Puzzles {
     // The glow of the selected tokens of m20 and the tapped buttons of m29, made once.
     inline static const plat::Glow glow{0x99FF00, 1, 15, 15, 2, 2, false, false};
 
-    // ---- m5: the prefix-form tap sequence (clue step 35; solved: step 38, "a6")
-    inline static std::string LEVEL2_FRAMEMC1_SUB5_M5_str;
-    inline static std::string LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
-    // Arms d1 … d3 with an empty entry; the wrong tap's checkfun (LEVEL2_FRAMEMC1_SUB5_M5_checkfun: input
-    // on, buttons to frame 1, armed again) is the pause the puzzle kind runs after it.
-    static void LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC1_SUB5_M5_Numberfun(plat::Event& e);
+    // ---- m5: the prefix-form tap sequence of d1 … d3 (clue step 35; solved: step 38, "a6"), armed
+    // by LEVEL2_FRAMEMC1_SUB5_M5_startfun with an empty entry (LEVEL2_FRAMEMC1_SUB5_M5_str), each tap
+    // LEVEL2_FRAMEMC1_SUB5_M5_Numberfun; a wrong tap's checkfun (LEVEL2_FRAMEMC1_SUB5_M5_checkfun:
+    // input on, buttons to frame 1, armed again) is the pause after it.
+    inline static const std::string LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
+    static puzzles::TapSequence LEVEL2_FRAMEMC1_SUB5_M5;
 
-    // ---- m29: the exact-form tap sequence of 30 buttons (clue step 9; solved: step 10, item 4 out)
-    inline static plat::ClipRef LEVEL2_FRAMEMC4_SUB29_M29_Clip;
-    inline static std::string LEVEL2_FRAMEMC4_SUB29_M29_str;
-    inline static std::string LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
-    static void LEVEL2_FRAMEMC4_SUB29_M29_startfun(const plat::ClipRef& closeUp);
-    // A tap; the 300 ms after it end in LEVEL2_FRAMEMC4_SUB29_M29_checkfun's work (input on, the glow off).
-    static void LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e);
+    // ---- m29: the exact-form tap sequence of 30 buttons (clue step 9; solved: step 10, item 4
+    // out), armed by LEVEL2_FRAMEMC4_SUB29_M29_startfun, each tap LEVEL2_FRAMEMC4_SUB29_M29_Numberfun,
+    // the 300 ms after it ending in LEVEL2_FRAMEMC4_SUB29_M29_checkfun's work (input on, the glow
+    // off); its entry LEVEL2_FRAMEMC4_SUB29_M29_str, the button tapped last LEVEL2_FRAMEMC4_SUB29_M29_Clip.
+    inline static const std::string LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
+    static puzzles::TapSequence LEVEL2_FRAMEMC4_SUB29_M29;
 
     // ---- the frame-cycle codes: pieces d1 … keep the faces they show when armed (the answers never
     // change); each code's tap handler is its LEVEL2_…_Numberfun

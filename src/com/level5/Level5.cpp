@@ -125,7 +125,7 @@ std::vector<Hotspot> hotspots() {
         {17, "LEVEL5_M17Fun", "LEVEL5_FRAMEMC3_SUB17", "LEVEL5_FRAMEMC3_SUB17FUN_2",
          look("LEVEL5_FRAMEMC3_SUB17FUN_1").shows(39).hides({16}),
          {S("LEVEL5_FRAMEMC3_SUB17FUN_2_1").jump(39, "a4").then({open(LEVEL5_FRAMEMC3_SUB17_M17_Clickfun)}),
-          S("LEVEL5_FRAMEMC3_SUB17FUN_2_2").jump(39, "a4").then({arm(P::LEVEL5_FRAMEMC3_SUB17_M17_startfun)}),
+          S("LEVEL5_FRAMEMC3_SUB17FUN_2_2").jump(39, "a4").then({arm(P::LEVEL5_FRAMEMC3_SUB17_M17)}),
           S("LEVEL5_FRAMEMC3_SUB17FUN_2_3").plays().off().then({endsNested()}),
           S("LEVEL5_FRAMEMC3_SUB17FUN_2_4").on().then({give(16)})}},
         // m18: locked until the chain; items 17 and 18
@@ -134,7 +134,7 @@ std::vector<Hotspot> hotspots() {
         // m19: the exit code d2, d5, d4, d1, d2 (clues 26, 32, 64, 36, 47). Solved, it closes itself and
         // input stays off until the exit gate has opened.
         {19, "LEVEL5_M19Fun", "LEVEL5_FRAMEMC3_SUB19", "LEVEL5_FRAMEMC3_SUB19FUN_2", look("LEVEL5_FRAMEMC3_SUB19FUN_1"),
-         {S("LEVEL5_FRAMEMC3_SUB19FUN_2_1").jump(65, "a3").then({arm(P::LEVEL5_FRAMEMC3_SUB19_M19_startfun)}),
+         {S("LEVEL5_FRAMEMC3_SUB19FUN_2_1").jump(65, "a3").then({arm(P::LEVEL5_FRAMEMC3_SUB19_M19)}),
           S("LEVEL5_FRAMEMC3_SUB19FUN_2_2").plays().off(), S("LEVEL5_FRAMEMC3_SUB19FUN_2_3").off().then({closesSelf(66)})}},
         // m20: opener, item 19
         {20, "LEVEL5_M20Fun", "LEVEL5_FRAMEMC3_SUB20", "LEVEL5_FRAMEMC3_SUB20FUN_2",

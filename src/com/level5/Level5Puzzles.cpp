@@ -1,35 +1,31 @@
 #include "com/level5/Level5Puzzles.h"
 
-#include "com/puzzles/TapSequence.h"
-
 using puzzles::FrameCycleCode;
 using puzzles::SlidingGrid;
 using puzzles::TapSequence;
 using L = Level5Puzzles;
 
 namespace {
-
-TapSequence::Config sequence(int buttons, const std::string* code, std::vector<int> clues, int done, plat::Handler h) {
-    return TapSequence::exact("d", buttons, code, std::move(clues), done, L::glow, h);
-}
-const TapSequence::Config& seqM17() {
-    static const auto c = sequence(3, &L::LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39, &L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun);
+TapSequence::Config sequence(int buttons, const std::string* code, std::vector<int> clues, int done,
+                             TapSequence::Config::Names names) {
+    TapSequence::Config c = TapSequence::exact("d", buttons, code, std::move(clues), done, L::glow);
+    c.names = names;
     return c;
 }
-const TapSequence::Config& seqM19() {
-    static const auto c = sequence(10, &L::LEVEL5_FRAMEMC3_SUB19_M19_str1, {26, 32, 64, 36, 47}, 65,
-                                   &L::LEVEL5_FRAMEMC3_SUB19_M19_Numberfun);
-    return c;
-}
-TapSequence::Fields seqFieldsM17() { return {&L::LEVEL5_FRAMEMC3_SUB17_M17_str, &L::LEVEL5_FRAMEMC3_SUB17_M17_Clip}; }
-TapSequence::Fields seqFieldsM19() { return {&L::LEVEL5_FRAMEMC3_SUB19_M19_str, &L::LEVEL5_FRAMEMC3_SUB19_M19_Clip}; }
-
 }  // namespace
 
-void L::LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM17(), seqFieldsM17(), c); }
-void L::LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM19(), seqFieldsM19(), c); }
-void L::LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e) { TapSequence::tap(seqM17(), seqFieldsM17(), e); }
-void L::LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e) { TapSequence::tap(seqM19(), seqFieldsM19(), e); }
+TapSequence L::LEVEL5_FRAMEMC3_SUB17_M17{sequence(3, &LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39,
+                                                  {.arm = "LEVEL5_FRAMEMC3_SUB17_M17_startfun",
+                                                   .tap = "LEVEL5_FRAMEMC3_SUB17_M17_Numberfun",
+                                                   .pause = "checkfun",
+                                                   .entry = "LEVEL5_FRAMEMC3_SUB17_M17_str",
+                                                   .last = "LEVEL5_FRAMEMC3_SUB17_M17_Clip"})};
+TapSequence L::LEVEL5_FRAMEMC3_SUB19_M19{sequence(10, &LEVEL5_FRAMEMC3_SUB19_M19_str1, {26, 32, 64, 36, 47}, 65,
+                                                  {.arm = "LEVEL5_FRAMEMC3_SUB19_M19_startfun",
+                                                   .tap = "LEVEL5_FRAMEMC3_SUB19_M19_Numberfun",
+                                                   .pause = "checkfun1",
+                                                   .entry = "LEVEL5_FRAMEMC3_SUB19_M19_str",
+                                                   .last = "LEVEL5_FRAMEMC3_SUB19_M19_Clip"})};
 
 FrameCycleCode L::LEVEL5_FRAMEMC2_SUB10_M10{
     FrameCycleCode::facesKept("d", 4, 5, &LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, {48}, 49, "LEVEL5_FRAMEMC2_SUB10_M10_Numberfun")};
@@ -105,12 +101,6 @@ void Level5Puzzles::ResetVariableFun() {
     L::LEVEL5_FRAMEMC5_SUB37_M37_mClip = nullptr;
     L::LEVEL5_FRAMEMC5_SUB37_M37_finhitClip = nullptr;
     L::LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip = nullptr;
-    L::LEVEL5_FRAMEMC3_SUB17_M17_Clip = nullptr;
-    L::LEVEL5_FRAMEMC3_SUB17_M17_str.clear();
-    L::LEVEL5_FRAMEMC3_SUB17_M17_str1 = kM17Code;
-    L::LEVEL5_FRAMEMC3_SUB19_M19_Clip = nullptr;
-    L::LEVEL5_FRAMEMC3_SUB19_M19_str.clear();
-    L::LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
 }
 
 void Level5Puzzles::resetAllState() {

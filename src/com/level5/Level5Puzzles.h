@@ -8,6 +8,7 @@
 #include "platform/tables.h"
 #include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/SlidingGrid.h"
+#include "com/puzzles/TapSequence.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 
@@ -51,22 +52,17 @@ struct Level5Puzzles {
     // The glow of the code buttons pressed last, made once.
     inline static const plat::Glow glow{0x99FF00, 1, 15, 15, 2, 2, false, false};
 
-    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code). Each press glows
-    // its button and takes input away for 300 ms (checkfun, checkfun1: input on, the glow off);
-    // the solving press plays the close-up on from "a3" 300 ms later.
-    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB17_M17_Clip;
-    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str;
-    static constexpr const char* kM17Code = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
-    static constexpr const char* kM19Code = "d2d5d4d1d2";
-    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = kM17Code;
-    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB19_M19_Clip;
-    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str;
-    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
-
-    static void LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& closeUp);  // clue step 38, done 39
-    static void LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& closeUp);  // clues 26, 32, 64, 36, 47; done 65
-    static void LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e);
+    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code), armed by
+    // LEVEL5_FRAMEMC3_SUB17_M17_startfun (clue step 38, done 39) and LEVEL5_FRAMEMC3_SUB19_M19_startfun
+    // (clues 26, 32, 64, 36, 47; done 65), each press LEVEL5_FRAMEMC3_SUB17_M17_Numberfun /
+    // LEVEL5_FRAMEMC3_SUB19_M19_Numberfun: it glows its button and takes input away for 300 ms
+    // (checkfun, checkfun1: input on, the glow off); the solving press plays the close-up on from
+    // "a3" 300 ms later. Their entries LEVEL5_FRAMEMC3_SUB17_M17_str, LEVEL5_FRAMEMC3_SUB19_M19_str
+    // and buttons tapped last LEVEL5_FRAMEMC3_SUB17_M17_Clip, LEVEL5_FRAMEMC3_SUB19_M19_Clip.
+    inline static const std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
+    inline static const std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = "d2d5d4d1d2";
+    static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB17_M17;
+    static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB19_M19;
 
     // ---- the frame-cycle codes of m10 (faces 1 to 4; clue 48, done 49), m25 and m27 (faces 1 to
     // 10; clue 8, done 12 / clue 30, done 31): pieces d1 … d4 keep their faces when armed, the

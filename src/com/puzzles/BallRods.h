@@ -32,7 +32,7 @@ public:
         double turnMs = 1000;
         double rodMs = 500;
         double endDelayMs = 300;
-        plat::Glow glow;
+        plat::Glow glow = {};
         const char* solvedLabel = "a3";  // the close-up plays on from here at the end
         struct Names {
             const char* start = nullptr;     // start

@@ -22,7 +22,7 @@ public:
         const char* prefix = "c";           // areas prefix1 … prefixN, children of the close-up
         int parts = 0;                      // N
         const tbl::Ints* answer = nullptr;  // one-based: entry k is the taps area k needs
-        std::vector<int> clueSteps;         // all must be set for the right counts to count
+        std::vector<int> clueSteps = {};         // all must be set for the right counts to count
         const char* countField = "count";   // where an area keeps its taps
         double solveDelayMs = 300;          // from the solving tap to playing on
         const char* solvedLabel = "a3";     // the close-up plays on from here

@@ -24,7 +24,7 @@ public:
         int dots = 0;
         const tbl::IntRows* links = nullptr;  // row d: the dots that dot d is linked to
         const char* layer = "cont";    // the line layer: at the close-up's origin, no transform
-        plat::Glow lineGlow;
+        plat::Glow lineGlow = {};
         double lineWidth = 10;
         std::uint32_t lineColor = 0x00FFFF;
         double lineAlpha = 1;

@@ -23,11 +23,11 @@ public:
         int parts = 0;               // N
         int turnFrame = 0;           // a part that reaches this frame goes back to frame 1
         const tbl::Ints* answer = nullptr;  // one-based: entry k is part k's answer face
-        std::vector<int> clueSteps;  // all must be set for a right arrangement to count
+        std::vector<int> clueSteps = {};  // all must be set for a right arrangement to count
         int doneStep = 0;            // the step that records the solution
         bool doneStepAtSolve = true;      // set by the tap that solves (else by the next state)
         bool clearNestedAtSolve = false;  // nested close-up registers cleared by the solving tap
-        std::vector<int> takeOut;    // items taken out of the inventory on the solution
+        std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
         bool faceOneOnArm = true;    // arming numbers the parts and puts them on frame 1
         double solveDelayMs = 300;   // from the solving tap to playing on
         const char* solvedLabel = "a3";  // the close-up plays on from here

@@ -21,7 +21,7 @@ public:
         const char* prefix = "b";        // buttons prefix1 … prefixN, children of the close-up
         int buttons = 0;
         const tbl::Ints* order = nullptr;  // one-based: entry n is the button the n-th tap must hit
-        std::vector<int> clueSteps;
+        std::vector<int> clueSteps = {};
         const char* solvedLabel = "a3";  // the close-up plays on from here
         struct Names {
             const char* arm = nullptr;      // the arming
