@@ -216,7 +216,7 @@ struct Level2KeyDrag : Level2PuzzleStage {
     void SetUp() override {
         Level2PuzzleStage::SetUp();
         page = show("Level2_in_10", "a2");
-        P::LEVEL2_INNERWINDOWMC_IN10_Fun(page);
+        P::LEVEL2_INNERWINDOWMC_IN10.arm(page);
     }
     ClipRef piece(int k) { return page->child("m" + std::to_string(k)); }
     plat::Point centre(int k) {
@@ -255,12 +255,12 @@ TEST_F(Level2KeyDrag, OnlyPieceThreeFitsAfterTheRoute) {
     for (int k : {1, 2, 4, 3}) {  // the fit hides every piece: piece 3 last
         SCOPED_TRACE("piece " + std::to_string(k));
         press(k);
-        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_EQ(page->children().back(), piece(k));  // raised above the others
         carry(kRoute);
-        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged) << "a wall stopped the route";
+        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged) << "a wall stopped the route";
         release();
-        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_EQ(step(72), k == 3);
         if (k != 3) {
             EXPECT_TRUE(home(k));
@@ -290,9 +290,9 @@ TEST_F(Level2KeyDrag, EachWallSendsThePieceHomeWhileTheFingerIsDown) {
         SCOPED_TRACE(c.wall);
         press(3);
         carry(c.way);
-        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_TRUE(home(3));
-        EXPECT_FALSE(platform->stage.hasListener(plat::EventType::EnterFrame, &P::LEVEL2_INNERWINDOWMC_IN10_enter_fun));
+        EXPECT_FALSE(platform->stage.hasListener(plat::EventType::EnterFrame, P::LEVEL2_INNERWINDOWMC_IN10.enterHandler()));
         release();  // does nothing
         EXPECT_TRUE(home(3));
         EXPECT_FALSE(step(72));
@@ -305,7 +305,7 @@ TEST_F(Level2KeyDrag, AFastJumpAcrossTheWallsIsAWallHit) {
     press(3);
     platform->stage.pointerMove(socket.x, socket.y);
     frames(1);
-    EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+    EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
     EXPECT_TRUE(home(3));
     release();
     EXPECT_FALSE(step(72));
@@ -320,7 +320,7 @@ TEST_F(Level2KeyDrag, AFastJumpAcrossTheWallsIsAWallHit) {
     carry({{80, 295}, {190, 295}, {190, 75}});
     platform->stage.pointerMove(310, 75);
     frames(1);
-    EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged) << "the path above hit2 is free";
+    EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged) << "the path above hit2 is free";
     release();
 }
 
@@ -329,7 +329,7 @@ TEST_F(Level2KeyDrag, TheSocketIsJudgedByPixels) {
     press(3);
     carry(kRoute);
     carry({{418, 158}}, 4);
-    ASSERT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+    ASSERT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
     EXPECT_TRUE(piece(3)->hitTestObject(*page->child("key")->child("dd")));
     EXPECT_FALSE(piece(3)->hitTestPixels(*page->child("key")->child("dd")));
     release();

@@ -337,7 +337,7 @@ std::vector<Page> pages() {
         // in_10, opened by item 26: item 23, then the key-piece drag; gives item 48
         {10, "LEVEL2_INNERWINDOWMC_FUN10", "LEVEL2_INNERWINDOWMC_IN10", 26, true,
          {S("LEVEL2_INNERWINDOWMC_IN10_1").jump(71, "a2").then({drop(23)}),
-          S("LEVEL2_INNERWINDOWMC_IN10_2").sets(71).jump(72, "a4").then({arm(L::LEVEL2_INNERWINDOWMC_IN10_Fun)}),
+          S("LEVEL2_INNERWINDOWMC_IN10_2").sets(71).jump(72, "a4").then({arm(L::LEVEL2_INNERWINDOWMC_IN10)}),
           S("LEVEL2_INNERWINDOWMC_IN10_3").plays().off(), S("LEVEL2_INNERWINDOWMC_IN10_4").on().then({give(48)})}},
     };
 }

@@ -40,26 +40,8 @@ NeighbourSwap::Fields swapFields() {
     return {&P::LEVEL2_FRAMEMC2_SUB20_M20_temp, &P::LEVEL2_FRAMEMC2_SUB20_M20_secondclip, nullptr};
 }
 
-// ---- page 10: four pieces, piece 3 fits the key's socket dd; walls hit1 … hit4 in hitMc1
-const KeyPieceDrag::Config& keyIn10() {
-    static const KeyPieceDrag::Config c = [] {
-        KeyPieceDrag::Config k;
-        k.doneStep = 72;
-        k.solveDelayMs = 300;
-        k.solvedLabel = "a3";
-        k.down = &P::LEVEL2_INNERWINDOWMC_IN10_down_fun;
-        k.enter = &P::LEVEL2_INNERWINDOWMC_IN10_enter_fun;
-        k.up = &P::LEVEL2_INNERWINDOWMC_IN10_up_fun;
-        return k;
-    }();
-    return c;
-}
-
 }  // namespace
 
-puzzles::KeyPieceDrag::Fields P::keyFields() {
-    return {&LEVEL2_INNERWINDOWMC_IN10_dragged, &LEVEL2_INNERWINDOWMC_IN10_Clip, &keyTested_};
-}
 
 // ---- the tap sequences
 TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
@@ -115,11 +97,17 @@ FrameCycleCode P::LEVEL2_FRAMEMC4_SUB32_M32{
 void P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& c) { NeighbourSwap::arm(swapM20(), swapFields(), swapRun_, c); }
 void P::LEVEL2_FRAMEMC2_SUB20_M20_fun1(plat::Event& e) { NeighbourSwap::tap(swapM20(), swapFields(), swapRun_, e); }
 
-// ---- page 10
-void P::LEVEL2_INNERWINDOWMC_IN10_Fun(const plat::ClipRef& page) { KeyPieceDrag::arm(keyIn10(), keyFields(), page); }
-void P::LEVEL2_INNERWINDOWMC_IN10_down_fun(plat::Event& e) { KeyPieceDrag::press(keyIn10(), keyFields(), e); }
-void P::LEVEL2_INNERWINDOWMC_IN10_enter_fun(plat::Event&) { KeyPieceDrag::frame(keyIn10(), keyFields()); }
-void P::LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event&) { KeyPieceDrag::release(keyIn10(), keyFields()); }
+// ---- page 10: four pieces, piece 3 fits the key's socket dd; walls hit1 … hit4 in hitMc1
+KeyPieceDrag P::LEVEL2_INNERWINDOWMC_IN10{{.doneStep = 72,
+                                          .solveDelayMs = 300,
+                                          .solvedLabel = "a3",
+                                          .names = {.arm = "LEVEL2_INNERWINDOWMC_IN10_Fun",
+                                                    .down = "LEVEL2_INNERWINDOWMC_IN10_down_fun",
+                                                    .enter = "LEVEL2_INNERWINDOWMC_IN10_enter_fun",
+                                                    .up = "LEVEL2_INNERWINDOWMC_IN10_up_fun",
+                                                    .fit = "LEVEL2_INNERWINDOWMC_IN10_checkfun",
+                                                    .dragged = "LEVEL2_INNERWINDOWMC_IN10_dragged",
+                                                    .clip = "LEVEL2_INNERWINDOWMC_IN10_Clip"}}};
 
 // ---- resets
 
@@ -129,12 +117,9 @@ void P::ResetVariableFun() {
     LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
     LEVEL2_FRAMEMC2_SUB20_M20_temp = nullptr;
     LEVEL2_FRAMEMC2_SUB20_M20_secondclip = nullptr;
-    LEVEL2_INNERWINDOWMC_IN10_dragged = false;
-    LEVEL2_INNERWINDOWMC_IN10_Clip = nullptr;
 }
 
 void P::resetAllState() {
     ResetVariableFun();
     swapRun_.reset();
-    keyTested_ = {};
 }

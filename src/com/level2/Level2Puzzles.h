@@ -64,13 +64,12 @@ struct Level2Puzzles {
     static void LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& closeUp);
     static void LEVEL2_FRAMEMC2_SUB20_M20_fun1(plat::Event& e);
 
-    // ---- page 10: the key-piece drag (solved: step 72, plays from "a3" after 300 ms)
-    inline static bool LEVEL2_INNERWINDOWMC_IN10_dragged = false;
-    inline static plat::ClipRef LEVEL2_INNERWINDOWMC_IN10_Clip;
-    static void LEVEL2_INNERWINDOWMC_IN10_Fun(const plat::ClipRef& page);
-    static void LEVEL2_INNERWINDOWMC_IN10_down_fun(plat::Event& e);
-    static void LEVEL2_INNERWINDOWMC_IN10_enter_fun(plat::Event& e);
-    static void LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event& e);  // a fit runs LEVEL2_INNERWINDOWMC_IN10_checkfun's work
+    // ---- page 10: the key-piece drag (solved: step 72, plays from "a3" after 300 ms), armed by
+    // LEVEL2_INNERWINDOWMC_IN10_Fun: a press on a piece LEVEL2_INNERWINDOWMC_IN10_down_fun, every
+    // frame of the drag LEVEL2_INNERWINDOWMC_IN10_enter_fun, the release LEVEL2_INNERWINDOWMC_IN10_up_fun
+    // (a fit runs LEVEL2_INNERWINDOWMC_IN10_checkfun's work); its fields LEVEL2_INNERWINDOWMC_IN10_dragged
+    // and LEVEL2_INNERWINDOWMC_IN10_Clip.
+    static puzzles::KeyPieceDrag LEVEL2_INNERWINDOWMC_IN10;
 
     // The shell's puzzle reset (every down press in level 2): every field above to its start value.
     static void ResetVariableFun();
@@ -78,7 +77,5 @@ struct Level2Puzzles {
     static void resetAllState();
 
 private:
-    static puzzles::KeyPieceDrag::Fields keyFields();
     inline static puzzles::NeighbourSwap::Run swapRun_;
-    inline static plat::Rect keyTested_;  // page 10: where the dragged piece was last tested
 };
