@@ -364,7 +364,7 @@ struct Level2LinkSwap : Level2PuzzleStage {
     void SetUp() override {
         Level2PuzzleStage::SetUp();
         m20 = show("Level2_m20_1", "a3");
-        P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);
+        P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);
     }
     ClipRef token(int k) { return m20->child("m" + std::to_string(k)); }
     std::vector<int> faces() {
@@ -385,7 +385,7 @@ TEST_F(Level2LinkSwap, NeighboursByTheLinkTableOnly) {
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::to_string(p.a) + "-" + std::to_string(p.b));
-        P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);  // start faces 1, 2, 3, 4, 5, 5, 5, 5
+        P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);  // start faces 1, 2, 3, 4, 5, 5, 5, 5
         std::vector<int> want = faces();
         if (p.swaps) std::swap(want[static_cast<std::size_t>(p.a - 1)], want[static_cast<std::size_t>(p.b - 1)]);
         tap(token(p.a));
@@ -393,14 +393,14 @@ TEST_F(Level2LinkSwap, NeighboursByTheLinkTableOnly) {
         tap(token(p.b));
         EXPECT_EQ(inputOn(), !p.swaps);
         if (!p.swaps) {
-            EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_secondclip, nullptr);
+            EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.second, nullptr);
         }
         wait(400);
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(faces(), want);
         EXPECT_TRUE(token(p.a)->filters().empty());
         EXPECT_TRUE(token(p.b)->filters().empty());
-        EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, nullptr);
+        EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, nullptr);
         EXPECT_EQ(token(p.a)->x(), token(p.a)->field("dx"));
     }
 }
@@ -414,7 +414,7 @@ TEST_F(Level2LinkSwap, TheLetGoNeverTakesTheFirstTokenOfARunningSwap) {
     tap(token(5));  // a neighbour of 1
     EXPECT_FALSE(inputOn());
     wait(30);       // the let-go's moment
-    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, token(1));
+    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, token(1));
     wait(400);
     EXPECT_EQ(faces(), (std::vector<int>{5, 2, 3, 4, 1, 5, 5, 5}));
     EXPECT_TRUE(inputOn());
@@ -423,10 +423,10 @@ TEST_F(Level2LinkSwap, TheLetGoNeverTakesTheFirstTokenOfARunningSwap) {
 TEST_F(Level2LinkSwap, ElevenSwapsSolveItAndAStaleSelectionIsDroppedOnArming) {
     // a token of an earlier showing, left selected when the level was left
     ClipRef old = show("Level2_m20_1", "a3");
-    P::LEVEL2_FRAMEMC2_SUB20_M20_temp = old->child("m1");
+    P::LEVEL2_FRAMEMC2_SUB20_M20.state.first = old->child("m1");
     old->removeFromParent();
-    P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);
-    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, nullptr);
+    P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);
+    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, nullptr);
     const int swaps[][2] = {{1, 5}, {2, 5}, {1, 5}, {1, 7}, {2, 6}, {3, 8}, {4, 7}, {1, 7}, {1, 5}, {4, 8}, {4, 7}};
     for (const auto& s : swaps) {
         EXPECT_FALSE(step(45));

@@ -34,8 +34,6 @@ const Opener LEVEL1_INNERWINDOWMC_IN4_DoorMcFun1{"LEVEL1_INNERWINDOWMC_IN4_DoorM
 const Opener LEVEL1_INNERWINDOWMC_IN5_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN5_DoorMcFun", "doorMc", K::Play, 0, "a3"};
 const Opener LEVEL1_INNERWINDOWMC_IN6_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN6_DoorMcFun", "doorMc", K::Show, 0, "a2"};
 
-Action puzzle(void (*fn)(const ClipRef&)) { return arm(fn); }
-
 using L = Level1;
 
 std::vector<Hotspot> hotspots() {
@@ -61,7 +59,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC1_SUB3FUN_2_5").on().then({closesSelf(35)})}},
         // m4 (LEVEL1_FRAMEMC1_SUB4_M4): the neighbour-swap puzzle, open at once (the hotspot moves by frame number)
         {4, "LEVEL1_M4Fun", "LEVEL1_FRAMEMC1_SUB4", "LEVEL1_FRAMEMC1_SUB4FUN_2", look("LEVEL1_FRAMEMC1_SUB4FUN_1"),
-         {S("LEVEL1_FRAMEMC1_SUB4FUN_2_1").jump(8, "a2").then({puzzle(L::SWAP_FUN)}),
+         {S("LEVEL1_FRAMEMC1_SUB4FUN_2_1").jump(8, "a2").then({arm(L::LEVEL1_FRAMEMC2_SUB6_M4)}),
           S("LEVEL1_FRAMEMC1_SUB4FUN_2_2").then({give(2)})},
          true},
         // m5 (LEVEL1_FRAMEMC1_SUB5_M5): items 20 then 29; the second registration waits 300 ms with input off, since the
@@ -307,7 +305,6 @@ const LevelDef& Level1::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m2: steps 18 to 21.
         .counted = {.item = 4, .copies = 4, .steps = {18, 19, 20, 21}},
-        .puzzleReset = ResetVariableFun,
         .resetOwn = [] { LEVEL1_THANKYOUMC.reset(); },
     };
     return d;

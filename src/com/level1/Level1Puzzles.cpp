@@ -1,7 +1,5 @@
 #include "com/level1/Level1Puzzles.h"
 
-#include "com/shell/MainClass.h"
-
 namespace {
 
 using puzzles::BallRods;
@@ -9,34 +7,6 @@ using puzzles::DotLine;
 using puzzles::FrameCycleCode;
 using puzzles::NeighbourSwap;
 using puzzles::TapOrder;
-
-// ---- m4: five tokens, neighbours by number, clue step 7, solved: step 8 and "a2"
-const NeighbourSwap::Config& swapM4() {
-    static const tbl::Ints startFaces = tbl::one({1, 2, 3, 4, 5});
-    static const NeighbourSwap::Config c = [] {
-        NeighbourSwap::Config s;
-        s.prefix = "m";
-        s.tokens = 5;
-        s.startFaces = &startFaces;
-        s.links = nullptr;
-        s.targetFaces = &Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY;
-        s.clueSteps = {7};
-        s.faceField = "FID";
-        s.glow = Level1Puzzles::glow;
-        s.slideMs = 300;
-        s.swapEnd = NeighbourSwap::SwapEnd::AfterDelay;
-        s.swapEndDelayMs = 301;
-        s.notNeighbour = NeighbourSwap::NotNeighbour::LetBothGo;
-        s.doneStep = 8;
-        s.solvedLabel = "a2";
-        s.solvedPlays = false;
-        s.inputOnSolved = true;
-        s.handler = &Level1Puzzles::SWAP_CLICK_FUN;
-        s.onSwapEnd = &Level1Puzzles::OnCOMPLETESWAP;
-        return s;
-    }();
-    return c;
-}
 
 // ---- the code dials: c1 …, set to face 1 and numbered at every opening; the done step
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
@@ -63,9 +33,6 @@ FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, i
 
 // ---- working fields as the puzzles see them
 
-puzzles::NeighbourSwap::Fields Level1Puzzles::swapFields() {
-    return {&LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT};
-}
 
 // ---- m1: twelve dots, every link drawn sets step 13, then "a3"
 DotLine Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1{{.prefix = "c",
@@ -87,10 +54,32 @@ DotLine Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1{{.prefix = "c",
                                                          .count = "LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT",
                                                          .shape = "LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE"}}};
 
-// ---- m4
-void Level1Puzzles::SWAP_FUN(const plat::ClipRef& closeUp) { NeighbourSwap::arm(swapM4(), swapFields(), swapRun_, closeUp); }
-void Level1Puzzles::SWAP_CLICK_FUN(plat::Event& e) { NeighbourSwap::tap(swapM4(), swapFields(), swapRun_, e); }
-void Level1Puzzles::OnCOMPLETESWAP() { NeighbourSwap::endSwap(swapM4(), swapFields(), swapRun_); }
+// ---- m4: five tokens, neighbours by number, clue step 7, solved: step 8 and "a2"
+namespace {
+const tbl::Ints kM4StartFaces = tbl::one({1, 2, 3, 4, 5});
+}  // namespace
+NeighbourSwap Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4{{.prefix = "m",
+                                                      .tokens = 5,
+                                                      .startFaces = &kM4StartFaces,
+                                                      .links = nullptr,
+                                                      .targetFaces = &LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY,
+                                                      .clueSteps = {7},
+                                                      .faceField = "FID",
+                                                      .glow = glow,
+                                                      .slideMs = 300,
+                                                      .swapEnd = NeighbourSwap::SwapEnd::AfterDelay,
+                                                      .swapEndDelayMs = 301,
+                                                      .notNeighbour = NeighbourSwap::NotNeighbour::LetBothGo,
+                                                      .doneStep = 8,
+                                                      .solvedLabel = "a2",
+                                                      .solvedPlays = false,
+                                                      .inputOnSolved = true,
+                                                      .names = {.arm = "SWAP_FUN",
+                                                                .tap = "SWAP_CLICK_FUN",
+                                                                .swapEnd = "OnCOMPLETESWAP",
+                                                                .first = "LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP",
+                                                                .second = "LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP",
+                                                                .matched = "LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT"}}};
 
 // ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
 TapOrder Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6{{.prefix = "b",
@@ -140,17 +129,3 @@ BallRods Level1Puzzles::LEVEL1_FRAMEMC4_SUB17_M17{{.ball = "bb",
                                                             .position = "LEVEL1_FRAMEMC4_SUB17_M17_COUNT",
                                                             .turns = "LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT"}}};
 
-// ---- resets
-
-void Level1Puzzles::ResetVariableFun() {
-    LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP = nullptr;
-    LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP = nullptr;
-    LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
-    LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
-
-}
-
-void Level1Puzzles::resetAllState() {
-    ResetVariableFun();
-    swapRun_.reset();
-}

@@ -42,17 +42,11 @@ struct Level1Puzzles {
     // ======================================================================================
     // m4: the token swap (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP;
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP;
-    inline static int LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
-
-    // State "a1" of m4_1 while step 8 is 0: tokens m1 … m5 on faces 1 … 5, nothing selected.
-    static void SWAP_FUN(const plat::ClipRef& closeUp);
-    // Tap on a token.
-    static void SWAP_CLICK_FUN(plat::Event& e);
-    // The end of a swap, 301 ms after its second tap.
-    static void OnCOMPLETESWAP();
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
+    // Armed by state "a1" of m4_1 while step 8 is 0 (SWAP_FUN): tokens m1 … m5 on faces 1 … 5,
+    // nothing selected; a tap on a token SWAP_CLICK_FUN, the end of a swap 301 ms after its second
+    // tap OnCOMPLETESWAP; its fields LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, _SECONDCLIP, _CORRECTCOUNT.
+    static puzzles::NeighbourSwap LEVEL1_FRAMEMC2_SUB6_M4;
 
     // ======================================================================================
     // m6: the tap order (the names carry view 2 and hotspot 6)
@@ -87,17 +81,4 @@ struct Level1Puzzles {
     // move to the rod rod, the ball home onends; its fields LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT (the
     // pass), _COUNT (the ball's place) and _ACOUNT (the turns of the pass).
     static puzzles::BallRods LEVEL1_FRAMEMC4_SUB17_M17;
-
-    // ======================================================================================
-    // Resets
-    // ======================================================================================
-    // The shell's puzzle reset (the down button): the working fields of m1, m4, m6 and m17 back
-    // to their start values. The code answers and the glows are left as they are.
-    static void ResetVariableFun();
-    // The app restarted in-process: every field above back to its start value. Touches no clip.
-    static void resetAllState();
-
-private:
-    static puzzles::NeighbourSwap::Fields swapFields();
-    inline static puzzles::NeighbourSwap::Run swapRun_;
 };

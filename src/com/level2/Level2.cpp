@@ -188,7 +188,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL2_FRAMEMC2_SUB20FUN_1").hides({25}).then(LEVEL2_FRAMEMC2_SUB20FUN_1),
          {S("LEVEL2_FRAMEMC2_SUB20FUN_2_1").jump(45, "a5").then({custom(m20SlotMarkers), open(LEVEL2_FRAMEMC2_SUB20_M20_Clickfun)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_2").jump(44, "a3").then({slotsMarked(2, "s", true).singleDropOnce(45)}),
-          S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1)}),
+          S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_4").plays().then({endsNested()}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_5").on().jump(46, "a7").then({drop(29, "hitMc1")}),
           stepState("LEVEL2_FRAMEMC2_SUB20FUN_2_6", 46), S("LEVEL2_FRAMEMC2_SUB20FUN_2_7").on().then({give(25)})}},
@@ -397,10 +397,8 @@ const LevelDef& Level2::def() {
         .pages = pages(),
         // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
-        .puzzleReset = ResetVariableFun,
         .resetOwn =
             [] {
-                resetAllState();
                 LEVEL2_FRAMEMC1_SUB_N1.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();

@@ -1,47 +1,10 @@
 #include "com/level2/Level2Puzzles.h"
 
-#include "com/shell/MainClass.h"
-
-namespace {
-
 using puzzles::FrameCycleCode;
 using puzzles::KeyPieceDrag;
 using puzzles::NeighbourSwap;
 using puzzles::TapSequence;
 using P = Level2Puzzles;
-
-// ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
-// token that is no neighbour lets the first go 50 ms later (only while no swap runs).
-const NeighbourSwap::Config& swapM20() {
-    static const NeighbourSwap::Config c = [] {
-        NeighbourSwap::Config s;
-        s.prefix = "m";
-        s.tokens = 8;
-        s.startFaces = &P::LEVEL2_FRAMEMC2_SUB20_M20_frmArr1;
-        s.links = &P::LEVEL2_FRAMEMC2_SUB20_M20_nextArr1;
-        s.targetFaces = &P::LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY;
-        s.clueSteps = {};
-        s.faceField = "fm";
-        s.glow = P::glow;
-        s.slideMs = 400;
-        s.swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded;
-        s.notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater;
-        s.letGoDelayMs = 50;
-        s.doneStep = 45;
-        s.solvedLabel = "a4";
-        s.solvedPlays = true;
-        s.inputOnSolved = false;
-        s.handler = &P::LEVEL2_FRAMEMC2_SUB20_M20_fun1;
-        return s;
-    }();
-    return c;
-}
-NeighbourSwap::Fields swapFields() {
-    return {&P::LEVEL2_FRAMEMC2_SUB20_M20_temp, &P::LEVEL2_FRAMEMC2_SUB20_M20_secondclip, nullptr};
-}
-
-}  // namespace
-
 
 // ---- the tap sequences
 TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
@@ -93,9 +56,31 @@ FrameCycleCode P::LEVEL2_FRAMEMC4_SUB31_M31{
 FrameCycleCode P::LEVEL2_FRAMEMC4_SUB32_M32{
     code(3, 7, &LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, "LEVEL2_FRAMEMC4_SUB32_M32_Numberfun")};
 
-// ---- m20
-void P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& c) { NeighbourSwap::arm(swapM20(), swapFields(), swapRun_, c); }
-void P::LEVEL2_FRAMEMC2_SUB20_M20_fun1(plat::Event& e) { NeighbourSwap::tap(swapM20(), swapFields(), swapRun_, e); }
+// ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
+// token that is no neighbour lets the first go 50 ms later (only while no swap runs).
+NeighbourSwap P::LEVEL2_FRAMEMC2_SUB20_M20{{.prefix = "m",
+                                           .tokens = 8,
+                                           .startFaces = &LEVEL2_FRAMEMC2_SUB20_M20_frmArr1,
+                                           .links = &LEVEL2_FRAMEMC2_SUB20_M20_nextArr1,
+                                           .targetFaces = &LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY,
+                                           .clueSteps = {},
+                                           .faceField = "fm",
+                                           .glow = glow,
+                                           .slideMs = 400,
+                                           .swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded,
+                                           .notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater,
+                                           .letGoDelayMs = 50,
+                                           .doneStep = 45,
+                                           .solvedLabel = "a4",
+                                           .solvedPlays = true,
+                                           .inputOnSolved = false,
+                                           .names = {.arm = "LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1",
+                                                     .tap = "LEVEL2_FRAMEMC2_SUB20_M20_fun1",
+                                                     .swapEnd = "LEVEL2_FRAMEMC2_SUB20_M20_endFun",
+                                                     .check = "LEVEL2_FRAMEMC2_SUB20_M20_checkFun",
+                                                     .first = "LEVEL2_FRAMEMC2_SUB20_M20_temp",
+                                                     .second = "LEVEL2_FRAMEMC2_SUB20_M20_secondclip",
+                                                     .slidesEnded = "LEVEL2_FRAMEMC2_SUB20_M20_correctCount"}}};
 
 // ---- page 10: four pieces, piece 3 fits the key's socket dd; walls hit1 … hit4 in hitMc1
 KeyPieceDrag P::LEVEL2_INNERWINDOWMC_IN10{{.doneStep = 72,
@@ -108,18 +93,3 @@ KeyPieceDrag P::LEVEL2_INNERWINDOWMC_IN10{{.doneStep = 72,
                                                     .fit = "LEVEL2_INNERWINDOWMC_IN10_checkfun",
                                                     .dragged = "LEVEL2_INNERWINDOWMC_IN10_dragged",
                                                     .clip = "LEVEL2_INNERWINDOWMC_IN10_Clip"}}};
-
-// ---- resets
-
-void P::ResetVariableFun() {
-    LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
-    LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
-    LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
-    LEVEL2_FRAMEMC2_SUB20_M20_temp = nullptr;
-    LEVEL2_FRAMEMC2_SUB20_M20_secondclip = nullptr;
-}
-
-void P::resetAllState() {
-    ResetVariableFun();
-    swapRun_.reset();
-}

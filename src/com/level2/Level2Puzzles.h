@@ -49,20 +49,18 @@ struct Level2Puzzles {
     static puzzles::FrameCycleCode LEVEL2_FRAMEMC4_SUB31_M31;
     static puzzles::FrameCycleCode LEVEL2_FRAMEMC4_SUB32_M32;
 
-    // ---- m20: the neighbour swap over a table of links (no clue; solved: step 45, plays from "a4").
-    // The check after each swap (LEVEL2_FRAMEMC2_SUB20_M20_checkFun) is the puzzle kind's end of a swap,
-    // which is the end of both slides (their count is the Run's, the game's
-    // LEVEL2_FRAMEMC2_SUB20_M20_correctCount, reported by LEVEL2_FRAMEMC2_SUB20_M20_endFun); the
-    // game's tap counts LEVEL2_FRAMEMC2_SUB20_M20_selectCount and _GlowCount are read by no rule
-    // and not kept.
-    inline static tbl::Ints LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
-    static tbl::IntRows startLinks() { return tbl::rows({{5, 7}, {5, 6}, {6, 8}, {8, 7}, {1, 2}, {2, 3}, {4, 1}, {4, 3}}); }
-    inline static tbl::IntRows LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
-    inline static tbl::Ints LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
-    inline static plat::ClipRef LEVEL2_FRAMEMC2_SUB20_M20_temp;
-    inline static plat::ClipRef LEVEL2_FRAMEMC2_SUB20_M20_secondclip;
-    static void LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& closeUp);
-    static void LEVEL2_FRAMEMC2_SUB20_M20_fun1(plat::Event& e);
+    // ---- m20: the neighbour swap over a table of links (no clue; solved: step 45, plays from "a4"),
+    // armed by LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1, each tap LEVEL2_FRAMEMC2_SUB20_M20_fun1. The check
+    // after each swap (LEVEL2_FRAMEMC2_SUB20_M20_checkFun) is the puzzle kind's end of a swap, which
+    // is the end of both slides (counted in LEVEL2_FRAMEMC2_SUB20_M20_correctCount, reported by
+    // LEVEL2_FRAMEMC2_SUB20_M20_endFun); its selections LEVEL2_FRAMEMC2_SUB20_M20_temp and
+    // LEVEL2_FRAMEMC2_SUB20_M20_secondclip. The game's tap counts LEVEL2_FRAMEMC2_SUB20_M20_selectCount
+    // and _GlowCount are read by no rule and not kept.
+    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
+    inline static const tbl::IntRows LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 =
+        tbl::rows({{5, 7}, {5, 6}, {6, 8}, {8, 7}, {1, 2}, {2, 3}, {4, 1}, {4, 3}});
+    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
+    static puzzles::NeighbourSwap LEVEL2_FRAMEMC2_SUB20_M20;
 
     // ---- page 10: the key-piece drag (solved: step 72, plays from "a3" after 300 ms), armed by
     // LEVEL2_INNERWINDOWMC_IN10_Fun: a press on a piece LEVEL2_INNERWINDOWMC_IN10_down_fun, every
@@ -70,12 +68,4 @@ struct Level2Puzzles {
     // (a fit runs LEVEL2_INNERWINDOWMC_IN10_checkfun's work); its fields LEVEL2_INNERWINDOWMC_IN10_dragged
     // and LEVEL2_INNERWINDOWMC_IN10_Clip.
     static puzzles::KeyPieceDrag LEVEL2_INNERWINDOWMC_IN10;
-
-    // The shell's puzzle reset (every down press in level 2): every field above to its start value.
-    static void ResetVariableFun();
-    // The app restarted in-process: the same, and the swap's run. Touches no clip.
-    static void resetAllState();
-
-private:
-    inline static puzzles::NeighbourSwap::Run swapRun_;
 };

@@ -117,7 +117,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL4_FRAMEMC4_SUB15FUN_1").shows(37).hides({20}),
          {S("LEVEL4_FRAMEMC4_SUB15FUN_2_1").jump(37, "a5").then({open(LEVEL4_FRAMEMC4_SUB15_M15_ClickFun)}),
           S("LEVEL4_FRAMEMC4_SUB15FUN_2_2").jump(38, "a3").then({dropLater(3)}),
-          S("LEVEL4_FRAMEMC4_SUB15FUN_2_3").sets(38).jump(37, "a5").then({arm(L::Movefun3)}),
+          S("LEVEL4_FRAMEMC4_SUB15FUN_2_3").sets(38).jump(37, "a5").then({arm(L::LEVEL4_FRAMEMC4_SUB15_M15)}),
           stepState("LEVEL4_FRAMEMC4_SUB15FUN_2_4", 37), S("LEVEL4_FRAMEMC4_SUB15FUN_2_5").on().then({give(20)})}},
         // m16: item 14 gives item 21
         {16, "LEVEL4_M16Fun", "LEVEL4_FRAMEMC4_SUB16", "LEVEL4_FRAMEMC4_SUB16FUN_2",
@@ -232,7 +232,6 @@ const LevelDef& Level4::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's three copies, for m20: steps 32, 33, 34.
         .counted = {.item = 4, .copies = 3, .steps = {32, 33, 34}},
-        .puzzleReset = resetRing,
     };
     return d;
 }
@@ -279,85 +278,47 @@ const plat::Glow& Level4::glow() {
     return g;
 }
 
-const puzzles::TurningRing::Config& Level4::ring() {
-    static const puzzles::TurningRing::Config c = [] {
-        puzzles::TurningRing::Config r;
-        r.swap.prefix = "m";
-        r.swap.tokens = 8;
-        r.swap.startFaces = &numArr;
-        r.swap.links = &nextArr;
-        r.swap.targetFaces = &crctArr;
-        r.swap.faceField = "fm";
-        r.swap.glow = glow();
-        r.swap.slideMs = 400;
-        r.swap.swapEnd = puzzles::NeighbourSwap::SwapEnd::BothSlidesEnded;
-        r.swap.notNeighbour = puzzles::NeighbourSwap::NotNeighbour::KeepFirst;
-        r.swap.solvedAt = 7;  // seven right faces mean eight: faces only move between tiles
-        r.swap.onSolved = checkFun1;
-        r.swap.onSlideEnd = endFun1;
-        r.swap.handler = &fun3;
-        r.ring = 4;
-        r.moves = &rotArr1;
-        r.slidesTo = &sArr1;
-        r.facesFrom = &frmArr1;
-        r.button = "r1";
-        r.pointer = "ss";
-        r.turnMs = 20;
-        r.turnHandler = &fun2;
-        r.onTurnEnd = endFun;
-        r.solveDelayMs = 300;
-        r.solvedLabel = "a4";
-        return r;
-    }();
-    return c;
-}
-
-puzzles::TurningRing::Fields Level4::ringFields() {
-    puzzles::TurningRing::Fields f;
-    f.swap.first = &temp;
-    f.swap.second = &secondclip;
-    f.swap.slidesEnded = &correctCount;
-    f.pointer = &pointerAt;
-    f.movesCopy = &mArr1;
-    f.slidesCopy = &tArr1;
-    f.facesCopy = &eArr1;
-    f.moving = &mArr2;
-    f.towards = &tArr2;
-    f.facesOf = &eArr2;
-    return f;
-}
-
-void Level4::resetRing() {
-    mArr1 = tArr1 = eArr1 = eArr2 = tbl::Ints{0};
-    mArr2.assign(1, nullptr);
-    tArr2.assign(1, nullptr);
-    temp = secondclip = trclip = clip = nullptr;
-    correctCount = 0;
-    selectCount = 0;
-    pointerAt = 0;
-    ringRun.reset();
-}
-
-void Level4::Movefun3(const ClipRef& closeUp) {
-    resetRing();
-    puzzles::NeighbourSwap::arm(ring().swap, ringFields().swap, ringRun.swap, closeUp);
-    fun1(closeUp);
-}
-
-void Level4::fun1(const ClipRef& closeUp) { puzzles::TurningRing::armRing(ring(), ringFields(), closeUp); }
-
-void Level4::fun2(plat::Event& e) { puzzles::TurningRing::turn(ring(), ringFields(), ringRun, e); }
-
-void Level4::endFun(const ClipRef& closeUp) { puzzles::TurningRing::endTurn(ring(), ringFields(), ringRun, closeUp); }
-
-void Level4::fun3(plat::Event& e) {
-    clip = e.currentTarget ? e.currentTarget->ref() : nullptr;
-    puzzles::NeighbourSwap::tap(ring().swap, ringFields().swap, ringRun.swap, e);
-}
-
-void Level4::endFun1() { puzzles::NeighbourSwap::slideEnded(ring().swap, ringFields().swap, ringRun.swap); }
-
-void Level4::checkFun1(const ClipRef& closeUp) { puzzles::TurningRing::solve(ring(), closeUp); }
+puzzles::TurningRing Level4::LEVEL4_FRAMEMC4_SUB15_M15{{
+    .swap = {.prefix = "m",
+             .tokens = 8,
+             .startFaces = &numArr,
+             .links = &nextArr,
+             .targetFaces = &crctArr,
+             .faceField = "fm",
+             .glow = glow(),
+             .slideMs = 400,
+             .swapEnd = puzzles::NeighbourSwap::SwapEnd::BothSlidesEnded,
+             .notNeighbour = puzzles::NeighbourSwap::NotNeighbour::KeepFirst,
+             .solvedAt = 7,  // seven right faces mean eight: faces only move between tiles
+             .names = {.arm = "Movefun3",
+                       .tap = "fun3",
+                       .swapEnd = "endFun1",
+                       .check = "checkFun1",
+                       .first = "temp",
+                       .second = "secondclip",
+                       .slidesEnded = "correctCount"}},
+    .ring = 4,
+    .moves = &rotArr1,
+    .slidesTo = &sArr1,
+    .facesFrom = &frmArr1,
+    .button = "r1",
+    .pointer = "ss",
+    .turnMs = 20,
+    .solveDelayMs = 300,
+    .solvedLabel = "a4",
+    .names = {.armRing = "fun1",
+              .turn = "fun2",
+              .turnEnd = "endFun",
+              .movesCopy = "mArr1",
+              .slidesCopy = "tArr1",
+              .facesCopy = "eArr1",
+              .moving = "mArr2",
+              .towards = "tArr2",
+              .facesOf = "eArr2",
+              .tapped = "clip",
+              .unreadClip = "trclip",
+              .unreadCount = "selectCount"},
+}};
 
 // ---------------------------------------------------------------- views 1 and 5, m20
 
