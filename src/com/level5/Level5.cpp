@@ -232,7 +232,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL5_FRAMEMC5_SUB37FUN_1").shows(62).hides({28}),
          {S("LEVEL5_FRAMEMC5_SUB37FUN_2_1").jump(62, "a5").then({open(LEVEL5_FRAMEMC5_SUB37_M37_Clickfun)}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_2").jump(61, "a3").then({counted()}),
-          S("LEVEL5_FRAMEMC5_SUB37FUN_2_3").sets(61).on().jump(62, "a5").then({custom(L::gridStarts)}),
+          S("LEVEL5_FRAMEMC5_SUB37FUN_2_3").sets(61).on().jump(62, "a5").then({arm(L::LEVEL5_FRAMEMC5_SUB37_M37)}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_4").plays().then({endsNested()}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_5").on().then({give(28)})}},
 
@@ -337,16 +337,14 @@ const LevelDef& Level5::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m37: steps 57 to 60.
         .counted = {.item = 4, .copies = 4, .steps = {57, 58, 59, 60}},
-        .puzzleReset = ResetVariableFun,
         .resetOwn =
             [] {
-                resetAllState();
                 LEVEL5_FRAMEMC2_bombMC.reset();
                 LEVEL5_FRAMEMC3_chainmc.reset();
                 LEVEL5_FRAMEMC3_gatemc.reset();
                 LEVEL5_FRAMEMC5_chairmc.reset();
             },
-        .leaving = gridLeft,
+        .leaving = [] { LEVEL5_FRAMEMC5_SUB37_M37.cancel(); },
     };
     return d;
 }
@@ -369,8 +367,6 @@ void unlock(int k) { tbl::set(MainClass::reg.ClassRef.CompleteArr, k, 0); }
 void Level5::m3Look(const ClipRef& look) {
     if (!step(63)) setMarkers(look, "s", 3, m3Filled, true);
 }
-
-void Level5::gridStarts(const ClipRef& closeUp, int) { LEVEL5_FRAMEMC5_SUB37_M37_startFun(closeUp); }
 
 void Level5::bombmachineFun(const ClipRef& view) {
     attachRoomClip(view, "bombMC", LEVEL5_FRAMEMC2_bombMC, bombStates());

@@ -38,8 +38,6 @@ struct Level5 : Level5Puzzles {
 
     // ---- m3's look: its slot markers by MHitArr until the three items are in
     static void m3Look(const plat::ClipRef& look);
-    // ---- m37's "a3": the grid starts
-    static void gridStarts(const plat::ClipRef& closeUp, int);
 
     // ---- the in-room clips, set up by the view scripts of views 2, 3 and 5
     static const std::vector<lvl::State>& bombStates();

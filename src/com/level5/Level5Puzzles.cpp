@@ -34,76 +34,27 @@ FrameCycleCode L::LEVEL5_FRAMEMC4_SUB25_M25{
 FrameCycleCode L::LEVEL5_FRAMEMC4_SUB27_M27{
     FrameCycleCode::facesKept("d", 4, 11, &LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, {30}, 31, "LEVEL5_FRAMEMC4_SUB27_M27_Numberfun")};
 
-const SlidingGrid::Config& Level5Puzzles::gridConfig() {
-    static const SlidingGrid::Config c = [] {
-        SlidingGrid::Config g;
-        g.doneStep = 62;
-        g.endLabel = "a4";
-        g.resetLabel = "a6";
-        g.arrowHandler = LEVEL5_FRAMEMC5_SUB37_M37_arrFun;
-        g.skipHandler = LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun;
-        g.resetHandler = LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun;
-        return g;
-    }();
-    return c;
-}
-
-SlidingGrid::Fields Level5Puzzles::gridFields() {
-    SlidingGrid::Fields f;
-    f.posArr = &LEVEL5_FRAMEMC5_SUB37_M37_posArr;
-    f.movArr = &LEVEL5_FRAMEMC5_SUB37_M37_movArr;
-    f.hitpropArr = &LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr;
-    f.hitArr = &LEVEL5_FRAMEMC5_SUB37_M37_hitArr;
-    f.hitposArr = &LEVEL5_FRAMEMC5_SUB37_M37_hitposArr;
-    f.tempposArr = &LEVEL5_FRAMEMC5_SUB37_M37_tempposArr;
-    f.tempmovArr = &LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr;
-    f.hitCheckArr = &LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr;
-    f.RandCount = &LEVEL5_FRAMEMC5_SUB37_M37_RandCount;
-    f.RandNum = &LEVEL5_FRAMEMC5_SUB37_M37_RandNum;
-    f.hitCount = &LEVEL5_FRAMEMC5_SUB37_M37_hitCount;
-    f.mClip = &LEVEL5_FRAMEMC5_SUB37_M37_mClip;
-    f.finhitClip = &LEVEL5_FRAMEMC5_SUB37_M37_finhitClip;
-    f.tempfinClip = &LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip;
-    f.pending = &gridCheck_;
-    return f;
-}
-
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_startFun(const plat::ClipRef& closeUp) {
-    SlidingGrid::start(gridConfig(), gridFields(), closeUp);
-}
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_arrFun(plat::Event& e) { SlidingGrid::press(gridConfig(), gridFields(), e); }
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_completeFun(const plat::ClipRef& closeUp) {
-    SlidingGrid::check(gridConfig(), gridFields(), closeUp);
-}
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun(plat::Event& e) { SlidingGrid::skip(gridConfig(), gridFields(), e); }
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun(plat::Event& e) {
-    SlidingGrid::reset(gridConfig(), gridFields(), e);
-}
-void Level5Puzzles::LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& closeUp) {
-    SlidingGrid::end(gridConfig(), gridFields(), closeUp);
-}
-
-void Level5Puzzles::gridLeft() { SlidingGrid::cancel(gridFields()); }
-
-void Level5Puzzles::ResetVariableFun() {
-    SlidingGrid::cancel(gridFields());
-    L::LEVEL5_FRAMEMC5_SUB37_M37_posArr = SlidingGrid::sources(12, 8);
-    L::LEVEL5_FRAMEMC5_SUB37_M37_movArr = SlidingGrid::destinations(12, 8);
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitArr = startGoals();
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitposArr = startHitpos();
-    L::LEVEL5_FRAMEMC5_SUB37_M37_tempposArr = {};
-    L::LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr = {};
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr = {};
-    L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum = 0;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitCount = 0;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_mClip = nullptr;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_finhitClip = nullptr;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip = nullptr;
-}
-
-void Level5Puzzles::resetAllState() {
-    gridCheck_ = 0;  // the clock that held it is gone with the app
-    ResetVariableFun();
-}
+// ---- m37: the 12 × 8 grid of the level's tables
+SlidingGrid L::LEVEL5_FRAMEMC5_SUB37_M37{{.doneStep = 62,
+                                         .endLabel = "a4",
+                                         .resetLabel = "a6",
+                                         .moveFrom = &LEVEL5_FRAMEMC5_SUB37_M37_posArr,
+                                         .moveTo = &LEVEL5_FRAMEMC5_SUB37_M37_movArr,
+                                         .startTaken = &LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr,
+                                         .goals = &LEVEL5_FRAMEMC5_SUB37_M37_hitArr,
+                                         .goalPieces = &LEVEL5_FRAMEMC5_SUB37_M37_hitposArr,
+                                         .names = {.start = "LEVEL5_FRAMEMC5_SUB37_M37_startFun",
+                                                   .arrow = "LEVEL5_FRAMEMC5_SUB37_M37_arrFun",
+                                                   .check = "LEVEL5_FRAMEMC5_SUB37_M37_completeFun",
+                                                   .skip = "LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun",
+                                                   .reset = "LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun",
+                                                   .end = "LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun",
+                                                   .pressFrom = "LEVEL5_FRAMEMC5_SUB37_M37_tempposArr",
+                                                   .pressTo = "LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr",
+                                                   .goalTested = "LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr",
+                                                   .checks = "LEVEL5_FRAMEMC5_SUB37_M37_RandCount",
+                                                   .skipAt = "LEVEL5_FRAMEMC5_SUB37_M37_RandNum",
+                                                   .covered = "LEVEL5_FRAMEMC5_SUB37_M37_hitCount",
+                                                   .arrowPressed = "LEVEL5_FRAMEMC5_SUB37_M37_mClip",
+                                                   .goalCell = "LEVEL5_FRAMEMC5_SUB37_M37_finhitClip",
+                                                   .pieceTested = "LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip"}}};

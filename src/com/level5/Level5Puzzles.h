@@ -1,8 +1,9 @@
 #pragma once
-// Level 5's puzzle working fields and the sliding grid of m37, under the game's names. The shell's
-// puzzle reset (every down press in level 5, ResetVariableFun) gives each field here its start
-// value again. The grid's handlers find their close-up from the event, so nothing here keeps a
-// close-up between two openings but the work fields the reset clears.
+// Level 5's puzzles: the sliding grid of m37, the tap-sequence codes of m17 and m19 and the
+// frame-cycle codes of m10, m25 and m27, each an instance of its kind under the game's name of its
+// close-up, with the tables it reads under theirs. The kit's puzzle reset (every down press in
+// level 5, the shell's ResetVariableFun) sets each instance's working state back. Their handlers
+// find their close-up from the event, so nothing here keeps a close-up between two openings.
 #include <string>
 
 #include "platform/tables.h"
@@ -13,41 +14,26 @@
 #include "platform/clock.h"
 
 struct Level5Puzzles {
-    // ---- m37: the sliding grid (done step 62; plays from "a4" 300 ms after its end)
+    // ---- m37: the sliding grid (done step 62; plays from "a4" 300 ms after its end), started on
+    // m37_1's "a3" (LEVEL5_FRAMEMC5_SUB37_M37_startFun and initFun): a press of an arrow
+    // LEVEL5_FRAMEMC5_SUB37_M37_arrFun, its check 550 ms later LEVEL5_FRAMEMC5_SUB37_M37_completeFun,
+    // the skip button LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun, the reset button
+    // LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun, the end LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun. Its tables
+    // below never change; its working fields (LEVEL5_FRAMEMC5_SUB37_M37_tempposArr, _tempmovArr,
+    // _hitCheckArr, _RandCount, _RandNum, _hitCount, _mClip, _finhitClip, _tempfinClip) are the
+    // instance's state.
     static tbl::Ints startHitprop() {
         tbl::Ints t = tbl::zeros(96);
         for (int n : {30, 31, 42, 43, 89, 90, 91, 92}) tbl::set(t, n, 1);
         return t;
     }
-    static tbl::IntRows startHitpos() { return tbl::rows({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}); }
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_posArr = puzzles::SlidingGrid::sources(12, 8);
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_movArr = puzzles::SlidingGrid::destinations(12, 8);
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
-    static tbl::Ints startGoals() { return tbl::one({16, 21, 64, 69}); }  // rows 2 and 6, columns 4 and 9
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitArr = startGoals();
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_hitposArr = startHitpos();
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempposArr;
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr;
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr;
-    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;
-    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandNum = 0;
-    inline static double LEVEL5_FRAMEMC5_SUB37_M37_hitCount = 0;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_mClip;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_finhitClip;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip;
-
-    // startFun and initFun: the grid started on m37_1's "a3".
-    static void LEVEL5_FRAMEMC5_SUB37_M37_startFun(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_arrFun(plat::Event& e);  // its check 550 ms later: completeFun
-    static void LEVEL5_FRAMEMC5_SUB37_M37_completeFun(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun(plat::Event& e);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun(plat::Event& e);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& closeUp);
-    // The level left while the grid's check is pending (the app to the background, home): the
-    // check is dropped and input comes on again.
-    static void gridLeft();
-    static const puzzles::SlidingGrid::Config& gridConfig();
-    static puzzles::SlidingGrid::Fields gridFields();
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_posArr = puzzles::SlidingGrid::sources(12, 8);
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_movArr = puzzles::SlidingGrid::destinations(12, 8);
+    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
+    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitArr = tbl::one({16, 21, 64, 69});  // rows 2 and 6, columns 4 and 9
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_hitposArr =
+        tbl::rows({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+    static puzzles::SlidingGrid LEVEL5_FRAMEMC5_SUB37_M37;
 
     // The glow of the code buttons pressed last, made once.
     inline static const plat::Glow glow{0x99FF00, 1, 15, 15, 2, 2, false, false};
@@ -74,12 +60,4 @@ struct Level5Puzzles {
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC2_SUB10_M10;
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB25_M25;
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB27_M27;
-
-    // The shell's puzzle reset: every field above to its start value, a pending grid check dropped.
-    static void ResetVariableFun();
-    // The app restarted in-process: the same. Touches no clip.
-    static void resetAllState();
-
-private:
-    inline static plat::Clock::Handle gridCheck_ = 0;  // the grid's pending check
 };

@@ -13,14 +13,18 @@
 // when the grid is left. From the end of the grid input stays off until the close-up's next state
 // turns it on.
 //
-// An instance is a Config and the level's own Fields (the game's named tables and counters).
+// An instance holds its Config (the level's numbers, its tables and the game's names of its
+// operations and fields) and its working State; its arrow, skip and reset handlers are bound to
+// the instance.
+#include "com/level/Puzzle.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 
 namespace puzzles {
 
-struct SlidingGrid {
+class SlidingGrid final : public lvl::Puzzle {
+public:
     struct Config {
         int cols = 12, rows = 8;
         int pieces = 4;                 // "m1" … "m<pieces>", each with a "dd"
@@ -37,26 +41,36 @@ struct SlidingGrid {
         int doneStep = 0;               // set at the end of the grid
         const char* endLabel = "a4";    // played from endMs after the end
         const char* resetLabel = "a6";  // where the reset button sends the close-up
-        plat::Handler arrowHandler, skipHandler, resetHandler;
+        const tbl::IntRows* moveFrom = nullptr;   // per arrow (1 to 4): the source cells, in test order (sources)
+        const tbl::IntRows* moveTo = nullptr;     // per arrow: the destination of each source (destinations)
+        const tbl::Ints* startTaken = nullptr;    // per cell (one-based): start taken mark (1 taken)
+        const tbl::Ints* goals = nullptr;         // the goal cells (one-based)
+        const tbl::IntRows* goalPieces = nullptr;  // per goal: the pieces that may cover it, in test order
+        struct Names {
+            const char* start = nullptr;  // the start of the grid
+            const char* arrow = nullptr;  // the arrows' tap handler
+            const char* check = nullptr;  // the check after a press
+            const char* skip = nullptr;   // the skip button's tap handler
+            const char* reset = nullptr;  // the reset button's tap handler
+            const char* end = nullptr;    // the end of the grid
+            const char* pressFrom = nullptr, *pressTo = nullptr, *goalTested = nullptr, *checks = nullptr,
+                        *skipAt = nullptr, *covered = nullptr, *arrowPressed = nullptr, *goalCell = nullptr,
+                        *pieceTested = nullptr;  // State
+        } names = {};
     };
 
-    struct Fields {
-        tbl::IntRows* posArr = nullptr;     // per arrow (1 to 4): the source cells, in test order
-        tbl::IntRows* movArr = nullptr;     // per arrow: the destination of each source
-        tbl::Ints* hitpropArr = nullptr;    // per cell (one-based): start taken mark (1 taken)
-        tbl::Ints* hitArr = nullptr;        // the goal cells (one-based)
-        tbl::IntRows* hitposArr = nullptr;  // per goal: the pieces that may cover it, in test order
-        tbl::Ints* tempposArr = nullptr;    // the rows of the arrow being handled
-        tbl::Ints* tempmovArr = nullptr;
-        tbl::Ints* hitCheckArr = nullptr;   // the row of hitposArr under test
-        int* RandCount = nullptr;           // unsuccessful checks since the last puzzle reset
-        int* RandNum = nullptr;             // the skip threshold
-        double* hitCount = nullptr;         // goals covered in the current check
-        plat::ClipRef* mClip = nullptr;     // the arrow being handled
-        plat::ClipRef* finhitClip = nullptr;   // the goal cell under test
-        plat::ClipRef* tempfinClip = nullptr;  // the piece under test
-        plat::Clock::Handle* pending = nullptr;  // the pending check (0: none)
+    struct State {
+        tbl::Ints pressFrom, pressTo;      // the rows of the arrow being handled
+        tbl::Ints goalTested;              // the row of goalPieces under test
+        int checks = 0;                    // unsuccessful checks since the last puzzle reset
+        int skipAt = 0;                    // the skip threshold
+        double covered = 0;                // goals covered in the current check
+        plat::ClipRef arrowPressed;        // the arrow being handled
+        plat::ClipRef goalCell;            // the goal cell under test
+        plat::ClipRef pieceTested;         // the piece under test
+        plat::Clock::Handle pending = 0;   // the pending check (0: none)
     };
+    State state;
 
     // The move tables of a cols × rows grid, one row per arrow (index 0 empty): sources nearest the
     // edge of travel first, none on that edge; the destination rows of the column moves carry one
@@ -66,22 +80,36 @@ struct SlidingGrid {
     // The skip threshold for a random r in [0, 1).
     static int threshold(const Config& cfg, double r);
 
-    // The start of the grid on the close-up: skip button hidden and armed, a new threshold from the
-    // platform's random source, the taken marks from hitpropArr, the arrows numbered and armed, the
-    // reset button armed.
-    static void start(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    explicit SlidingGrid(Config c) : cfg_(c) {}
+    const Config& config() const { return cfg_; }
+
+    // The start of the grid on the close-up (arm): skip button hidden and armed, a new threshold
+    // from the platform's random source, the taken marks from startTaken, the arrows numbered and
+    // armed, the reset button armed.
+    void arm(const plat::ClipRef& closeUp) override;
+    // A pending check dropped (input on again), then the state back to its start.
+    void reset() override;
     // A press of an arrow (the event's current target).
-    static void press(const Config& cfg, const Fields& f, plat::Event& e);
+    void press(plat::Event& e);
     // The check after a press.
-    static void check(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    void check(const plat::ClipRef& closeUp);
     // The skip button: ends the grid once the threshold is reached.
-    static void skip(const Config& cfg, const Fields& f, plat::Event& e);
+    void skip(plat::Event& e);
     // The reset button: disarms itself, sends the close-up to the reset label.
-    static void reset(const Config& cfg, const Fields& f, plat::Event& e);
+    void resetButton(plat::Event& e);
     // The end of the grid: controls disarmed, the done step set, input off; plays on after endMs.
-    static void end(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    void end(const plat::ClipRef& closeUp);
     // The grid is left: a pending check is dropped and input comes on again. Safe at any time.
-    static void cancel(const Fields& f);
+    void cancel();
+
+    plat::Handler arrowHandler() const;
+    plat::Handler skipHandler() const;
+    plat::Handler resetHandler() const;
+
+private:
+    Config cfg_;
+    void disarmControls(const plat::ClipRef& closeUp) const;
+    void clearWork();
 };
 
 }  // namespace puzzles
