@@ -78,7 +78,7 @@ struct Action {
         Drop,         // drop target for item `item` on child `hit`, the clip going on
         DropLater,    // input off; after 300 ms input on and the drop target, if the clip still waits here
         Open,         // arms the tap opener `opener`
-        Arm,          // arms the puzzle `puzzle` on the clip (or the departure `arm(clip)`)
+        Arm,          // arms the puzzle `puzzle` on the clip
         Counted,      // the level's counted-item target: markers "same<c>" by the copy steps
         Slots,        // multi-item target of `slots` slots: waits for any of its items (see `slots`)
         Viewer,       // the clue viewer's waiting state: drop target for item `item` (see `viewerStates`)
@@ -99,7 +99,6 @@ struct Action {
     int step = 0;                 // CloseSelf: the follow-up step; Return: the guard step
     std::vector<int> steps;       // Return: the users' done steps
     const Opener* opener = nullptr;
-    void (*arm)(const ClipRef&) = nullptr;
     Puzzle* puzzle = nullptr;     // Arm
     void (*call)(const ClipRef&, int) = nullptr;
     int arg = 0;                  // Call
@@ -119,7 +118,6 @@ Action giveCopy(int item, int copy);
 Action drop(int item, const char* hit = "hitMc");
 Action dropLater(int item, const char* hit = "hitMc");
 Action open(const Opener& o);
-Action arm(void (*armFn)(const ClipRef&));
 // Arms the puzzle on the clip the state runs on; the level's puzzle reset resets it (see Puzzle.h).
 Action arm(Puzzle& puzzle);
 // The level's counted-item target (its item, copies and copy steps are the level's `counted`).
@@ -292,8 +290,7 @@ struct LevelDef {
     std::vector<Page> pages;        // by number, from 1
     tbl::IntRows startButtons;      // BtnVisibleArray's start rows (one-based in use)
     LevelFacts::Counted counted = {};  // the counted item: id, copies its target needs, the step of each copy
-    void (*puzzleReset)() = nullptr;   // ResetVariableFun: the puzzles' working fields
-    void (*resetOwn)() = nullptr;      // the rest of the level's own fields (in-process restart)
+    void (*resetOwn)() = nullptr;      // the level's own fields that no puzzle owns (in-process restart)
     // The level left while shown (the app to the background, the home dialog confirmed): a
     // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
     void (*leaving)() = nullptr;

@@ -43,11 +43,6 @@ Action open(const Opener& o) {
     a.opener = &o;
     return a;
 }
-Action arm(void (*armFn)(const ClipRef&)) {
-    Action a{Action::Kind::Arm};
-    a.arm = armFn;
-    return a;
-}
 Action arm(Puzzle& puzzle) {
     Action a{Action::Kind::Arm};
     a.puzzle = &puzzle;
@@ -249,7 +244,6 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             break;
         case Action::Kind::Arm:
             if (a.puzzle) a.puzzle->arm(c);
-            else if (a.arm) a.arm(c);
             break;
         case Action::Kind::Counted: {
             const LevelDef* d = current();
@@ -434,7 +428,6 @@ std::vector<Puzzle*> puzzlesOf(const LevelDef& def) {
 }
 
 void resetPuzzles(const LevelDef& def) {
-    ::call(def.puzzleReset);
     for (Puzzle* p : puzzlesOf(def)) p->reset();
 }
 

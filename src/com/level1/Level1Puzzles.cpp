@@ -31,9 +31,6 @@ FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, i
 
 }  // namespace
 
-// ---- working fields as the puzzles see them
-
-
 // ---- m1: twelve dots, every link drawn sets step 13, then "a3"
 DotLine Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1{{.prefix = "c",
                                                .dots = 12,

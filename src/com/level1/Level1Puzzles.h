@@ -1,12 +1,13 @@
 #pragma once
 // Level 1's puzzles: the dots and lines of m1, the token swap of m4, the tap order of m6, the
-// code dials of m9, m18, m20 and m29, and the ball and rods of m17. `Level1` derives from this
-// struct, so every field and operation here is also `Level1::NAME`.
+// code dials of m9, m18, m20 and m29, and the ball and rods of m17, each an instance of its kind
+// under the game's name of its close-up, with the tables it reads under theirs. `Level1` derives
+// from this struct, so every one of them is also `Level1::NAME`.
 //
-// The close-up state scripts call the arming operations with the close-up they work on (the
-// controller's clip reference, e.g. `DotPuzzleFun(LEVEL1_FRAMEMC1_SUB1_M1)`); every handler and
-// callback below finds the close-up from the clip that the tap or the tween names, so nothing
-// here keeps a close-up between two openings.
+// A close-up state's row arms its puzzle on the close-up (`arm(LEVEL1_FRAMEMC1_SUB1_M1)`), and the
+// kit's puzzle reset (the down button) sets every instance's working state back. Every handler
+// and callback finds the close-up from the clip that the tap or the tween names, so nothing here
+// keeps a close-up between two openings.
 #include <vector>
 
 #include "platform/tables.h"

@@ -1,9 +1,11 @@
 #pragma once
 // Level 2's puzzles: the tap-sequence codes of m5 (prefix form) and m29 (exact form), the
 // frame-cycle codes of m16, m17, m18, m26, m30, m31 and m32, the link swap of m20 and the key-piece
-// drag of page 10. `Level2` derives from this struct, so every field and operation here is also
-// `Level2::NAME`. The arming operations take the close-up (or page) they work on; every handler
-// finds its clip from the event, so nothing here keeps a close-up between two openings.
+// drag of page 10, each an instance of its kind under the game's name of its close-up (or page),
+// with the tables and texts it reads under theirs. `Level2` derives from this struct, so every one
+// of them is also `Level2::NAME`. A state's row arms its puzzle on the clip it runs on, and the
+// kit's puzzle reset (every down press in level 2) sets every instance's working state back; every
+// handler finds its clip from the event, so nothing here keeps a close-up between two openings.
 #include <string>
 
 #include "platform/tables.h"

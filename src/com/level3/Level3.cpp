@@ -291,7 +291,6 @@ const LevelDef& Level3::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's two copies, placed on window page 2 only: steps 43, 44.
         .counted = {.item = 4, .copies = 2, .steps = {43, 44}, .insideWindow = true},
-        .puzzleReset = nullptr,  // level 3 has no puzzle fields for the shell to reset
         .resetOwn =
             [] {
                 LEVEL3_THANKYOUMC.reset();

@@ -9,7 +9,7 @@
 // The level is its description (`def()`, in Level5.cpp: views, hotspots, pages and the in-room
 // clips as rows of the kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here
 // is what departs from the forms: m3's look, the in-room clips' unlocking and the gate's end. The
-// puzzles and their working fields are Level5Puzzles'.
+// puzzles, each an instance owning its working state, are Level5Puzzles'.
 #include <vector>
 
 #include "com/shell/LevelApi.h"
