@@ -121,7 +121,7 @@ struct GridStage : ::testing::Test {
             for (int n : {30, 31, 42, 43}) marks[static_cast<std::size_t>(n)] = 1;
             for (int n : pieces) marks[static_cast<std::size_t>(n)] = 1;
             puzzles::SlidingGrid::Config cfg = L::LEVEL5_FRAMEMC5_SUB37_M37.config();
-            cfg.startTaken = &marks;
+            cfg.hitpropArr = &marks;
             own = std::make_unique<puzzles::SlidingGrid>(cfg);
             puzzle = own.get();
         }
@@ -221,8 +221,8 @@ TEST_F(GridStage, StartHidesSkipArmsArrowsAndMarksTheBlockAndThePieces) {
     buildLevels();
     EXPECT_FALSE(child("SkipBtn")->visible());
     EXPECT_TRUE(child("SkipBtn")->armed());
-    EXPECT_GE(puzzle->state.skipAt, 21);
-    EXPECT_LE(puzzle->state.skipAt, 26);
+    EXPECT_GE(puzzle->state.RandNum, 21);
+    EXPECT_LE(puzzle->state.RandNum, 26);
     for (int k = 1; k <= 4; ++k) {
         ClipRef a = child("arr" + std::to_string(k));
         EXPECT_TRUE(a->armed());
@@ -269,7 +269,7 @@ TEST_F(GridStage, MovesAreBlockedByWallsBlocksAndPieces) {
         marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
         EXPECT_EQ(takenCells(), marks) << "the marks show the block and the pieces";
         EXPECT_TRUE(inputOn());
-        EXPECT_EQ(puzzle->state.checks, 1) << "every press counts as a check";
+        EXPECT_EQ(puzzle->state.RandCount, 1) << "every press counts as a check";
     }
 }
 
@@ -288,8 +288,8 @@ TEST_F(GridStage, AnyAssignmentOfPiecesToTheGoalsSolves) {
         build(below);
         pressAndCheck(2);
         EXPECT_EQ(steps[62], 1);
-        EXPECT_EQ(puzzle->state.covered, 4);
-        EXPECT_EQ(puzzle->state.checks, 0) << "a solving check is not unsuccessful";
+        EXPECT_EQ(puzzle->state.hitCount, 4);
+        EXPECT_EQ(puzzle->state.RandCount, 0) << "a solving check is not unsuccessful";
         EXPECT_FALSE(inputOn()) << "input stays off from the end of the grid";
         for (const char* c : {"arr1", "arr2", "arr3", "arr4", "SkipBtn", "ResetBtn"}) EXPECT_FALSE(child(c)->armed()) << c;
         EXPECT_EQ(grid->currentLabel(), "a3");
@@ -305,8 +305,8 @@ TEST_F(GridStage, ThreeGoalsOfFourDoNotSolve) {
     pressAndCheck(2);
     EXPECT_EQ(pieceCells(), (std::vector<int>{16, 21, 64, 70}));
     EXPECT_EQ(steps[62], 0);
-    EXPECT_EQ(puzzle->state.covered, 0) << "set back after an unsuccessful check";
-    EXPECT_EQ(puzzle->state.checks, 1);
+    EXPECT_EQ(puzzle->state.hitCount, 0) << "set back after an unsuccessful check";
+    EXPECT_EQ(puzzle->state.RandCount, 1);
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(child("arr1")->armed());
 }
@@ -315,9 +315,9 @@ TEST_F(GridStage, ThreeGoalsOfFourDoNotSolve) {
 // does nothing below the threshold, even when its handler is reached.
 TEST_F(GridStage, SkipBelowAndAtTheThreshold) {
     build({89, 90, 91, 92});
-    const int n = puzzle->state.skipAt;
+    const int n = puzzle->state.RandNum;
     for (int i = 1; i < n; ++i) pressAndCheck(1);  // against the bottom edge: nothing moves
-    EXPECT_EQ(puzzle->state.checks, n - 1);
+    EXPECT_EQ(puzzle->state.RandCount, n - 1);
     EXPECT_FALSE(child("SkipBtn")->visible());
     dispatch("SkipBtn");
     wait(400);
@@ -345,9 +345,9 @@ TEST_F(GridStage, APressWhileTheCheckIsPendingIsIgnored) {
     EXPECT_FALSE(inputOn());
     wait(20);
     EXPECT_TRUE(inputOn()) << "on at the first press's check, 550 ms after it";
-    EXPECT_EQ(puzzle->state.checks, 1);
+    EXPECT_EQ(puzzle->state.RandCount, 1);
     wait(1000);
-    EXPECT_EQ(puzzle->state.checks, 1) << "no second check";
+    EXPECT_EQ(puzzle->state.RandCount, 1) << "no second check";
     EXPECT_EQ(pieceCells(), (std::vector<int>{89, 90, 91, 92}));
 }
 
@@ -378,9 +378,9 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
             Level5::def().leaving();
         }
         EXPECT_TRUE(inputOn());
-        puzzle->state.checks = 0;
+        puzzle->state.RandCount = 0;
         wait(1000);
-        EXPECT_EQ(puzzle->state.checks, 0) << "the dropped check never runs";
+        EXPECT_EQ(puzzle->state.RandCount, 0) << "the dropped check never runs";
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(steps[62], 0);
     }
@@ -390,12 +390,12 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
 TEST_F(GridStage, ThePuzzleResetRestoresTheGridFields) {
     buildLevels();
     pressAndCheck(2);
-    ASSERT_EQ(puzzle->state.checks, 1);
-    ASSERT_GE(puzzle->state.skipAt, 21);
+    ASSERT_EQ(puzzle->state.RandCount, 1);
+    ASSERT_GE(puzzle->state.RandNum, 21);
     L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry = "d2d5";
     lvl::resetPuzzles(Level5::def());
-    EXPECT_EQ(puzzle->state.checks, 0);
-    EXPECT_EQ(puzzle->state.skipAt, 0);
-    EXPECT_EQ(puzzle->state.covered, 0);
+    EXPECT_EQ(puzzle->state.RandCount, 0);
+    EXPECT_EQ(puzzle->state.RandNum, 0);
+    EXPECT_EQ(puzzle->state.hitCount, 0);
     EXPECT_TRUE(L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry.empty());
 }

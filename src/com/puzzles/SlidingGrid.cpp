@@ -72,9 +72,9 @@ void SlidingGrid::disarmControls(const plat::ClipRef& closeUp) const {
 }
 
 void SlidingGrid::clearWork() {
-    state.pressFrom.clear();
-    state.pressTo.clear();
-    state.arrowPressed = nullptr;
+    state.tempposArr.clear();
+    state.tempmovArr.clear();
+    state.mClip = nullptr;
 }
 
 void SlidingGrid::reset() {
@@ -87,11 +87,11 @@ void SlidingGrid::arm(const plat::ClipRef& closeUp) {
     cancel();
     plat::ClipRef skipBtn = closeUp->child(cfg_.skipName);
     if (skipBtn) skipBtn->setVisible(false);
-    state.skipAt = threshold(cfg_, plat::P().random());
+    state.RandNum = threshold(cfg_, plat::P().random());
     lvl::armControl(skipBtn, skipHandler());
     // initFun: the taken marks, the arrows, the reset button (no hand cursor on either).
     const int cells = cfg_.cols * cfg_.rows;
-    for (int n = 1; n <= cells; ++n) mark(numbered(closeUp, cfg_.cellPrefix, n), tbl::at(cfg_.startTaken, n) != 0);
+    for (int n = 1; n <= cells; ++n) mark(numbered(closeUp, cfg_.cellPrefix, n), tbl::at(cfg_.hitpropArr, n) != 0);
     for (int k = 1; k <= 4; ++k)
         if (plat::ClipRef a = numbered(closeUp, cfg_.arrowPrefix, k)) {
             a->setField("num", k);
@@ -103,17 +103,17 @@ void SlidingGrid::arm(const plat::ClipRef& closeUp) {
 void SlidingGrid::press(plat::Event& e) {
     plat::Clip* arrow = e.currentTarget;
     plat::Clip* parent = arrow ? arrow->parent() : nullptr;
-    if (!arrow || !parent || !cfg_.moveFrom || !cfg_.moveTo) return;
+    if (!arrow || !parent || !cfg_.posArr || !cfg_.movArr) return;
     if (state.pending != 0) return;  // one check at a time
     const int k = numOf(*arrow);
     if (k < 1 || k > 4) return;
     plat::ClipRef closeUp = parent->ref();
     lvl::inputOff();
-    state.arrowPressed = arrow->ref();
-    const tbl::Ints& src = tbl::row(cfg_.moveFrom, k);
-    const tbl::Ints& dst = tbl::row(cfg_.moveTo, k);
-    state.pressFrom = src;
-    state.pressTo = dst;
+    state.mClip = arrow->ref();
+    const tbl::Ints& src = tbl::row(cfg_.posArr, k);
+    const tbl::Ints& dst = tbl::row(cfg_.movArr, k);
+    state.tempposArr = src;
+    state.tempmovArr = dst;
     // Every overlap test sees the pieces where they stood before the press: the slides move them
     // only on the next frames.
     for (std::size_t i = 0; i < src.size() && i < dst.size(); ++i) {
@@ -143,35 +143,35 @@ void SlidingGrid::press(plat::Event& e) {
 
 void SlidingGrid::check(const plat::ClipRef& closeUp) {
     clearWork();
-    const int goals = cfg_.goals ? static_cast<int>(cfg_.goals->size()) - 1 : 0;
+    const int goals = cfg_.hitArr ? static_cast<int>(cfg_.hitArr->size()) - 1 : 0;
     for (int g = 1; g <= goals; ++g) {
-        plat::ClipRef cell = numbered(closeUp, cfg_.cellPrefix, tbl::at(cfg_.goals, g));
-        state.goalCell = cell;
-        state.goalTested = tbl::row(cfg_.goalPieces, g);
-        for (int p : tbl::row(cfg_.goalPieces, g)) {
+        plat::ClipRef cell = numbered(closeUp, cfg_.cellPrefix, tbl::at(cfg_.hitArr, g));
+        state.finhitClip = cell;
+        state.hitCheckArr = tbl::row(cfg_.hitposArr, g);
+        for (int p : tbl::row(cfg_.hitposArr, g)) {
             plat::ClipRef piece = numbered(closeUp, cfg_.piecePrefix, p);
-            state.pieceTested = piece;
+            state.tempfinClip = piece;
             if (cell && piece && covers(cfg_, cell, piece)) {
-                state.covered += 1;
+                state.hitCount += 1;
                 break;
             }
         }
     }
-    if (goals > 0 && state.covered == goals) {
+    if (goals > 0 && state.hitCount == goals) {
         end(closeUp);
     } else {
         lvl::inputOn();
-        state.checks += 1;
-        state.covered = 0;
+        state.RandCount += 1;
+        state.hitCount = 0;
     }
-    if (state.checks >= state.skipAt)
+    if (state.RandCount >= state.RandNum)
         if (plat::ClipRef s = closeUp->child(cfg_.skipName)) s->setVisible(true);
 }
 
 void SlidingGrid::skip(plat::Event& e) {
     plat::Clip* b = e.currentTarget;
     plat::Clip* parent = b ? b->parent() : nullptr;
-    if (!parent || state.checks < state.skipAt) return;
+    if (!parent || state.RandCount < state.RandNum) return;
     cancel();
     end(parent->ref());
 }

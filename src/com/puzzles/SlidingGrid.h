@@ -41,33 +41,36 @@ public:
         int doneStep = 0;               // set at the end of the grid
         const char* endLabel = "a4";    // played from endMs after the end
         const char* resetLabel = "a6";  // where the reset button sends the close-up
-        const tbl::IntRows* moveFrom = nullptr;   // per arrow (1 to 4): the source cells, in test order (sources)
-        const tbl::IntRows* moveTo = nullptr;     // per arrow: the destination of each source (destinations)
-        const tbl::Ints* startTaken = nullptr;    // per cell (one-based): start taken mark (1 taken)
-        const tbl::Ints* goals = nullptr;         // the goal cells (one-based)
-        const tbl::IntRows* goalPieces = nullptr;  // per goal: the pieces that may cover it, in test order
+        // The level's tables (under the game's short names):
+        const tbl::IntRows* posArr = nullptr;     // per arrow (1 to 4): the source cells, in test order (sources)
+        const tbl::IntRows* movArr = nullptr;     // per arrow: the destination of each source (destinations)
+        const tbl::Ints* hitpropArr = nullptr;    // per cell (one-based): start taken mark (1 taken)
+        const tbl::Ints* hitArr = nullptr;        // the goal cells (one-based)
+        const tbl::IntRows* hitposArr = nullptr;  // per goal: the pieces that may cover it, in test order
         struct Names {
             const char* start = nullptr;  // the start of the grid
+            const char* init = nullptr;   // its second half: the taken marks, the arrows, the reset button
             const char* arrow = nullptr;  // the arrows' tap handler
             const char* check = nullptr;  // the check after a press
             const char* skip = nullptr;   // the skip button's tap handler
             const char* reset = nullptr;  // the reset button's tap handler
             const char* end = nullptr;    // the end of the grid
-            const char* pressFrom = nullptr, *pressTo = nullptr, *goalTested = nullptr, *checks = nullptr,
-                        *skipAt = nullptr, *covered = nullptr, *arrowPressed = nullptr, *goalCell = nullptr,
-                        *pieceTested = nullptr;  // State
+            const char* tempposArr = nullptr, *tempmovArr = nullptr, *hitCheckArr = nullptr, *RandCount = nullptr,
+                        *RandNum = nullptr, *hitCount = nullptr, *mClip = nullptr, *finhitClip = nullptr,
+                        *tempfinClip = nullptr;  // State
         } names = {};
     };
 
+    // The working state, under the game's short names.
     struct State {
-        tbl::Ints pressFrom, pressTo;      // the rows of the arrow being handled
-        tbl::Ints goalTested;              // the row of goalPieces under test
-        int checks = 0;                    // unsuccessful checks since the last puzzle reset
-        int skipAt = 0;                    // the skip threshold
-        double covered = 0;                // goals covered in the current check
-        plat::ClipRef arrowPressed;        // the arrow being handled
-        plat::ClipRef goalCell;            // the goal cell under test
-        plat::ClipRef pieceTested;         // the piece under test
+        tbl::Ints tempposArr, tempmovArr;  // the rows of the arrow being handled
+        tbl::Ints hitCheckArr;             // the row of hitposArr under test
+        int RandCount = 0;                 // unsuccessful checks since the last puzzle reset
+        int RandNum = 0;                   // the skip threshold
+        double hitCount = 0;               // goals covered in the current check
+        plat::ClipRef mClip;               // the arrow being handled
+        plat::ClipRef finhitClip;          // the goal cell under test
+        plat::ClipRef tempfinClip;         // the piece under test
         plat::Clock::Handle pending = 0;   // the pending check (0: none)
     };
     State state;
@@ -84,7 +87,7 @@ public:
     const Config& config() const { return cfg_; }
 
     // The start of the grid on the close-up (arm): skip button hidden and armed, a new threshold
-    // from the platform's random source, the taken marks from startTaken, the arrows numbered and
+    // from the platform's random source, the taken marks from hitpropArr, the arrows numbered and
     // armed, the reset button armed.
     void arm(const plat::ClipRef& closeUp) override;
     // A pending check dropped (input on again), then the state back to its start.
