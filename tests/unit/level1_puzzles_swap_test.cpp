@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "com/level2/Level2.h"
 #include "level1_puzzles_harness.h"
 
 using L = Level1Puzzles;
@@ -135,27 +136,15 @@ TEST_F(Swap, ASelectionLeftWithTheLevelIsNeverUsed) {
 }
 
 // ---- the same puzzle with neighbours from a table of links, ends reported by the slides, and a
-// refused second tap that lets the first token go later
+// refused second tap that lets the first token go later: level 2's m20 on a close-up of level 1's
+// tokens
 
 namespace {
 
-const tbl::IntRows g_links = tbl::rows({{5, 7}, {5, 6}, {6, 8}, {8, 7}, {1, 2}, {2, 3}, {4, 1}, {4, 3}});
-const tbl::Ints g_start = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
-const tbl::Ints g_target = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
-NeighbourSwap g_ring{{.tokens = 8,
-                      .startFaces = &g_start,
-                      .links = &g_links,
-                      .targetFaces = &g_target,
-                      .faceField = "fm",
-                      .glow = Level1Puzzles::glow,
-                      .slideMs = 400,
-                      .swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded,
-                      .notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater,
-                      .letGoDelayMs = 50,
-                      .doneStep = 45,
-                      .solvedLabel = "a4",
-                      .solvedPlays = true,
-                      .inputOnSolved = false}};
+NeighbourSwap& ring() {
+    static NeighbourSwap r{Level2::LEVEL2_FRAMEMC2_SUB20_M20.config()};
+    return r;
+}
 
 struct LinkSwap : l1p::PuzzleStage {
     plat::ClipRef box;
@@ -175,14 +164,14 @@ struct LinkSwap : l1p::PuzzleStage {
             s->children.push_back(p);
         }
         platform->library.add(s);
-        g_ring.reset();
+        ring().reset();
         box = open("Ring", "m20_1", {{"a3", [](plat::Clip& c) {
                                           c.stop();
-                                          g_ring.arm(c.ref());
+                                          ring().arm(c.ref());
                                       }}});
     }
     void TearDown() override {
-        g_ring.reset();
+        ring().reset();
         l1p::PuzzleStage::TearDown();
     }
     plat::ClipRef token(int k) const { return box->child("m" + std::to_string(k)); }
@@ -215,12 +204,12 @@ TEST_F(LinkSwap, ARefusedSecondTapLetsTheFirstGoLaterAndNeverTakesTheSecond) {
     EXPECT_TRUE(token(2)->filters().empty());
     EXPECT_TRUE(l1p::glowsWith(*token(1), Level1Puzzles::glow));
     wait(49);
-    EXPECT_EQ(g_ring.state.first, token(1));
+    EXPECT_EQ(ring().state.first, token(1));
     wait(1);
-    EXPECT_FALSE(g_ring.state.first);
+    EXPECT_FALSE(ring().state.first);
     EXPECT_TRUE(token(1)->filters().empty());
     tap(token(5));  // a first tap again
-    EXPECT_EQ(g_ring.state.first, token(5));
+    EXPECT_EQ(ring().state.first, token(5));
 }
 
 TEST_F(LinkSwap, ASwapBegunBeforeTheLetGoKeepsItsFirstToken) {
@@ -229,7 +218,7 @@ TEST_F(LinkSwap, ASwapBegunBeforeTheLetGoKeepsItsFirstToken) {
     wait(20);
     tap(token(5));  // a neighbour of 1, inside the 50 ms
     wait(30);       // the let-go is due now and must leave the running swap alone
-    EXPECT_EQ(g_ring.state.first, token(1));
+    EXPECT_EQ(ring().state.first, token(1));
     wait(370);
     EXPECT_EQ(token(1)->currentFrame(), 5);
     EXPECT_EQ(token(5)->currentFrame(), 1);

@@ -9,30 +9,28 @@
 //
 // An instance holds its Config (the level's numbers and choices, and the game's names of its tap
 // handler and its check); its tap handler is bound to the instance.
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class AllSwitches final : public lvl::Puzzle {
-public:
-    struct Config {
-        const char* prefix = "c";          // switches prefix1 … prefixN, children of the close-up
-        int switches = 0;                  // N
-        const char* onLabel = "a3";        // the label a switch shows once switched
-        double checkDelayMs = 600;         // from a tap to its check
-        double solveDelayMs = 300;         // from the solving check to playing on
-        const char* solvedLabel = "a3";    // the close-up plays on from here
-        const char* handlerName = nullptr;  // the game's name of the tap handler
-        const char* checkName = nullptr;    // the game's name of the check
-    };
+struct AllSwitchesConfig {
+    const char* prefix = "c";          // switches prefix1 … prefixN, children of the close-up
+    int switches = 0;                  // N
+    const char* onLabel = "a3";        // the label a switch shows once switched
+    double checkDelayMs = 600;         // from a tap to its check
+    double solveDelayMs = 300;         // from the solving check to playing on
+    const char* solvedLabel = "a3";    // the close-up plays on from here
+    const char* handlerName = nullptr;  // the game's name of the tap handler
+    const char* checkName = nullptr;    // the game's name of the check
+};
 
-    explicit AllSwitches(Config c) : cfg_(c) {}
-    const Config& config() const { return cfg_; }
+class AllSwitches final : public PuzzleOf<AllSwitchesConfig> {
+public:
+    using PuzzleOf::PuzzleOf;
 
     // The puzzle state: every switch numbered (`num`), on its rest frame 1 and armed.
     void arm(const plat::ClipRef& closeUp) override;
-    void reset() override {}
     // A tap on a switch: it plays from frame 2, input off, the check of its close-up after
     // checkDelayMs.
     void tap(plat::Event& e);
@@ -41,9 +39,6 @@ public:
     // Whether every switch shows its "on" state (a missing switch never does).
     bool allOn(const plat::Clip& closeUp) const;
     plat::Handler handler() const;
-
-private:
-    Config cfg_;
 };
 
 }  // namespace puzzles

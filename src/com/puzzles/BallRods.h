@@ -10,56 +10,53 @@
 #include <utility>
 #include <vector>
 
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class BallRods final : public lvl::Puzzle {
+struct BallRodsConfig {
+    const char* ball = "bb";
+    const char* junction = "m1";
+    const char* rodPrefix = "r";    // rod i for pass i
+    const char* spotPrefix = "s";   // marker: the spot of pass i
+    const char* meetPrefix = "k";   // marker: where the ball meets rod i
+    const char* home = "rr";        // marker: the ball's home
+    int passes = 0;
+    std::vector<std::pair<double, double>> rodSlides;  // entry i - 1: how far rod i slides (x, y)
+    const tbl::IntRows* angles = nullptr;  // row i, entry t: the junction's angle for turn t of pass i
+    double moveMs = 500;
+    double turnMs = 1000;
+    double rodMs = 500;
+    double endDelayMs = 300;
+    plat::Glow glow = {};
+    const char* solvedLabel = "a3";  // the close-up plays on from here at the end
+    struct Names {
+        const char* start = nullptr;     // start
+        const char* move = nullptr;      // the ball's tap handler
+        const char* spot = nullptr;      // spotReached
+        const char* rotate = nullptr;    // the junction's tap handler
+        const char* turned = nullptr;    // turnDone
+        const char* rod = nullptr;       // rod
+        const char* home = nullptr;      // homeReached
+        const char* pass = nullptr, *position = nullptr, *turns = nullptr;  // State
+    } names;
+};
+
+struct BallRodsState {
+    int pass = 1;         // 1 … passes; passes + 1 once the last has ended
+    double position = 0;  // 0 home, 1 on the spot, 2 at the rod, 3 back on the spot
+    double turns = 0;     // turns of the junction made in the pass
+};
+
+class BallRods final : public PuzzleOf<BallRodsConfig, BallRodsState> {
 public:
-    struct Config {
-        const char* ball = "bb";
-        const char* junction = "m1";
-        const char* rodPrefix = "r";    // rod i for pass i
-        const char* spotPrefix = "s";   // marker: the spot of pass i
-        const char* meetPrefix = "k";   // marker: where the ball meets rod i
-        const char* home = "rr";        // marker: the ball's home
-        int passes = 0;
-        std::vector<std::pair<double, double>> rodSlides;  // entry i - 1: how far rod i slides (x, y)
-        const tbl::IntRows* angles = nullptr;  // row i, entry t: the junction's angle for turn t of pass i
-        double moveMs = 500;
-        double turnMs = 1000;
-        double rodMs = 500;
-        double endDelayMs = 300;
-        plat::Glow glow = {};
-        const char* solvedLabel = "a3";  // the close-up plays on from here at the end
-        struct Names {
-            const char* start = nullptr;     // start
-            const char* move = nullptr;      // the ball's tap handler
-            const char* spot = nullptr;      // spotReached
-            const char* rotate = nullptr;    // the junction's tap handler
-            const char* turned = nullptr;    // turnDone
-            const char* rod = nullptr;       // rod
-            const char* home = nullptr;      // homeReached
-            const char* pass = nullptr, *position = nullptr, *turns = nullptr;  // State
-        } names;
-    };
-
-    struct State {
-        int pass = 1;         // 1 … passes; passes + 1 once the last has ended
-        double position = 0;  // 0 home, 1 on the spot, 2 at the rod, 3 back on the spot
-        double turns = 0;     // turns of the junction made in the pass
-    };
-    State state;
-
-    explicit BallRods(Config c) : cfg_(std::move(c)) {}
-    const Config& config() const { return cfg_; }
+    using PuzzleOf::PuzzleOf;
 
     // Starts the sequence: the state at pass 1, home, no turn; the parts back on their authored
     // places with nothing glowing or armed; rods on frame 1; the ball glows and takes taps.
     void arm(const plat::ClipRef& closeUp) override { start(closeUp); }
-    void reset() override { state = {}; }
     void start(const plat::ClipRef& closeUp);
     // Tap on the ball: its move for the pass and position.
     void move(plat::Event& e);
@@ -79,7 +76,6 @@ public:
     plat::Handler rotateHandler() const;
 
 private:
-    Config cfg_;
     void putBack(const plat::Clip& closeUp, const plat::ClipRef& c) const;
     void armBall(const plat::ClipRef& ball) const;
 };

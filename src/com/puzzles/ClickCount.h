@@ -10,32 +10,30 @@
 #include <utility>
 #include <vector>
 
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class ClickCount final : public lvl::Puzzle {
-public:
-    struct Config {
-        const char* prefix = "c";           // areas prefix1 … prefixN, children of the close-up
-        int parts = 0;                      // N
-        const tbl::Ints* answer = nullptr;  // one-based: entry k is the taps area k needs
-        std::vector<int> clueSteps = {};         // all must be set for the right counts to count
-        const char* countField = "count";   // where an area keeps its taps
-        double solveDelayMs = 300;          // from the solving tap to playing on
-        const char* solvedLabel = "a3";     // the close-up plays on from here
-        const char* handlerName = nullptr;  // the game's name of the tap handler
-    };
+struct ClickCountConfig {
+    const char* prefix = "c";           // areas prefix1 … prefixN, children of the close-up
+    int parts = 0;                      // N
+    const tbl::Ints* answer = nullptr;  // one-based: entry k is the taps area k needs
+    std::vector<int> clueSteps = {};         // all must be set for the right counts to count
+    const char* countField = "count";   // where an area keeps its taps
+    double solveDelayMs = 300;          // from the solving tap to playing on
+    const char* solvedLabel = "a3";     // the close-up plays on from here
+    const char* handlerName = nullptr;  // the game's name of the tap handler
+};
 
-    explicit ClickCount(Config c) : cfg_(std::move(c)) {}
-    const Config& config() const { return cfg_; }
+class ClickCount final : public PuzzleOf<ClickCountConfig> {
+public:
+    using PuzzleOf::PuzzleOf;
 
     // The puzzle state: every area gets the hand cursor, goes to frame 1, its count 0 and the
     // tap handler.
     void arm(const plat::ClipRef& closeUp) override;
-    void reset() override {}
     // A tap on an area (the event's current target): its count rises by one, then the check. The
     // solution disarms the areas, closes the nested close-up, turns input off and plays the close-up
     // on from the solved label after the delay.
@@ -43,9 +41,6 @@ public:
     // Whether every area's count equals its answer (a missing area or answer entry never does).
     bool matches(const plat::Clip& closeUp) const;
     plat::Handler handler() const;
-
-private:
-    Config cfg_;
 };
 
 }  // namespace puzzles

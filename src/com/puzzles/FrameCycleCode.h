@@ -10,35 +10,37 @@
 #include <utility>
 #include <vector>
 
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class FrameCycleCode final : public lvl::Puzzle {
+struct FrameCycleCodeConfig {
+    const char* prefix = "c";    // parts prefix1 … prefixN, children of the close-up
+    int parts = 0;               // N
+    int turnFrame = 0;           // a part that reaches this frame goes back to frame 1
+    const tbl::Ints* answer = nullptr;  // one-based: entry k is part k's answer face
+    std::vector<int> clueSteps = {};  // all must be set for a right arrangement to count
+    int doneStep = 0;            // the step that records the solution
+    bool doneStepAtSolve = true;      // set by the tap that solves (else by the next state)
+    bool clearNestedAtSolve = false;  // nested close-up registers cleared by the solving tap
+    std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
+    bool faceOneOnArm = true;    // arming numbers the parts and puts them on frame 1
+    double solveDelayMs = 300;   // from the solving tap to playing on
+    const char* solvedLabel = "a3";  // the close-up plays on from here
+    const char* handlerName = nullptr;  // the game's name of the tap handler
+    void (*takeOutFn)(int) = nullptr;   // how an item leaves the inventory (null: the kit's takeOut)
+    // Faces apart from the parts: a tap on part k (numbered `num` = k at arming) steps the face
+    // facePrefix + k instead of the part itself, and the faces are what must match; the
+    // parts are then tap areas that keep their frames. Null: each part is its own face.
+    const char* facePrefix = nullptr;
+    bool handCursor = true;  // the parts show the hand cursor while armed
+};
+
+class FrameCycleCode final : public PuzzleOf<FrameCycleCodeConfig> {
 public:
-    struct Config {
-        const char* prefix = "c";    // parts prefix1 … prefixN, children of the close-up
-        int parts = 0;               // N
-        int turnFrame = 0;           // a part that reaches this frame goes back to frame 1
-        const tbl::Ints* answer = nullptr;  // one-based: entry k is part k's answer face
-        std::vector<int> clueSteps = {};  // all must be set for a right arrangement to count
-        int doneStep = 0;            // the step that records the solution
-        bool doneStepAtSolve = true;      // set by the tap that solves (else by the next state)
-        bool clearNestedAtSolve = false;  // nested close-up registers cleared by the solving tap
-        std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
-        bool faceOneOnArm = true;    // arming numbers the parts and puts them on frame 1
-        double solveDelayMs = 300;   // from the solving tap to playing on
-        const char* solvedLabel = "a3";  // the close-up plays on from here
-        const char* handlerName = nullptr;  // the game's name of the tap handler
-        void (*takeOutFn)(int) = nullptr;   // how an item leaves the inventory (null: the kit's takeOut)
-        // Faces apart from the parts: a tap on part k (numbered `num` = k at arming) steps the face
-        // facePrefix + k instead of the part itself, and the faces are what must match; the
-        // parts are then tap areas that keep their frames. Null: each part is its own face.
-        const char* facePrefix = nullptr;
-        bool handCursor = true;  // the parts show the hand cursor while armed
-    };
+    using PuzzleOf::PuzzleOf;
 
     // The form of the puzzle frames of levels 3 and 4: parts "c1" … numbered and on face 1 at every
     // arming; the solving tap closes the nested close-up and plays on from "a3" after 300 ms, whose
@@ -51,13 +53,9 @@ public:
     static Config facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues,
                             int done, const char* handlerName);
 
-    explicit FrameCycleCode(Config c) : cfg_(std::move(c)) {}
-    const Config& config() const { return cfg_; }
-
     // The puzzle state: every part armed (hand cursor, the tap handler); with faceOneOnArm each
     // part also gets `num` = k and its face goes to frame 1.
     void arm(const plat::ClipRef& closeUp) override;
-    void reset() override {}
     // A tap on a part (the event's current target).
     void tap(plat::Event& e);
     // Whether every part shows its answer face (a missing part or answer entry never does).
@@ -66,7 +64,6 @@ public:
     plat::Handler handler() const;
 
 private:
-    Config cfg_;
     plat::ClipRef faceOf(const plat::Clip* closeUp, int k) const;
 };
 

@@ -9,46 +9,40 @@
 #include <utility>
 #include <vector>
 
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class TapOrder final : public lvl::Puzzle {
+struct TapOrderConfig {
+    const char* prefix = "b";        // buttons prefix1 … prefixN, children of the close-up
+    int buttons = 0;
+    const tbl::Ints* order = nullptr;  // one-based: entry n is the button the n-th tap must hit
+    std::vector<int> clueSteps = {};
+    const char* solvedLabel = "a3";  // the close-up plays on from here
+    struct Names {
+        const char* arm = nullptr;      // the arming
+        const char* tap = nullptr;      // the tap handler
+        const char* taps = nullptr;     // State::taps
+        const char* matched = nullptr;  // State::matched
+    } names;
+};
+
+struct TapOrderState {
+    int taps = 0;     // taps since the puzzle started
+    int matched = 0;  // taps that hit the order at their position
+};
+
+class TapOrder final : public PuzzleOf<TapOrderConfig, TapOrderState> {
 public:
-    struct Config {
-        const char* prefix = "b";        // buttons prefix1 … prefixN, children of the close-up
-        int buttons = 0;
-        const tbl::Ints* order = nullptr;  // one-based: entry n is the button the n-th tap must hit
-        std::vector<int> clueSteps = {};
-        const char* solvedLabel = "a3";  // the close-up plays on from here
-        struct Names {
-            const char* arm = nullptr;      // the arming
-            const char* tap = nullptr;      // the tap handler
-            const char* taps = nullptr;     // State::taps
-            const char* matched = nullptr;  // State::matched
-        } names;
-    };
-
-    struct State {
-        int taps = 0;     // taps since the puzzle started
-        int matched = 0;  // taps that hit the order at their position
-    };
-    State state;
-
-    explicit TapOrder(Config c) : cfg_(std::move(c)) {}
-    const Config& config() const { return cfg_; }
+    using PuzzleOf::PuzzleOf;
 
     // Arms the buttons (`num` = k and the tap handler; no hand cursor). Both counts start at 0.
     void arm(const plat::ClipRef& closeUp) override;
-    void reset() override { state = {}; }
     // A tap on a button (the event's current target).
     void tap(plat::Event& e);
     plat::Handler handler() const;
-
-private:
-    Config cfg_;
 };
 
 }  // namespace puzzles

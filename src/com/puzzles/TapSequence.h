@@ -20,40 +20,43 @@
 #include <utility>
 #include <vector>
 
-#include "com/level/Puzzle.h"
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-class TapSequence final : public lvl::Puzzle {
+enum class TapForm { Prefix, Exact };
+
+struct TapSequenceConfig {
+    const char* prefix = "d";    // buttons prefix1 … prefixN, children of the close-up
+    int buttons = 0;             // N
+    const std::string* code = nullptr;  // the right sequence of names, joined (the level's text)
+    TapForm form = TapForm::Prefix;
+    std::vector<int> clueSteps = {};  // all must be set for a match to count
+    int doneStep = 0;            // set by the tap that solves
+    std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
+    double pauseMs = 300;        // Prefix: after a wrong tap; Exact: after every tap
+    const char* solvedLabel = "a6";
+    bool solvedPlays = false;    // plays on from solvedLabel after pauseMs (else goes there at once)
+    plat::Glow glow = {};             // Exact: the look of the button tapped last
+    struct Names {
+        const char* arm = nullptr;    // the arming
+        const char* tap = nullptr;    // the tap handler
+        const char* pause = nullptr;  // the end of the pause after a tap
+        const char* entry = nullptr, *last = nullptr;  // State
+    } names;
+};
+
+struct TapSequenceState {
+    std::string entry;   // the entry text
+    plat::ClipRef last;  // Exact: the button tapped last
+};
+
+class TapSequence final : public PuzzleOf<TapSequenceConfig, TapSequenceState> {
 public:
-    enum class Form { Prefix, Exact };
+    using PuzzleOf::PuzzleOf;
 
-    struct Config {
-        const char* prefix = "d";    // buttons prefix1 … prefixN, children of the close-up
-        int buttons = 0;             // N
-        const std::string* code = nullptr;  // the right sequence of names, joined (the level's text)
-        Form form = Form::Prefix;
-        std::vector<int> clueSteps = {};  // all must be set for a match to count
-        int doneStep = 0;            // set by the tap that solves
-        std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
-        double pauseMs = 300;        // Prefix: after a wrong tap; Exact: after every tap
-        const char* solvedLabel = "a6";
-        bool solvedPlays = false;    // plays on from solvedLabel after pauseMs (else goes there at once)
-        plat::Glow glow = {};             // Exact: the look of the button tapped last
-        struct Names {
-            const char* arm = nullptr;    // the arming
-            const char* tap = nullptr;    // the tap handler
-            const char* pause = nullptr;  // the end of the pause after a tap
-            const char* entry = nullptr, *last = nullptr;  // State
-        } names;
-    };
-
-    struct State {
-        std::string entry;   // the entry text
-        plat::ClipRef last;  // Exact: the button tapped last
-    };
-    State state;
+    using Form = TapForm;
 
     // The exact form as the levels use it: a 300 ms pause after every tap, the solving tap playing
     // the close-up on from "a3" after it.
@@ -63,19 +66,14 @@ public:
     // Whether the entry is the code or a beginning of it.
     static bool isPrefix(const std::string& entry, const std::string& code);
 
-    explicit TapSequence(Config c) : cfg_(std::move(c)) {}
-    const Config& config() const { return cfg_; }
-
     // Arms the buttons, each with its number as `num` (Prefix: only while the clue steps are set), and
     // empties the entry.
     void arm(const plat::ClipRef& closeUp) override;
-    void reset() override { state = {}; }
     // A tap on a button (the event's current target).
     void tap(plat::Event& e);
     plat::Handler handler() const;
 
 private:
-    Config cfg_;
     void solved(plat::Clip& closeUp);
 };
 
