@@ -12,21 +12,9 @@ using puzzles::TapOrder;
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, int clue, int done,
                             std::vector<int> takeOut, const char* handlerName) {
-    FrameCycleCode::Config c;
-    c.prefix = "c";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = {clue};
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
-    c.takeOut = std::move(takeOut);
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handlerName = handlerName;
-    return c;
+    return {.prefix = "c", .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = {clue}, .doneStep = done,
+            .doneStepAtSolve = true, .clearNestedAtSolve = false, .takeOut = std::move(takeOut), .faceOneOnArm = true,
+            .handlerName = handlerName};
 }
 
 }  // namespace

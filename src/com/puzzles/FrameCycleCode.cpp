@@ -9,37 +9,15 @@ namespace puzzles {
 
 FrameCycleCode::Config FrameCycleCode::facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer,
                                                  std::vector<int> clues, int done, const char* handlerName) {
-    Config c;
-    c.prefix = prefix;
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clues);
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
-    c.faceOneOnArm = false;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handlerName = handlerName;
-    return c;
+    return {.prefix = prefix, .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = std::move(clues),
+            .doneStep = done, .doneStepAtSolve = true, .clearNestedAtSolve = false, .faceOneOnArm = false,
+            .handlerName = handlerName};
 }
 
 FrameCycleCode::Config FrameCycleCode::puzzleFrame(int parts, int turnFrame, const tbl::Ints* answer,
                                                    std::vector<int> clueSteps, const char* handlerName) {
-    Config c;
-    c.prefix = "c";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clueSteps);
-    c.doneStepAtSolve = false;
-    c.clearNestedAtSolve = true;
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handlerName = handlerName;
-    return c;
+    return {.prefix = "c", .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = std::move(clueSteps),
+            .doneStepAtSolve = false, .clearNestedAtSolve = true, .faceOneOnArm = true, .handlerName = handlerName};
 }
 
 plat::Handler FrameCycleCode::handler() const { return bound<FrameCycleCode, &FrameCycleCode::tap>(this); }
