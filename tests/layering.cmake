@@ -25,7 +25,7 @@ set(layers
 )
 # Edges that are there today and are to be removed: each one is allowed until it is gone, and the
 # check fails once it is gone, so that the line here goes with it. None at present.
-set(known_edges "com/level<N>:com/shell" "com/puzzles:com/shell")
+set(known_edges)
 
 if(NOT SRC)
   message(FATAL_ERROR "layering.cmake: pass -DSRC=<the src folder>")

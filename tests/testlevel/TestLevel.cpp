@@ -5,6 +5,7 @@
 #include "com/shell/MainClass.h"
 #include "com/Game.h"
 #include "com/level/LevelKit.h"
+#include "com/puzzles/PuzzleKit.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -33,7 +34,7 @@ std::vector<Hotspot> hotspots() {
         {2, "TESTLEVEL_M2Fun", "TESTLEVEL_FRAMEMC1_SUB2", "TESTLEVEL_FRAMEMC1_SUB2FUN_2",
          look("TESTLEVEL_FRAMEMC1_SUB2FUN_1").shows(2),
          {S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_1").jump(2, "a3").then({open(CabinetDoorFun)}),
-          S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_2").jump(2, "a3").then({arm(T::armLever)}),
+          S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_2").jump(2, "a3").then({arm(T::TESTLEVEL_LEVER)}),
           S("TESTLEVEL_FRAMEMC1_SUB2FUN_2_3").then({give(8)})}},
         // m3: the box: item 5 gives item 19
         {3, "TESTLEVEL_M3Fun", "TESTLEVEL_FRAMEMC1_SUB3", "TESTLEVEL_FRAMEMC1_SUB3FUN_2",
@@ -144,7 +145,6 @@ const LevelDef& TestLevel::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for the chest m4: steps 18 to 21.
         .counted = {.steps = {18, 19, 20, 21}},
-        .puzzleReset = [] { TESTLEVEL_LEVER_COUNT = 0; },
     });
     return d;
 }
@@ -161,21 +161,29 @@ void TestLevel::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- the cabinet's lever
 
-void TestLevel::armLever(const ClipRef& cabinet) {
-    if (cabinet) MainClass::arm(cabinet->child("leverMc"), LeverFun);
+TestLevel::Lever TestLevel::TESTLEVEL_LEVER;
+
+namespace {
+plat::Handler leverHandler(const TestLevel::Lever* lever) {
+    return puzzles::bound<TestLevel::Lever, &TestLevel::Lever::pull>(lever);
+}
+}  // namespace
+
+void TestLevel::Lever::arm(const ClipRef& cabinet) {
+    if (cabinet) armControl(cabinet->child("leverMc"), leverHandler(this));
 }
 
 // Pulled three times: step 2, the nested close-up closed, the cabinet open.
-void TestLevel::LeverFun(plat::Event&) {
+void TestLevel::Lever::pull(plat::Event&) {
     ClipRef cabinet = closeUp(def(), 2);
     ClipRef lever = cabinet ? cabinet->child("leverMc") : nullptr;
-    ++TESTLEVEL_LEVER_COUNT;
-    if (TESTLEVEL_LEVER_COUNT < kLeverPulls) {
-        if (lever) lever->gotoAndStop(TESTLEVEL_LEVER_COUNT + 1);
+    ++state.pulls;
+    if (state.pulls < kLeverPulls) {
+        if (lever) lever->gotoAndStop(state.pulls + 1);
         return;
     }
     setStep(2);
-    MainClass::disarm(lever, LeverFun);
+    disarmControl(lever, leverHandler(this));
     clearNested();
     goTo(cabinet, "a3");
 }

@@ -57,10 +57,17 @@ struct TestLevel {
     // What the level holds while played the kit keeps (lvl::stateOf(def())): its clips, its play
     // record ("sublevel1shared") and BtnVisibleArray.
 
-    // ---- the cabinet m2: its lever, pulled three times (the down button sets the count back to 0)
-    inline static int TESTLEVEL_LEVER_COUNT = 0;
-    static void armLever(const plat::ClipRef& cabinet);
-    static void LeverFun(plat::Event& e);
+    // ---- the cabinet m2: its lever, pulled three times, a puzzle of the level's own (the kit's
+    // puzzle reset, on the down button, sets the count back to 0)
+    struct Lever final : lvl::Puzzle {
+        struct State {
+            int pulls = 0;
+        } state;
+        void arm(const plat::ClipRef& cabinet) override;  // the lever armed
+        void reset() override { state = {}; }
+        void pull(plat::Event& e);
+    };
+    static Lever TESTLEVEL_LEVER;
 
     // The way out's thank-you clip, then the finish page: the kit's form.
 };

@@ -22,7 +22,7 @@ struct BallRods : l1p::PuzzleStage {
                     {"a2", [this](plat::Clip& c) {
                          if (step(17)) return c.gotoAndStop("a4");
                          c.stop();
-                         L::RotFun(c.ref());
+                         L::LEVEL1_FRAMEMC4_SUB17_M17.arm(c.ref());
                      }},
                     {"a3", [this](plat::Clip&) { steps[17] = 1; }},
                     {"a4", [](plat::Clip& c) {
@@ -91,7 +91,7 @@ TEST_F(BallRods, TheTwentySevenTapsLeadTheBallThroughFourPassesToThePrize) {
         EXPECT_EQ(rod->y(), rodStart[pass - 1][1] + slide[pass - 1][1]);
     }
     EXPECT_EQ(at, kTaps.size());
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, 5);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.pass, 5);
     // The end: nothing armed, input off, the nested close-up cleared, "a3" 300 ms later.
     EXPECT_FALSE(inputOn());
     EXPECT_FALSE(ball()->armed() || ball()->handCursor());
@@ -117,7 +117,7 @@ TEST_F(BallRods, OnTheWayToTheRodTheBallGlowsAtOnceButTakesNoTapUntilTheRodStops
     EXPECT_FALSE(inputOn());
     wait(200);
     tap(ball());
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_COUNT, 2);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.position, 2);
     wait(299);
     EXPECT_FALSE(inputOn());
     wait(1);
@@ -134,8 +134,8 @@ TEST_F(BallRods, ATapOnAPartThatDoesNotGlowDoesNothing) {
         SCOPED_TRACE(name);
         tap(part(name));
         run(1000);
-        EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_COUNT, 0);
-        EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT, 0);
+        EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.position, 0);
+        EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.turns, 0);
         EXPECT_TRUE(waiting(ball()));
         EXPECT_DOUBLE_EQ(junction()->rotation(), 0);
     }
@@ -150,12 +150,12 @@ TEST_F(BallRods, ATapOnAPartThatDoesNotGlowDoesNothing) {
 TEST_F(BallRods, TheDownButtonWhileAPartWaitsStartsAgainAtPassOne) {
     openM17();
     play(0, 8);  // pass 2, the junction waits
-    ASSERT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, 2);
+    ASSERT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.pass, 2);
     downButton(m17);
     EXPECT_EQ(m17->currentLabel(), "a1");
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, 1);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_COUNT, 0);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.pass, 1);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.position, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.turns, 0);
     openDoor(*m17);
     play(0, kTaps.size() - 1);
     tap(ball());
@@ -185,7 +185,7 @@ TEST_F(BallRods, PartsThatOutliveTheDoorAreSetBackWhenTheSequenceStarts) {
     EXPECT_TRUE(idle(junction()));
     EXPECT_TRUE(waiting(ball()));
     play(0, 6);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, 2);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.pass, 2);
 }
 
 TEST_F(BallRods, LeavingTheLevelMidwayAndComingBackStartsAtPassOne) {
@@ -193,8 +193,8 @@ TEST_F(BallRods, LeavingTheLevelMidwayAndComingBackStartsAtPassOne) {
     play(0, 9);
     discard(m17);  // home dialog or new game: no puzzle reset
     openM17();
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, 1);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17_COUNT, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.pass, 1);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC4_SUB17_M17.state.position, 0);
     play(0, 1);
     EXPECT_EQ(ball()->x(), part("s1")->x());
     EXPECT_EQ(ball()->y(), part("s1")->y());

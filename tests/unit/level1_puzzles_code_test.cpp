@@ -11,16 +11,16 @@ namespace {
 struct Lock {
     const char* hotspot;
     const char* symbol;
-    void (*arm)(const plat::ClipRef&);
+    puzzles::FrameCycleCode* code;
     std::vector<int> answer;
     int parts, turnFrame, clue, done;
 };
 
 const Lock kLocks[] = {
-    {"m9", "M9Closeup", &L::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN, {10, 9, 2, 4}, 4, 11, 11, 12},
-    {"m18", "M18Closeup", &L::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN, {9, 7, 1, 8}, 4, 11, 49, 50},
-    {"m20", "M20Closeup", &L::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN, {1, 3, 4, 6}, 4, 8, 22, 23},
-    {"m29", "M29Closeup", &L::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN, {8, 2, 6, 3, 4}, 5, 9, 9, 10},
+    {"m9", "M9Closeup", &L::LEVEL1_FRAMEMC2_SUB9_M9, {10, 9, 2, 4}, 4, 11, 11, 12},
+    {"m18", "M18Closeup", &L::LEVEL1_FRAMEMC4_SUB18_M18, {9, 7, 1, 8}, 4, 11, 49, 50},
+    {"m20", "M20Closeup", &L::LEVEL1_FRAMEMC4_SUB20_M20, {1, 3, 4, 6}, 4, 8, 22, 23},
+    {"m29", "M29Closeup", &L::LEVEL1_FRAMEMC6_SUB29_M29, {8, 2, 6, 3, 4}, 5, 9, 9, 10},
 };
 
 struct Code : l1p::PuzzleStage {
@@ -33,7 +33,7 @@ struct Code : l1p::PuzzleStage {
                    {{"a1", [this, &k](plat::Clip& c) { c.gotoAndStop(step(k.done) ? "a4" : "a1"); }},
                     {"a2", [&k](plat::Clip& c) {
                          c.stop();
-                         k.arm(c.ref());
+                         k.code->arm(c.ref());
                      }},
                     {"a3", [](plat::Clip&) {
                          MainClass::reg.DOWNPARENT_CLIP = nullptr;
@@ -147,27 +147,21 @@ namespace {
 
 std::vector<int> g_takenOut;
 void recordTakeOut(int id) { g_takenOut.push_back(id); }
-tbl::Ints g_answer = tbl::one({3, 2, 1});
-void optionTap(plat::Event& e);
+const tbl::Ints g_answer = tbl::one({3, 2, 1});
 
-const FrameCycleCode::Config& options() {
-    static const FrameCycleCode::Config c = [] {
-        FrameCycleCode::Config f;
-        f.prefix = "c";
-        f.parts = 3;
-        f.turnFrame = 4;
-        f.answer = &g_answer;
-        f.clueSteps = {67, 69};
-        f.doneStep = 68;
-        f.takeOut = {7};
-        f.faceOneOnArm = false;
-        f.handler = &optionTap;
-        f.takeOutFn = &recordTakeOut;
-        return f;
-    }();
-    return c;
-}
-void optionTap(plat::Event& e) { FrameCycleCode::tap(options(), e); }
+FrameCycleCode g_options{[] {
+    FrameCycleCode::Config f;
+    f.prefix = "c";
+    f.parts = 3;
+    f.turnFrame = 4;
+    f.answer = &g_answer;
+    f.clueSteps = {67, 69};
+    f.doneStep = 68;
+    f.takeOut = {7};
+    f.faceOneOnArm = false;
+    f.takeOutFn = &recordTakeOut;
+    return f;
+}()};
 
 }  // namespace
 
@@ -176,7 +170,7 @@ TEST_F(Code, DialsThatKeepTheirFramesNeedEveryClueAndTakeTheItemOutAtOnce) {
     box = open("M29Closeup", "m18_1", {{"a3", [](plat::Clip&) {}}});
     box->gotoAndStop("a2");
     dial(1)->gotoAndStop(3);
-    FrameCycleCode::arm(options(), box);
+    g_options.arm(box);
     EXPECT_EQ(dial(1)->currentFrame(), 3);
     EXPECT_FALSE(dial(1)->hasField("num"));
     steps[67] = 1;

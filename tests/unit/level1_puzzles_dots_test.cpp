@@ -28,7 +28,7 @@ struct Dots : l1p::PuzzleStage {
                    {"a2", [this](plat::Clip& c) {
                         if (step(13)) return c.gotoAndStop("a3");
                         c.stop();
-                        L::DotPuzzleFun(c.ref());
+                        L::LEVEL1_FRAMEMC1_SUB1_M1.arm(c.ref());
                     }},
                    {"a3", [](plat::Clip& c) { c.stop(); }}});
         return m1;
@@ -67,7 +67,7 @@ TEST_F(Dots, DrawingEveryLinkInAnyOrderSolvesIt) {
     for (auto it = links.rbegin(); it != links.rend(); ++it) order.push_back({it->second, it->first});
 
     draw(order, 0, 19);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, 19);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, 19);
     EXPECT_FALSE(step(13));
     EXPECT_TRUE(inputOn());
     ASSERT_EQ(lines(), 19);
@@ -78,7 +78,7 @@ TEST_F(Dots, DrawingEveryLinkInAnyOrderSolvesIt) {
     EXPECT_EQ(line.lines()[0].x1, dot(order[18].first)->x());
     EXPECT_EQ(line.lines()[0].y2, dot(order[18].second)->y());
     EXPECT_TRUE(l1p::glowsWith(line, L::LEVEL1_FRAMEMC1_SUB1_M1_GLOWEFFECT));
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE.get(), &line);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.shape.get(), &line);
 
     draw(order, 19, 20);
     EXPECT_TRUE(step(13));
@@ -109,15 +109,15 @@ TEST_F(Dots, APairThatIsNotAnUndrawnLinkIsLetGo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        L::ResetVariableFun();
+        resetPuzzles();
         if (m1) discard(m1);
         openM1();
         openDoor(*m1);
         for (int d : c.taps) tap(dot(d));
-        EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, c.count);
+        EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, c.count);
         EXPECT_EQ(lines(), c.count);
-        EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP);
-        EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP);
+        EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1.state.first);
+        EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1.state.second);
         for (int d : c.taps) EXPECT_EQ(dot(d)->currentFrame(), 1);
     }
 }
@@ -130,8 +130,8 @@ TEST_F(Dots, TheDownButtonMidwayStartsItAfreshBehindTheDoor) {
     tap(dot(12));  // a dot held when the player leaves
     downButton(m1);
     EXPECT_EQ(m1->currentLabel(), "a1");
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, 0);
-    EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, 0);
+    EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1.state.first);
 
     openDoor(*m1);
     EXPECT_EQ(lines(), 0);
@@ -155,12 +155,12 @@ TEST_F(Dots, LeavingTheLevelMidwayAndComingBackStartsClean) {
     discard(m1);
     openM1();
     openDoor(*m1);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, 0);
-    EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, 0);
+    EXPECT_FALSE(L::LEVEL1_FRAMEMC1_SUB1_M1.state.first);
     tap(dot(1));
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP, dot(1));
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.first, dot(1));
     tap(dot(2));
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, 1);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, 1);
     draw(links, 1, 19);
     EXPECT_FALSE(step(13)) << "counts from before the leave were kept";
     draw(links, 19, 20);
@@ -186,7 +186,7 @@ TEST_F(Dots, ALineLayerThatOutlivesTheDoorIsEmptiedWhenThePuzzleIsArmed) {
     EXPECT_EQ(lines(), 0);
     pair(1, 2);
     EXPECT_EQ(lines(), 1);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT, 1);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC1_SUB1_M1.state.count, 1);
 }
 
 TEST_F(Dots, ReopenedAfterTheSolutionItGoesStraightToThePrize) {

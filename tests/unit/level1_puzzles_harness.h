@@ -11,7 +11,7 @@
 
 #include "assets/loader.h"
 #include "com/shell/MainClass.h"
-#include "com/level1/Level1Puzzles.h"
+#include "com/level1/Level1.h"
 #include "platform/platform.h"
 
 namespace l1p {
@@ -29,7 +29,7 @@ struct PuzzleStage : ::testing::Test {
         auto err = assets::loadLibrary(ESCAPE_TEST_DIR "/unit/level1_puzzles_fixtures", platform->library);
         ASSERT_FALSE(err) << err->text();
         MainClass::resetAllState();
-        Level1Puzzles::resetAllState();
+        resetPuzzles();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
@@ -37,7 +37,7 @@ struct PuzzleStage : ::testing::Test {
     }
     void TearDown() override {
         MainClass::resetAllState();
-        Level1Puzzles::resetAllState();
+        resetPuzzles();
         main.reset();
         platform.reset();
     }
@@ -89,8 +89,10 @@ struct PuzzleStage : ::testing::Test {
         } else if (closeUp) {
             discard(closeUp);
         }
-        Level1Puzzles::ResetVariableFun();
+        resetPuzzles();
     }
+    // The level's puzzle reset (the shell's ResetVariableFun for level 1).
+    static void resetPuzzles() { lvl::resetPuzzles(Level1::def()); }
 };
 
 inline bool glowsWith(const plat::Clip& c, const plat::Glow& g) {

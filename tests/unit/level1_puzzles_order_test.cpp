@@ -18,7 +18,7 @@ struct Order : l1p::PuzzleStage {
                    {"a2", [this](plat::Clip& c) {
                         if (step(6)) return c.gotoAndStop("a4");
                         c.stop();
-                        L::NUM_ORDER_FUN(c.ref());
+                        L::LEVEL1_FRAMEMC2_SUB6_M6.arm(c.ref());
                     }},
                    {"a3", [this](plat::Clip&) {
                         steps[6] = 1;
@@ -61,7 +61,7 @@ TEST_F(Order, OnlyTheFirstFiveTapsInTheOrderWithTheClueSolveIt) {
         SCOPED_TRACE(c.what);
         if (m6) discard(m6);
         steps = tbl::zeros(80);
-        L::ResetVariableFun();
+        resetPuzzles();
         steps[5] = c.clue ? 1 : 0;
         openM6();
         taps(c.taps);
@@ -75,12 +75,12 @@ TEST_F(Order, TheSolutionClearsTheCountsAndTheNestedCloseUp) {
     openM6();
     EXPECT_FALSE(button(1)->handCursor());
     taps({7, 2, 5, 1});
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, 4);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT, 4);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.taps, 4);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.matched, 4);
     EXPECT_TRUE(MainClass::reg.DOWNPARENT_PRESSED);
     tap(button(3));
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, 0);
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.taps, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.matched, 0);
     EXPECT_FALSE(MainClass::reg.DOWNPARENT_PRESSED);
     EXPECT_FALSE(MainClass::reg.DOWNPARENT_CLIP);
     EXPECT_TRUE(step(6));  // "a3" ran at once, in the same tap
@@ -94,7 +94,7 @@ TEST_F(Order, StuckAfterFiveTapsUntilTheDownButton) {
     steps[5] = 1;
     taps({7, 2, 5, 1, 3});
     EXPECT_FALSE(solved());
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, 10);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.taps, 10);
     downButton(m6);
     EXPECT_EQ(m6->currentLabel(), "a1");
     openDoor(*m6);
@@ -108,7 +108,7 @@ TEST_F(Order, LeavingTheLevelMidwayAndComingBackStartsFromNoTaps) {
     taps({7, 2, 4});
     discard(m6);  // home dialog or new game: no puzzle reset
     openM6();
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M6.state.taps, 0);
     taps({7, 2, 5, 1, 3});
     EXPECT_TRUE(solved());
 }

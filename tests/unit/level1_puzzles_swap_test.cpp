@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "com/level2/Level2.h"
 #include "level1_puzzles_harness.h"
 
 using L = Level1Puzzles;
@@ -22,7 +23,7 @@ struct Swap : l1p::PuzzleStage {
                   {{"a1", [this](plat::Clip& c) {
                         if (step(8)) return c.gotoAndStop("a2");
                         c.stop();
-                        L::SWAP_FUN(c.ref());
+                        L::LEVEL1_FRAMEMC2_SUB6_M4.arm(c.ref());
                     }},
                    {"a2", [](plat::Clip& c) { c.stop(); }}});
     }
@@ -40,7 +41,7 @@ struct Swap : l1p::PuzzleStage {
     bool nothingSelected() const {
         for (int k = 1; k <= 5; ++k)
             if (!token(k)->filters().empty()) return false;
-        return !L::LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP && !L::LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP;
+        return !L::LEVEL1_FRAMEMC2_SUB6_M4.state.first && !L::LEVEL1_FRAMEMC2_SUB6_M4.state.second;
     }
 };
 
@@ -52,7 +53,7 @@ TEST_F(Swap, NeighboursSlidePastEachOtherAndExchangeFaces) {
     const double x2 = token(2)->x(), x3 = token(3)->x();
     tap(token(2));
     EXPECT_TRUE(l1p::glowsWith(*token(2), L::glow));
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, token(2));
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4.state.first, token(2));
     tap(token(3));
     EXPECT_TRUE(l1p::glowsWith(*token(3), L::glow));
     EXPECT_FALSE(inputOn());
@@ -67,7 +68,7 @@ TEST_F(Swap, NeighboursSlidePastEachOtherAndExchangeFaces) {
     EXPECT_EQ(token(3)->x(), x3);
     EXPECT_TRUE(nothingSelected());
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT, 0);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4.state.matched, 0);
 }
 
 TEST_F(Swap, ASecondTapOnNoNeighbourLetsBothGo) {
@@ -94,8 +95,8 @@ TEST_F(Swap, TheNineSwapsSolveItOnceTheClueIsSet) {
     EXPECT_TRUE(step(8));
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(m4->currentLabel(), "a2");
-    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT, 0);
-    EXPECT_FALSE(L::LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP);
+    EXPECT_EQ(L::LEVEL1_FRAMEMC2_SUB6_M4.state.matched, 0);
+    EXPECT_FALSE(L::LEVEL1_FRAMEMC2_SUB6_M4.state.first);
 }
 
 TEST_F(Swap, TheRightFacesWithoutTheClueDoNothingUntilASwapAfterTheClue) {
@@ -118,7 +119,7 @@ TEST_F(Swap, EveryOpeningStartsOnFacesOneToFiveWithNothingSelected) {
     swap(4, 5);
     tap(token(2));
     downButton(m4);  // no nested close-up: the close-up closes
-    EXPECT_FALSE(L::LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP);
+    EXPECT_FALSE(L::LEVEL1_FRAMEMC2_SUB6_M4.state.first);
     openM4();
     EXPECT_EQ(faces(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(nothingSelected());
@@ -135,41 +136,15 @@ TEST_F(Swap, ASelectionLeftWithTheLevelIsNeverUsed) {
 }
 
 // ---- the same puzzle with neighbours from a table of links, ends reported by the slides, and a
-// refused second tap that lets the first token go later
+// refused second tap that lets the first token go later: level 2's m20 on a close-up of level 1's
+// tokens
 
 namespace {
 
-tbl::IntRows g_links = tbl::rows({{5, 7}, {5, 6}, {6, 8}, {8, 7}, {1, 2}, {2, 3}, {4, 1}, {4, 3}});
-tbl::Ints g_start = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
-tbl::Ints g_target = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
-plat::ClipRef g_first, g_second;
-NeighbourSwap::Run g_run;
-void ringTap(plat::Event& e);
-
-const NeighbourSwap::Config& ring() {
-    static const NeighbourSwap::Config c = [] {
-        NeighbourSwap::Config s;
-        s.tokens = 8;
-        s.startFaces = &g_start;
-        s.links = &g_links;
-        s.targetFaces = &g_target;
-        s.faceField = "fm";
-        s.glow = Level1Puzzles::glow;
-        s.slideMs = 400;
-        s.swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded;
-        s.notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater;
-        s.letGoDelayMs = 50;
-        s.doneStep = 45;
-        s.solvedLabel = "a4";
-        s.solvedPlays = true;
-        s.inputOnSolved = false;
-        s.handler = &ringTap;
-        return s;
-    }();
-    return c;
+NeighbourSwap& ring() {
+    static NeighbourSwap r{Level2::LEVEL2_FRAMEMC2_SUB20_M20.config()};
+    return r;
 }
-NeighbourSwap::Fields ringFields() { return {&g_first, &g_second, nullptr}; }
-void ringTap(plat::Event& e) { NeighbourSwap::tap(ring(), ringFields(), g_run, e); }
 
 struct LinkSwap : l1p::PuzzleStage {
     plat::ClipRef box;
@@ -189,15 +164,14 @@ struct LinkSwap : l1p::PuzzleStage {
             s->children.push_back(p);
         }
         platform->library.add(s);
-        g_first = g_second = nullptr;
-        g_run.reset();
+        ring().reset();
         box = open("Ring", "m20_1", {{"a3", [](plat::Clip& c) {
                                           c.stop();
-                                          NeighbourSwap::arm(ring(), ringFields(), g_run, c.ref());
+                                          ring().arm(c.ref());
                                       }}});
     }
     void TearDown() override {
-        g_first = g_second = nullptr;
+        ring().reset();
         l1p::PuzzleStage::TearDown();
     }
     plat::ClipRef token(int k) const { return box->child("m" + std::to_string(k)); }
@@ -230,12 +204,12 @@ TEST_F(LinkSwap, ARefusedSecondTapLetsTheFirstGoLaterAndNeverTakesTheSecond) {
     EXPECT_TRUE(token(2)->filters().empty());
     EXPECT_TRUE(l1p::glowsWith(*token(1), Level1Puzzles::glow));
     wait(49);
-    EXPECT_EQ(g_first, token(1));
+    EXPECT_EQ(ring().state.first, token(1));
     wait(1);
-    EXPECT_FALSE(g_first);
+    EXPECT_FALSE(ring().state.first);
     EXPECT_TRUE(token(1)->filters().empty());
     tap(token(5));  // a first tap again
-    EXPECT_EQ(g_first, token(5));
+    EXPECT_EQ(ring().state.first, token(5));
 }
 
 TEST_F(LinkSwap, ASwapBegunBeforeTheLetGoKeepsItsFirstToken) {
@@ -244,7 +218,7 @@ TEST_F(LinkSwap, ASwapBegunBeforeTheLetGoKeepsItsFirstToken) {
     wait(20);
     tap(token(5));  // a neighbour of 1, inside the 50 ms
     wait(30);       // the let-go is due now and must leave the running swap alone
-    EXPECT_EQ(g_first, token(1));
+    EXPECT_EQ(ring().state.first, token(1));
     wait(370);
     EXPECT_EQ(token(1)->currentFrame(), 5);
     EXPECT_EQ(token(5)->currentFrame(), 1);

@@ -10,7 +10,7 @@
 
 #include "assets/loader.h"
 #include "com/shell/MainClass.h"
-#include "com/level2/Level2Puzzles.h"
+#include "com/level2/Level2.h"
 #include "platform/platform.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Level2PuzzleStage : ::testing::Test {
         auto err = assets::loadLibrary(ESCAPE_ASSET_DIR "/level2", platform->library);
         ASSERT_FALSE(err) << err->text();
         MainClass::resetAllState();
-        P::resetAllState();
+        resetPuzzles();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
@@ -39,7 +39,7 @@ struct Level2PuzzleStage : ::testing::Test {
     void TearDown() override {
         platform->stage.stopDrag();
         MainClass::resetAllState();
-        P::resetAllState();
+        resetPuzzles();
         main.reset();
         platform.reset();
     }
@@ -62,6 +62,8 @@ struct Level2PuzzleStage : ::testing::Test {
     bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
     bool step(int n) const { return tbl::at(steps, n) == 1; }
     void set(int n) { tbl::set(&steps, n, 1); }
+    // The level's puzzle reset (the shell's ResetVariableFun for level 2).
+    static void resetPuzzles() { lvl::resetPuzzles(Level2::def()); }
 };
 
 std::vector<int> split(const std::string& taps) {
@@ -104,9 +106,9 @@ TEST_F(Level2PuzzleStage, PrefixFormSolvesOnlyTheCodeFromAnEmptyEntry) {
         steps = tbl::zeros(74);
         if (c.clue) set(35);
         ClipRef m5 = show("Level2_m5_1", "a5");
-        P::LEVEL2_FRAMEMC1_SUB5_M5_str = c.stale;
-        P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);
-        EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "");
+        P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry = c.stale;
+        P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);
+        EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "");
         for (int b : split(c.taps)) {
             ClipRef btn = m5->child("d" + std::to_string(b));
             if (!btn) break;  // solved: the close-up moved on
@@ -117,21 +119,21 @@ TEST_F(Level2PuzzleStage, PrefixFormSolvesOnlyTheCodeFromAnEmptyEntry) {
         EXPECT_EQ(m5->currentLabel(), c.solved ? "a6" : "a5");
         EXPECT_TRUE(inputOn());
         m5->removeFromParent();
-        P::ResetVariableFun();
+        resetPuzzles();
     }
 }
 
 TEST_F(Level2PuzzleStage, PrefixFormWrongTapResetsAfterThePauseAndNeedsItsClue) {
     ClipRef m5 = show("Level2_m5_1", "a5");
-    P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);  // no clue: not armed
+    P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);  // no clue: not armed
     for (int b = 1; b <= 3; ++b) EXPECT_FALSE(m5->child("d" + std::to_string(b))->armed());
     set(35);
-    P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(m5);
+    P::LEVEL2_FRAMEMC1_SUB5_M5.arm(m5);
     tap(m5->child("d2"));
     EXPECT_EQ(m5->child("d2")->currentFrame(), 2);  // pressed, kept while right
-    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "d2");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "d2");
     tap(m5->child("d2"));
-    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5_str, "");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC1_SUB5_M5.state.entry, "");
     EXPECT_FALSE(inputOn());
     wait(299);
     EXPECT_FALSE(inputOn());
@@ -161,8 +163,8 @@ TEST_F(Level2PuzzleStage, ExactFormSolvesOnlyTheWholeCodeWithItsClue) {
         inventory = {4, 7};
         if (c.clue) set(9);
         ClipRef m29 = show("Level2_m29_1", "a2");
-        P::LEVEL2_FRAMEMC4_SUB29_M29_str = c.stale;
-        P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);
+        P::LEVEL2_FRAMEMC4_SUB29_M29.state.entry = c.stale;
+        P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);
         for (int b : split(c.taps)) {
             ClipRef btn = m29->child("d" + std::to_string(b));
             ASSERT_TRUE(btn);
@@ -181,24 +183,24 @@ TEST_F(Level2PuzzleStage, ExactFormSolvesOnlyTheWholeCodeWithItsClue) {
         EXPECT_EQ(m29->playing(), c.solved);  // plays on from "a3" 300 ms after the solving tap
         EXPECT_EQ(m29->currentLabel(), c.solved ? "a3" : "a2");
         m29->removeFromParent();
-        P::ResetVariableFun();
+        resetPuzzles();
     }
 }
 
 TEST_F(Level2PuzzleStage, ExactFormEntryOnlyGrowsUntilArmedAgain) {
     ClipRef m29 = show("Level2_m29_1", "a2");
-    P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);
+    P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);
     for (int b : {13, 20, 21, 16, 11}) {
         tap(m29->child("d" + std::to_string(b)));
         wait(300);
     }
-    EXPECT_EQ(P::LEVEL2_FRAMEMC4_SUB29_M29_str, "d13d20d21d16d11");
+    EXPECT_EQ(P::LEVEL2_FRAMEMC4_SUB29_M29.state.entry, "d13d20d21d16d11");
     EXPECT_FALSE(step(10));  // the clue came too late: the right entry counted for nothing
     set(9);
     tap(m29->child("d13"));
     wait(300);
     EXPECT_FALSE(step(10));
-    P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(m29);  // entered again (after the down button)
+    P::LEVEL2_FRAMEMC4_SUB29_M29.arm(m29);  // entered again (after the down button)
     for (int b : {13, 20, 21, 16, 11}) {
         tap(m29->child("d" + std::to_string(b)));
         wait(300);
@@ -214,7 +216,7 @@ struct Level2KeyDrag : Level2PuzzleStage {
     void SetUp() override {
         Level2PuzzleStage::SetUp();
         page = show("Level2_in_10", "a2");
-        P::LEVEL2_INNERWINDOWMC_IN10_Fun(page);
+        P::LEVEL2_INNERWINDOWMC_IN10.arm(page);
     }
     ClipRef piece(int k) { return page->child("m" + std::to_string(k)); }
     plat::Point centre(int k) {
@@ -253,12 +255,12 @@ TEST_F(Level2KeyDrag, OnlyPieceThreeFitsAfterTheRoute) {
     for (int k : {1, 2, 4, 3}) {  // the fit hides every piece: piece 3 last
         SCOPED_TRACE("piece " + std::to_string(k));
         press(k);
-        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_EQ(page->children().back(), piece(k));  // raised above the others
         carry(kRoute);
-        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged) << "a wall stopped the route";
+        EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged) << "a wall stopped the route";
         release();
-        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_EQ(step(72), k == 3);
         if (k != 3) {
             EXPECT_TRUE(home(k));
@@ -288,9 +290,9 @@ TEST_F(Level2KeyDrag, EachWallSendsThePieceHomeWhileTheFingerIsDown) {
         SCOPED_TRACE(c.wall);
         press(3);
         carry(c.way);
-        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+        EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
         EXPECT_TRUE(home(3));
-        EXPECT_FALSE(platform->stage.hasListener(plat::EventType::EnterFrame, &P::LEVEL2_INNERWINDOWMC_IN10_enter_fun));
+        EXPECT_FALSE(platform->stage.hasListener(plat::EventType::EnterFrame, P::LEVEL2_INNERWINDOWMC_IN10.enterHandler()));
         release();  // does nothing
         EXPECT_TRUE(home(3));
         EXPECT_FALSE(step(72));
@@ -303,7 +305,7 @@ TEST_F(Level2KeyDrag, AFastJumpAcrossTheWallsIsAWallHit) {
     press(3);
     platform->stage.pointerMove(socket.x, socket.y);
     frames(1);
-    EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+    EXPECT_FALSE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
     EXPECT_TRUE(home(3));
     release();
     EXPECT_FALSE(step(72));
@@ -318,7 +320,7 @@ TEST_F(Level2KeyDrag, AFastJumpAcrossTheWallsIsAWallHit) {
     carry({{80, 295}, {190, 295}, {190, 75}});
     platform->stage.pointerMove(310, 75);
     frames(1);
-    EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged) << "the path above hit2 is free";
+    EXPECT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged) << "the path above hit2 is free";
     release();
 }
 
@@ -327,7 +329,7 @@ TEST_F(Level2KeyDrag, TheSocketIsJudgedByPixels) {
     press(3);
     carry(kRoute);
     carry({{418, 158}}, 4);
-    ASSERT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10_dragged);
+    ASSERT_TRUE(P::LEVEL2_INNERWINDOWMC_IN10.state.dragged);
     EXPECT_TRUE(piece(3)->hitTestObject(*page->child("key")->child("dd")));
     EXPECT_FALSE(piece(3)->hitTestPixels(*page->child("key")->child("dd")));
     release();
@@ -362,7 +364,7 @@ struct Level2LinkSwap : Level2PuzzleStage {
     void SetUp() override {
         Level2PuzzleStage::SetUp();
         m20 = show("Level2_m20_1", "a3");
-        P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);
+        P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);
     }
     ClipRef token(int k) { return m20->child("m" + std::to_string(k)); }
     std::vector<int> faces() {
@@ -383,7 +385,7 @@ TEST_F(Level2LinkSwap, NeighboursByTheLinkTableOnly) {
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::to_string(p.a) + "-" + std::to_string(p.b));
-        P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);  // start faces 1, 2, 3, 4, 5, 5, 5, 5
+        P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);  // start faces 1, 2, 3, 4, 5, 5, 5, 5
         std::vector<int> want = faces();
         if (p.swaps) std::swap(want[static_cast<std::size_t>(p.a - 1)], want[static_cast<std::size_t>(p.b - 1)]);
         tap(token(p.a));
@@ -391,14 +393,14 @@ TEST_F(Level2LinkSwap, NeighboursByTheLinkTableOnly) {
         tap(token(p.b));
         EXPECT_EQ(inputOn(), !p.swaps);
         if (!p.swaps) {
-            EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_secondclip, nullptr);
+            EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.second, nullptr);
         }
         wait(400);
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(faces(), want);
         EXPECT_TRUE(token(p.a)->filters().empty());
         EXPECT_TRUE(token(p.b)->filters().empty());
-        EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, nullptr);
+        EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, nullptr);
         EXPECT_EQ(token(p.a)->x(), token(p.a)->field("dx"));
     }
 }
@@ -412,7 +414,7 @@ TEST_F(Level2LinkSwap, TheLetGoNeverTakesTheFirstTokenOfARunningSwap) {
     tap(token(5));  // a neighbour of 1
     EXPECT_FALSE(inputOn());
     wait(30);       // the let-go's moment
-    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, token(1));
+    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, token(1));
     wait(400);
     EXPECT_EQ(faces(), (std::vector<int>{5, 2, 3, 4, 1, 5, 5, 5}));
     EXPECT_TRUE(inputOn());
@@ -421,10 +423,10 @@ TEST_F(Level2LinkSwap, TheLetGoNeverTakesTheFirstTokenOfARunningSwap) {
 TEST_F(Level2LinkSwap, ElevenSwapsSolveItAndAStaleSelectionIsDroppedOnArming) {
     // a token of an earlier showing, left selected when the level was left
     ClipRef old = show("Level2_m20_1", "a3");
-    P::LEVEL2_FRAMEMC2_SUB20_M20_temp = old->child("m1");
+    P::LEVEL2_FRAMEMC2_SUB20_M20.state.first = old->child("m1");
     old->removeFromParent();
-    P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(m20);
-    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20_temp, nullptr);
+    P::LEVEL2_FRAMEMC2_SUB20_M20.arm(m20);
+    EXPECT_EQ(P::LEVEL2_FRAMEMC2_SUB20_M20.state.first, nullptr);
     const int swaps[][2] = {{1, 5}, {2, 5}, {1, 5}, {1, 7}, {2, 6}, {3, 8}, {4, 7}, {1, 7}, {1, 5}, {4, 8}, {4, 7}};
     for (const auto& s : swaps) {
         EXPECT_FALSE(step(45));
@@ -446,7 +448,7 @@ namespace {
 
 struct CodeCase {
     const char* symbol;
-    void (*arm)(const ClipRef&);
+    puzzles::FrameCycleCode& code;
     int pieces, faces;             // faces: the frame after the last face turns back to 1
     std::vector<int> clues;
     int done;
@@ -460,14 +462,14 @@ struct CodeCase {
 // count only with every clue step set, and take their clue's item out at the solving tap.
 TEST_F(Level2PuzzleStage, FrameCycleCodesOfTheLevel) {
     const CodeCase cases[] = {
-        {"Level2_m16_1", P::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN, 21, 2, {53}, 54, 0,
+        {"Level2_m16_1", P::LEVEL2_FRAMEMC2_SUB16_M16, 21, 2, {53}, 54, 0,
          {1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2}},
-        {"Level2_m17_1", P::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN, 4, 4, {11}, 12, 33, {4, 2, 3, 1}},
-        {"Level2_m18_1", P::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN, 3, 3, {67, 69}, 68, 7, {3, 2, 1}},
-        {"Level2_m26_1", P::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN, 4, 5, {38}, 39, 0, {2, 5, 4, 3}},
-        {"Level2_m30_1", P::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN, 6, 6, {22}, 23, 0, {2, 1, 6, 5, 3, 4}},
-        {"Level2_m31_1", P::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN, 4, 8, {25}, 26, 0, {5, 6, 2, 7}},
-        {"Level2_m32_1", P::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN, 3, 6, {48}, 49, 11, {6, 2, 4}},
+        {"Level2_m17_1", P::LEVEL2_FRAMEMC2_SUB17_M17, 4, 4, {11}, 12, 33, {4, 2, 3, 1}},
+        {"Level2_m18_1", P::LEVEL2_FRAMEMC2_SUB18_M18, 3, 3, {67, 69}, 68, 7, {3, 2, 1}},
+        {"Level2_m26_1", P::LEVEL2_FRAMEMC3_SUB26_M26, 4, 5, {38}, 39, 0, {2, 5, 4, 3}},
+        {"Level2_m30_1", P::LEVEL2_FRAMEMC4_SUB30_M30, 6, 6, {22}, 23, 0, {2, 1, 6, 5, 3, 4}},
+        {"Level2_m31_1", P::LEVEL2_FRAMEMC4_SUB31_M31, 4, 8, {25}, 26, 0, {5, 6, 2, 7}},
+        {"Level2_m32_1", P::LEVEL2_FRAMEMC4_SUB32_M32, 3, 6, {48}, 49, 11, {6, 2, 4}},
     };
     for (const CodeCase& c : cases) {
         SCOPED_TRACE(c.symbol);
@@ -477,14 +479,14 @@ TEST_F(Level2PuzzleStage, FrameCycleCodesOfTheLevel) {
         auto piece = [&cu](int k) { return cu->child("d" + std::to_string(k)); };
         // set to the answer before the clues: nothing; all clues but the last: still nothing
         for (std::size_t i = 0; i + 1 < c.clues.size(); ++i) set(c.clues[i]);
-        c.arm(cu);
+        c.code.arm(cu);
         for (int k = 1; k <= c.pieces; ++k)
             for (int t = 1; t < c.answer[static_cast<std::size_t>(k - 1)]; ++t) tap(piece(k));
         EXPECT_FALSE(step(c.done));
         EXPECT_TRUE(piece(1)->armed());
         // the faces stay when armed again; once the clue is there, a full turn of one piece solves it
         set(c.clues.back());
-        c.arm(cu);
+        c.code.arm(cu);
         EXPECT_EQ(piece(1)->currentFrame(), c.answer[0]);
         for (int t = 0; t < c.faces; ++t) {
             EXPECT_FALSE(step(c.done));

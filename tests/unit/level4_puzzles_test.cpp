@@ -25,7 +25,7 @@ struct Level4Puzzles : ::testing::Test {
         auto err = assets::loadLibrary(ESCAPE_ASSET_DIR "/level4", platform->library);
         ASSERT_FALSE(err) << err->text();
         MainClass::resetAllState();
-        Level4::resetRing();
+        lvl::resetPuzzles(Level4::def());
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
@@ -33,7 +33,7 @@ struct Level4Puzzles : ::testing::Test {
     }
     void TearDown() override {
         MainClass::resetAllState();
-        Level4::resetRing();
+        lvl::resetPuzzles(Level4::def());
         main.reset();
         platform.reset();
     }
@@ -53,6 +53,7 @@ struct Level4Puzzles : ::testing::Test {
     }
     void wait(double ms) { platform->clock.advanceMs(ms); }
     bool inputOn() const { return main->mouseEnabled() && main->mouseChildren(); }
+    static puzzles::TurningRing& ringPuzzle() { return Level4::LEVEL4_FRAMEMC4_SUB15_M15; }
 };
 
 // ---------------------------------------------------------------- the turning ring
@@ -71,7 +72,7 @@ class RingMoves : public Level4Puzzles, public ::testing::WithParamInterface<Rin
 TEST_P(RingMoves, FacesPointerAndSelection) {
     const RingCase& rc = GetParam();
     ClipRef ring = closeUp("Level4_m15_1", "a3");
-    Level4::Movefun3(ring);
+    ringPuzzle().arm(ring);
     for (char m : rc.moves) {
         if (m == 't') {
             tap(ring->child("r1"));
@@ -96,7 +97,7 @@ TEST_P(RingMoves, FacesPointerAndSelection) {
     }
     EXPECT_EQ(faces, rc.faces);
     EXPECT_EQ(glowing, rc.glowing);
-    EXPECT_EQ(Level4::pointerAt, rc.pointer);
+    EXPECT_EQ(ringPuzzle().turn.pointer, rc.pointer);
     EXPECT_DOUBLE_EQ(ring->child("ss")->rotation(), std::vector<double>({0, 90, 180, -90})[static_cast<std::size_t>(rc.pointer)]);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(ring->child("m" + std::to_string(k))->mouseEnabled(), k == rc.pointer + 1) << k;
     for (int k = 5; k <= 8; ++k) EXPECT_TRUE(ring->child("m" + std::to_string(k))->mouseEnabled()) << k;
@@ -138,7 +139,7 @@ TEST_F(Level4Puzzles, TheRingIsSolvedByItsLastSwapAndPlaysOnAfter300Ms) {
     ClipRef ring = closeUp("Level4_m15_1", "a3");
     MainClass::reg.DOWNPARENT_CLIP = ring;
     MainClass::reg.DOWNPARENT_PRESSED = true;
-    Level4::Movefun3(ring);
+    ringPuzzle().arm(ring);
     for (char m : std::string("15wttt48wttt37wttt26wttt15")) {
         if (m == 't') {
             tap(ring->child("r1"));
@@ -168,23 +169,23 @@ TEST_F(Level4Puzzles, TheRingIsSolvedByItsLastSwapAndPlaysOnAfter300Ms) {
 // a new entry of the puzzle state shows the start faces with m1 tappable.
 TEST_F(Level4Puzzles, LeavingMidwayStartsTheRingAfresh) {
     ClipRef ring = closeUp("Level4_m15_1", "a3");
-    Level4::Movefun3(ring);
+    ringPuzzle().arm(ring);
     tap(ring->child("m1"));
     tap(ring->child("m5"));
     wait(400);
     tap(ring->child("r1"));
     wait(20);
     tap(ring->child("m6"));
-    ASSERT_EQ(Level4::pointerAt, 1);
-    ASSERT_TRUE(Level4::temp);
-    Level4::resetRing();  // the down button
-    EXPECT_EQ(Level4::pointerAt, 0);
-    EXPECT_FALSE(Level4::temp);
-    EXPECT_FALSE(Level4::secondclip);
-    EXPECT_EQ(Level4::correctCount, 0);
+    ASSERT_EQ(ringPuzzle().turn.pointer, 1);
+    ASSERT_TRUE(ringPuzzle().state.first);
+    lvl::resetPuzzles(Level4::def());  // the down button
+    EXPECT_EQ(ringPuzzle().turn.pointer, 0);
+    EXPECT_FALSE(ringPuzzle().state.first);
+    EXPECT_FALSE(ringPuzzle().state.second);
+    EXPECT_EQ(ringPuzzle().state.slidesEnded, 0);
     ring->gotoAndStop("a1");
     ring->gotoAndStop("a3");
-    Level4::Movefun3(ring);
+    ringPuzzle().arm(ring);
     for (int k = 1; k <= 8; ++k) {
         ClipRef t = ring->child("m" + std::to_string(k));
         EXPECT_EQ(t->currentFrame(), kStart[static_cast<std::size_t>(k - 1)]) << k;
@@ -212,7 +213,7 @@ TEST_P(ClickCounts, SolvedExactlyByThreeAndFiveTapsAfterTheClue) {
     ClipRef bells = closeUp("Level4_m6_1", "a2");
     MainClass::reg.DOWNPARENT_CLIP = bells;
     MainClass::reg.DOWNPARENT_PRESSED = true;
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     for (int a : cc.taps) tap(bells->child("c" + std::to_string(a)));
     EXPECT_EQ(!inputOn(), cc.solved);
     EXPECT_EQ(!MainClass::reg.DOWNPARENT_PRESSED, cc.solved);
@@ -236,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level4Puzzles, AnOvershotCountNeedsANewArming) {
     steps[16] = 1;
     ClipRef bells = closeUp("Level4_m6_1", "a2");
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     for (int i = 0; i < 4; ++i) tap(bells->child("c1"));
     for (int i = 0; i < 5; ++i) tap(bells->child("c2"));
     EXPECT_TRUE(inputOn());
-    Level4::arm6(bells);
+    Level4::LEVEL4_FRAMEMC2_SUB6_M6.arm(bells);
     EXPECT_EQ(bells->child("c1")->field("count"), 0);
     for (int i = 0; i < 3; ++i) tap(bells->child("c1"));
     for (int i = 0; i < 5; ++i) tap(bells->child("c2"));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "com/shell/MainClass.h"
-#include "com/level5/Level5Puzzles.h"
+#include "com/level5/Level5.h"
 #include "com/puzzles/SlidingGrid.h"
 #include "platform/platform.h"
 
@@ -52,26 +52,37 @@ struct GridStage : ::testing::Test {
     std::unique_ptr<plat::Platform> platform;
     tbl::Ints steps = tbl::zeros(66);
     ClipRef main, grid;
+    // The grid being played: the level's own, or one of the test's with the level's config and
+    // start marks that follow the pieces it is built with.
+    puzzles::SlidingGrid* puzzle = nullptr;
+    tbl::Ints marks;
+    std::unique_ptr<puzzles::SlidingGrid> own;
 
     void SetUp() override {
         platform = plat::Platform::forTests();
         MainClass::resetAllState();
-        L::resetAllState();
+        resetPuzzles();
         main = plat::Clip::createEmpty("main");
         platform->stage.root().addChild(main);
         MainClass::reg.MainMC = main;
         MainClass::reg.ClassRef.HitProcessArr = &steps;
     }
+    // The down press's puzzle reset (the shell's ResetVariableFun for level 5), and the same for
+    // the test's own grid.
+    void resetPuzzles() {
+        lvl::resetPuzzles(Level5::def());
+        if (own) own->reset();
+    }
     void TearDown() override {
         MainClass::resetAllState();
-        L::resetAllState();
+        resetPuzzles();
         grid.reset();
         main.reset();
         platform.reset();
     }
 
     // The close-up at "a3" with the pieces on the given cells (m1 first).
-    void build(const std::vector<int>& pieces) {
+    void build(const std::vector<int>& pieces, bool levels = false) {
         auto s = std::make_shared<plat::Symbol>();
         s->name = "m37_1";
         s->frames = 6;
@@ -101,12 +112,23 @@ struct GridStage : ::testing::Test {
             b->setPos(name[0] == 'R' ? 500 : 700, 440);
             grid->addChild(b);
         }
-        // The start marks follow the pieces given here (the authored start is cells 89 to 92).
-        L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = tbl::zeros(96);
-        for (int n : {30, 31, 42, 43}) L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[static_cast<std::size_t>(n)] = 1;
-        for (int n : pieces) L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[static_cast<std::size_t>(n)] = 1;
-        L::LEVEL5_FRAMEMC5_SUB37_M37_startFun(grid);
+        if (levels) {
+            puzzle = &L::LEVEL5_FRAMEMC5_SUB37_M37;
+        } else {
+            // The start marks follow the pieces given here (the authored start is cells 89 to 92).
+            if (own) own->reset();
+            marks = tbl::zeros(96);
+            for (int n : {30, 31, 42, 43}) marks[static_cast<std::size_t>(n)] = 1;
+            for (int n : pieces) marks[static_cast<std::size_t>(n)] = 1;
+            puzzles::SlidingGrid::Config cfg = L::LEVEL5_FRAMEMC5_SUB37_M37.config();
+            cfg.hitpropArr = &marks;
+            own = std::make_unique<puzzles::SlidingGrid>(cfg);
+            puzzle = own.get();
+        }
+        puzzle->arm(grid);
     }
+    // The level's own grid, on its authored start.
+    void buildLevels() { build({89, 90, 91, 92}, true); }
     ClipRef child(const std::string& name) { return grid->child(name); }
     void tap(const std::string& name) {
         ClipRef c = child(name);
@@ -190,17 +212,17 @@ TEST(SlidingGridTables, MoveTablesKeepEveryPieceOnTheGrid) {
 }
 
 TEST(SlidingGridTables, SkipThresholdIsTwentyOneToTwentySix) {
-    const SlidingGrid::Config& cfg = L::gridConfig();
+    const SlidingGrid::Config& cfg = L::LEVEL5_FRAMEMC5_SUB37_M37.config();
     const std::pair<double, int> cases[] = {{0.0, 20}, {1e-9, 21}, {1.0 / 6, 21}, {0.17, 22}, {0.5, 23}, {0.999999, 26}};
     for (const auto& [r, n] : cases) EXPECT_EQ(SlidingGrid::threshold(cfg, r), n) << r;
 }
 
 TEST_F(GridStage, StartHidesSkipArmsArrowsAndMarksTheBlockAndThePieces) {
-    build({89, 90, 91, 92});
+    buildLevels();
     EXPECT_FALSE(child("SkipBtn")->visible());
     EXPECT_TRUE(child("SkipBtn")->armed());
-    EXPECT_GE(L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum, 21);
-    EXPECT_LE(L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum, 26);
+    EXPECT_GE(puzzle->state.RandNum, 21);
+    EXPECT_LE(puzzle->state.RandNum, 26);
     for (int k = 1; k <= 4; ++k) {
         ClipRef a = child("arr" + std::to_string(k));
         EXPECT_TRUE(a->armed());
@@ -237,7 +259,7 @@ TEST_F(GridStage, MovesAreBlockedByWallsBlocksAndPieces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
+        resetPuzzles();
         build(c.start);
         pressAndCheck(c.arrow);
         EXPECT_EQ(pieceCells(), c.after);
@@ -247,7 +269,7 @@ TEST_F(GridStage, MovesAreBlockedByWallsBlocksAndPieces) {
         marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
         EXPECT_EQ(takenCells(), marks) << "the marks show the block and the pieces";
         EXPECT_TRUE(inputOn());
-        EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 1) << "every press counts as a check";
+        EXPECT_EQ(puzzle->state.RandCount, 1) << "every press counts as a check";
     }
 }
 
@@ -260,14 +282,14 @@ TEST_F(GridStage, AnyAssignmentOfPiecesToTheGoalsSolves) {
     do {
         SCOPED_TRACE(std::to_string(below[0]) + " " + std::to_string(below[1]) + " " + std::to_string(below[2]));
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
+        resetPuzzles();
         steps = tbl::zeros(66);
         MainClass::EnabledFunc();  // the close-up's "a5" does this after each solution
         build(below);
         pressAndCheck(2);
         EXPECT_EQ(steps[62], 1);
-        EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitCount, 4);
-        EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 0) << "a solving check is not unsuccessful";
+        EXPECT_EQ(puzzle->state.hitCount, 4);
+        EXPECT_EQ(puzzle->state.RandCount, 0) << "a solving check is not unsuccessful";
         EXPECT_FALSE(inputOn()) << "input stays off from the end of the grid";
         for (const char* c : {"arr1", "arr2", "arr3", "arr4", "SkipBtn", "ResetBtn"}) EXPECT_FALSE(child(c)->armed()) << c;
         EXPECT_EQ(grid->currentLabel(), "a3");
@@ -283,8 +305,8 @@ TEST_F(GridStage, ThreeGoalsOfFourDoNotSolve) {
     pressAndCheck(2);
     EXPECT_EQ(pieceCells(), (std::vector<int>{16, 21, 64, 70}));
     EXPECT_EQ(steps[62], 0);
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitCount, 0) << "set back after an unsuccessful check";
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 1);
+    EXPECT_EQ(puzzle->state.hitCount, 0) << "set back after an unsuccessful check";
+    EXPECT_EQ(puzzle->state.RandCount, 1);
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(child("arr1")->armed());
 }
@@ -293,9 +315,9 @@ TEST_F(GridStage, ThreeGoalsOfFourDoNotSolve) {
 // does nothing below the threshold, even when its handler is reached.
 TEST_F(GridStage, SkipBelowAndAtTheThreshold) {
     build({89, 90, 91, 92});
-    const int n = L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum;
+    const int n = puzzle->state.RandNum;
     for (int i = 1; i < n; ++i) pressAndCheck(1);  // against the bottom edge: nothing moves
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, n - 1);
+    EXPECT_EQ(puzzle->state.RandCount, n - 1);
     EXPECT_FALSE(child("SkipBtn")->visible());
     dispatch("SkipBtn");
     wait(400);
@@ -323,9 +345,9 @@ TEST_F(GridStage, APressWhileTheCheckIsPendingIsIgnored) {
     EXPECT_FALSE(inputOn());
     wait(20);
     EXPECT_TRUE(inputOn()) << "on at the first press's check, 550 ms after it";
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 1);
+    EXPECT_EQ(puzzle->state.RandCount, 1);
     wait(1000);
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 1) << "no second check";
+    EXPECT_EQ(puzzle->state.RandCount, 1) << "no second check";
     EXPECT_EQ(pieceCells(), (std::vector<int>{89, 90, 91, 92}));
 }
 
@@ -341,8 +363,8 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
     for (const Case c : {Case{"down press", By::Down}, Case{"reset button", By::Reset}, Case{"level left", By::Leaving}}) {
         SCOPED_TRACE(c.what);
         if (grid) grid->removeFromParent();
-        L::ResetVariableFun();
-        build({89, 90, 91, 92});
+        resetPuzzles();
+        buildLevels();
         tap("arr2");
         wait(100);
         EXPECT_FALSE(inputOn());
@@ -351,34 +373,29 @@ TEST_F(GridStage, LeavingWithACheckPendingCancelsIt) {
             EXPECT_EQ(grid->currentLabel(), "a6");
             EXPECT_FALSE(child("ResetBtn")->armed());
         } else if (c.by == By::Down) {
-            L::ResetVariableFun();
+            lvl::resetPuzzles(Level5::def());
         } else {
-            L::gridLeft();
+            Level5::def().leaving();
         }
         EXPECT_TRUE(inputOn());
-        L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;
+        puzzle->state.RandCount = 0;
         wait(1000);
-        EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 0) << "the dropped check never runs";
+        EXPECT_EQ(puzzle->state.RandCount, 0) << "the dropped check never runs";
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(steps[62], 0);
     }
 }
 
-// The puzzle reset gives every grid field its start value.
+// The level's puzzle reset gives the grid's state and the codes' entries their start values.
 TEST_F(GridStage, ThePuzzleResetRestoresTheGridFields) {
-    build({89, 90, 91, 92});
+    buildLevels();
     pressAndCheck(2);
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[5] = 1;
-    L::LEVEL5_FRAMEMC5_SUB37_M37_hitArr[1] = 3;
-    L::LEVEL5_FRAMEMC3_SUB19_M19_str = "d2d5";
-    L::ResetVariableFun();
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandCount, 0);
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_RandNum, 0);
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr, L::startHitprop());
-    EXPECT_EQ(L::LEVEL5_FRAMEMC5_SUB37_M37_hitArr, tbl::one({16, 21, 64, 69}));
-    EXPECT_TRUE(L::LEVEL5_FRAMEMC3_SUB19_M19_str.empty());
-    std::vector<int> start;
-    for (int n = 1; n <= 96; ++n)
-        if (L::LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr[static_cast<std::size_t>(n)]) start.push_back(n);
-    EXPECT_EQ(start, (std::vector<int>{30, 31, 42, 43, 89, 90, 91, 92}));
+    ASSERT_EQ(puzzle->state.RandCount, 1);
+    ASSERT_GE(puzzle->state.RandNum, 21);
+    L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry = "d2d5";
+    lvl::resetPuzzles(Level5::def());
+    EXPECT_EQ(puzzle->state.RandCount, 0);
+    EXPECT_EQ(puzzle->state.RandNum, 0);
+    EXPECT_EQ(puzzle->state.hitCount, 0);
+    EXPECT_TRUE(L::LEVEL5_FRAMEMC3_SUB19_M19.state.entry.empty());
 }

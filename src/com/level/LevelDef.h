@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "com/level/Facts.h"
+#include "com/level/Puzzle.h"
 #include "com/shell/LevelApi.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -78,7 +79,7 @@ struct Action {
         Drop,         // drop target for item `item` on child `hit`, the clip going on
         DropLater,    // input off; after 300 ms input on and the drop target, if the clip still waits here
         Open,         // arms the tap opener `opener`
-        Arm,          // arms the clip's puzzle: `arm(clip)`
+        Arm,          // arms the puzzle `puzzle` on the clip
         Counted,      // the level's counted-item target: markers "same<c>" by the copy steps
         Slots,        // multi-item target of `slots` slots: waits for any of its items (see `slots`)
         Viewer,       // the clue viewer's waiting state: drop target for item `item` (see `viewerStates`)
@@ -103,7 +104,7 @@ struct Action {
     int step = 0;                 // CloseSelf: the follow-up step; Return: the guard step
     std::vector<int> steps;       // Return: the users' done steps; Unlocks: the hotspots
     const Opener* opener = nullptr;
-    void (*arm)(const ClipRef&) = nullptr;
+    Puzzle* puzzle = nullptr;     // Arm
     void (*call)(const ClipRef&, int) = nullptr;
     int arg = 0;                  // Call
     bool roomOnly = false;        // Drop, DropLater: registers only while no close-up is open
@@ -122,7 +123,8 @@ Action giveCopy(int item, int copy);
 Action drop(int item, const char* hit = "hitMc");
 Action dropLater(int item, const char* hit = "hitMc");
 Action open(const Opener& o);
-Action arm(void (*armFn)(const ClipRef&));
+// Arms the puzzle on the clip the state runs on; the level's puzzle reset resets it (see Puzzle.h).
+Action arm(Puzzle& puzzle);
 // The level's counted-item target (its item, copies and copy steps are the level's `counted`).
 Action counted();
 // A multi-item target of `count` slots whose markers "hitMc<k>" are also the slots' overlap clips
@@ -329,8 +331,7 @@ struct LevelDef {
     std::vector<Page> pages = {};        // by number, from 1
     tbl::IntRows startButtons = {};      // BtnVisibleArray's start rows (one-based in use)
     LevelFacts::Counted counted = {};  // the counted item: id, copies its target needs, the step of each copy
-    void (*puzzleReset)() = nullptr;   // ResetVariableFun: the puzzles' working fields
-    void (*resetOwn)() = nullptr;      // the rest of the level's own fields (in-process restart)
+    void (*resetOwn)() = nullptr;      // the level's own fields that no puzzle owns (in-process restart)
     // The level left while shown (the app to the background, the home dialog confirmed): a
     // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
     void (*leaving)() = nullptr;
@@ -376,6 +377,14 @@ void attachStates(const std::vector<State>& states, const ClipRef& clip);
 ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
 // The same for an in-room clip that the level keeps no reference of.
 ClipRef attachRoomClip(const ClipRef& view, const char* name, const std::vector<State>& states);
+
+// ---------------------------------------------------------------- the level's puzzles
+
+// Every puzzle that the level's close-ups and pages arm, each once, in the order of the rows.
+std::vector<Puzzle*> puzzlesOf(const LevelDef& def);
+// The level's puzzle reset: every one of them back to its start state (the shell's
+// ResetVariableFun, and the in-process restart).
+void resetPuzzles(const LevelDef& def);
 
 // The kit's side of the accepted-drop rule (LevelHooks::dropAccepted): called by the shell before
 // an accepted target plays on.

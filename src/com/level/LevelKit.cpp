@@ -195,4 +195,12 @@ void putInInventory(int item) {
     tbl::pushFront(MainClass::reg.ClassRef.array, item);
 }
 
+// ---------------------------------------------------------------- for the puzzle kinds
+
+void armControl(const ClipRef& c, plat::Handler h, plat::EventType type) { MainClass::arm(c, h, type); }
+
+void disarmControl(const ClipRef& c, plat::Handler h, plat::EventType type) { MainClass::disarm(c, h, type); }
+
+void takeOut(int item) { MainClass::PannalSpliceFun(item); }
+
 }  // namespace lvl

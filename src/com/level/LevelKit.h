@@ -95,4 +95,13 @@ void putInInventory(int item);
 // ---- the shell's registers a level's departures read
 int lastPickup();  // the item of the last pickup in this visit (0: none yet)
 
+// ---- for the puzzle kinds (com/puzzles): what a puzzle does to its parts and to the game
+// A control armed: the hand cursor and the handler for `type` (a tap unless given); disarmed: the
+// hand cursor off and the handler removed. Null clips are left alone.
+void armControl(const ClipRef& c, plat::Handler h, plat::EventType type = plat::EventType::Tap);
+void disarmControl(const ClipRef& c, plat::Handler h, plat::EventType type = plat::EventType::Tap);
+// Item `item` taken out of the inventory (used up by a solution), the inventory laid out again.
+void takeOut(int item);
+// The nested close-up registers: openNested and clearNested, above.
+
 }  // namespace lvl

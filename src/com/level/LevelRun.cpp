@@ -43,9 +43,9 @@ Action open(const Opener& o) {
     a.opener = &o;
     return a;
 }
-Action arm(void (*armFn)(const ClipRef&)) {
+Action arm(Puzzle& puzzle) {
     Action a{Action::Kind::Arm};
-    a.arm = armFn;
+    a.puzzle = &puzzle;
     return a;
 }
 Action counted() { return Action(Action::Kind::Counted); }
@@ -286,7 +286,7 @@ bool doAction(const Action& a, const std::vector<State>& states, std::size_t idx
             if (a.opener) armOpener(c, a.opener->child, plat::Handler(openerTap, a.opener));
             break;
         case Action::Kind::Arm:
-            if (a.arm) a.arm(c);
+            if (a.puzzle) a.puzzle->arm(c);
             break;
         case Action::Kind::Counted: {
             const LevelDef* d = current();
@@ -461,6 +461,25 @@ ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, con
     ClipRef c = attachRoomClip(view, name, states);
     ref = c;
     return c;
+}
+
+// ---------------------------------------------------------------- the level's puzzles
+
+std::vector<Puzzle*> puzzlesOf(const LevelDef& def) {
+    std::vector<Puzzle*> out;
+    auto add = [&out](const std::vector<State>& states) {
+        for (const State& st : states)
+            for (const Action& a : st.acts)
+                if (a.kind == Action::Kind::Arm && a.puzzle && std::find(out.begin(), out.end(), a.puzzle) == out.end())
+                    out.push_back(a.puzzle);
+    };
+    for (const Hotspot& h : def.hotspots) add(h.states);
+    for (const Page& p : def.pages) add(p.states);
+    return out;
+}
+
+void resetPuzzles(const LevelDef& def) {
+    for (Puzzle* p : puzzlesOf(def)) p->reset();
 }
 
 void dropAccepted(const ClipRef& target) {
@@ -665,7 +684,7 @@ void resetLevel(const LevelHooks& h) {
     stateOf(h) = LevelState{.BtnVisibleArray = d.startButtons};
     forgetAcceptedDrop();
     ::call(h.Globe.reset_fun);
-    ::call(d.puzzleReset);
+    resetPuzzles(d);
     ::call(d.resetOwn);
 }
 
@@ -876,7 +895,7 @@ void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record) {
     h.LEVELSAVEFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELSAVEFUN(defOf(l).n); };
     h.LEVELLOADFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELLOADFUN(defOf(l).n); };
     h.LEVELCLEARFUN = [](const LevelHooks& l) { TimerClass::SUBLEVELCLEARFUN(defOf(l).n); };
-    h.ResetVariableFun = [](const LevelHooks& l) { ::call(defOf(l).puzzleReset); };
+    h.ResetVariableFun = [](const LevelHooks& l) { resetPuzzles(defOf(l)); };
     h.resetAllState = resetLevel;
     h.leaving = [](const LevelHooks& l) { ::call(defOf(l).leaving); };
     h.dropAccepted = [](const LevelHooks&, const ClipRef& target) { dropAccepted(target); };

@@ -34,8 +34,6 @@ const Opener LEVEL1_INNERWINDOWMC_IN4_DoorMcFun1{"LEVEL1_INNERWINDOWMC_IN4_DoorM
 const Opener LEVEL1_INNERWINDOWMC_IN5_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN5_DoorMcFun", "doorMc", K::Play, 0, "a3"};
 const Opener LEVEL1_INNERWINDOWMC_IN6_DoorMcFun{"LEVEL1_INNERWINDOWMC_IN6_DoorMcFun", "doorMc", K::Show, 0, "a2"};
 
-Action puzzle(void (*fn)(const ClipRef&)) { return arm(fn); }
-
 using L = Level1;
 
 std::vector<Hotspot> hotspots() {
@@ -45,7 +43,7 @@ std::vector<Hotspot> hotspots() {
         {1, "LEVEL1_M1Fun", "LEVEL1_FRAMEMC1_SUB1", "LEVEL1_FRAMEMC1_SUB1FUN_2",
          look("LEVEL1_FRAMEMC1_SUB1FUN_1").shows(13),
          {S("LEVEL1_FRAMEMC1_SUB1FUN_2_1").jump(13, "a3").then({open(M1DoorMcFun)}),
-          S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({puzzle(L::DotPuzzleFun)}),
+          S("LEVEL1_FRAMEMC1_SUB1FUN_2_2").jump(13, "a3").then({arm(L::LEVEL1_FRAMEMC1_SUB1_M1)}),
           S("LEVEL1_FRAMEMC1_SUB1FUN_2_3").then({give(1)})}},
         // m2 (LEVEL1_FRAMEMC1_SUB2_M2): the counted-item target for the four copies of item 4
         {2, "LEVEL1_M2Fun", "LEVEL1_FRAMEMC1_SUB2", "LEVEL1_FRAMEMC1_SUB2FUN_2", look("LEVEL1_FRAMEMC1_SUB2FUN_1"),
@@ -61,7 +59,7 @@ std::vector<Hotspot> hotspots() {
           S("LEVEL1_FRAMEMC1_SUB3FUN_2_5").on().then({closesSelf(35)})}},
         // m4 (LEVEL1_FRAMEMC1_SUB4_M4): the neighbour-swap puzzle, open at once (the hotspot moves by frame number)
         {4, "LEVEL1_M4Fun", "LEVEL1_FRAMEMC1_SUB4", "LEVEL1_FRAMEMC1_SUB4FUN_2", look("LEVEL1_FRAMEMC1_SUB4FUN_1"),
-         {S("LEVEL1_FRAMEMC1_SUB4FUN_2_1").jump(8, "a2").then({puzzle(L::SWAP_FUN)}),
+         {S("LEVEL1_FRAMEMC1_SUB4FUN_2_1").jump(8, "a2").then({arm(L::LEVEL1_FRAMEMC2_SUB6_M4)}),
           S("LEVEL1_FRAMEMC1_SUB4FUN_2_2").then({give(2)})},
          true},
         // m5 (LEVEL1_FRAMEMC1_SUB5_M5): items 20 then 29; the second registration waits 300 ms with input off, since the
@@ -78,7 +76,7 @@ std::vector<Hotspot> hotspots() {
         // not stop: the close-up plays past its last frame to "a1", which comes back to rest there.
         {6, "LEVEL1_M6Fun", "LEVEL1_FRAMEMC2_SUB6", "LEVEL1_FRAMEMC2_SUB6FUN_2", look("LEVEL1_FRAMEMC2_SUB6FUN_1").shows(6),
          {S("LEVEL1_FRAMEMC2_SUB6FUN_2_1").jump(6, "a4").then({open(LEVEL1_FRAMEMC2_SUB6_M6_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC2_SUB6FUN_2_2").jump(6, "a4").then({puzzle(L::NUM_ORDER_FUN)}),
+          S("LEVEL1_FRAMEMC2_SUB6FUN_2_2").jump(6, "a4").then({arm(L::LEVEL1_FRAMEMC2_SUB6_M6)}),
           stepState("LEVEL1_FRAMEMC2_SUB6FUN_2_3", 6),
           S("LEVEL1_FRAMEMC2_SUB6FUN_2_4").on().plays().then({giveCopy(4, 1), giveCopy(4, 2)})}},
         // m7 (LEVEL1_FRAMEMC2_SUB7_M7): the clue viewer; items 8, 3, 7 and 19 come in by their slots
@@ -93,7 +91,7 @@ std::vector<Hotspot> hotspots() {
         {9, "LEVEL1_M9Fun", "LEVEL1_FRAMEMC2_SUB9", "LEVEL1_FRAMEMC2_SUB9FUN_2",
          look("LEVEL1_FRAMEMC2_SUB9FUN_1").shows(12),
          {S("LEVEL1_FRAMEMC2_SUB9FUN_2_1").jump(12, "a4").then({open(LEVEL1_FRAMEMC2_SUB9_M9_DOORFUN)}),
-          S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN)}),
+          S("LEVEL1_FRAMEMC2_SUB9FUN_2_2").then({arm(L::LEVEL1_FRAMEMC2_SUB9_M9)}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC2_SUB9FUN_2_4").on().then({give(5)})}},
         // m10 (LEVEL1_FRAMEMC2_SUB10_M10): the four-slot target for items 8, 3, 7 and 19; the shell fills the slots
@@ -142,14 +140,14 @@ std::vector<Hotspot> hotspots() {
         {17, "LEVEL1_M17Fun", "LEVEL1_FRAMEMC4_SUB17", "LEVEL1_FRAMEMC4_SUB17FUN_2",
          look("LEVEL1_FRAMEMC4_SUB17FUN_1").shows(17),
          {S("LEVEL1_FRAMEMC4_SUB17FUN_2_1").jump(17, "a4").then({open(LEVEL1_FRAMEMC4_SUB17_M17_DoorMcFun)}),
-          S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({puzzle(L::RotFun)}),
+          S("LEVEL1_FRAMEMC4_SUB17FUN_2_2").jump(17, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB17_M17)}),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_3").sets(17).plays(),
           S("LEVEL1_FRAMEMC4_SUB17FUN_2_4").on().then({give(12)})}},
         // m18 (LEVEL1_FRAMEMC4_SUB18_M18): the code of four ten-face dials (answer 9, 7, 1, 8; clue step 49); gives item 13
         {18, "LEVEL1_M18Fun", "LEVEL1_FRAMEMC4_SUB18", "LEVEL1_FRAMEMC4_SUB18FUN_2",
          look("LEVEL1_FRAMEMC4_SUB18FUN_1").shows(50),
          {S("LEVEL1_FRAMEMC4_SUB18FUN_2_1").jump(50, "a4").then({open(LEVEL1_FRAMEMC4_SUB18_M18_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB18FUN_2_2").jump(50, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB18_M18)}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC4_SUB18FUN_2_4").on().then({give(13)})}},
         // m19 (LEVEL1_FRAMEMC4_SUB19_M19): two loose items, 14 and 16
@@ -160,7 +158,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL1_M20Fun", "LEVEL1_FRAMEMC4_SUB20", "LEVEL1_FRAMEMC4_SUB20FUN_2",
          look("LEVEL1_FRAMEMC4_SUB20FUN_1").shows(23),
          {S("LEVEL1_FRAMEMC4_SUB20FUN_2_1").jump(23, "a4").then({open(LEVEL1_FRAMEMC4_SUB20_M20_DOORMCFUN)}),
-          S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({puzzle(L::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN)}),
+          S("LEVEL1_FRAMEMC4_SUB20FUN_2_2").jump(23, "a4").then({arm(L::LEVEL1_FRAMEMC4_SUB20_M20)}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC4_SUB20FUN_2_4").on().then({give(17)})}},
         // m21 (LEVEL1_FRAMEMC4_SUB21_M21): item 23 gives item 18
@@ -215,7 +213,7 @@ std::vector<Hotspot> hotspots() {
         {29, "LEVEL1_M29Fun", "LEVEL1_FRAMEMC6_SUB29", "LEVEL1_FRAMEMC6_SUB29FUN_2",
          look("LEVEL1_FRAMEMC6_SUB29FUN_1").shows(10),
          {S("LEVEL1_FRAMEMC6_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL1_FRAMEMC6_SUB29_M29_DOORFUN)}),
-          S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({puzzle(L::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN)}),
+          S("LEVEL1_FRAMEMC6_SUB29FUN_2_2").then({arm(L::LEVEL1_FRAMEMC6_SUB29_M29)}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_3").plays().then({endsNested()}),
           S("LEVEL1_FRAMEMC6_SUB29FUN_2_4").on().then({giveCopy(4, 3), giveCopy(4, 4)})}},
         // m30 (LEVEL1_FRAMEMC6_SUB30_M30): the door to view 2, item 18; closes itself once the door is open
@@ -307,7 +305,6 @@ const LevelDef& Level1::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m2: steps 18 to 21.
         .counted = {.steps = {18, 19, 20, 21}},
-        .puzzleReset = ResetVariableFun,
     });
     return d;
 }

@@ -1,7 +1,5 @@
 #include "com/level1/Level1Puzzles.h"
 
-#include "com/shell/MainClass.h"
-
 namespace {
 
 using puzzles::BallRods;
@@ -10,220 +8,109 @@ using puzzles::FrameCycleCode;
 using puzzles::NeighbourSwap;
 using puzzles::TapOrder;
 
-// ---- m1: twelve dots, every link drawn sets step 13, then "a3"
-const DotLine::Config& dotsM1() {
-    static const DotLine::Config c = [] {
-        DotLine::Config d;
-        d.prefix = "c";
-        d.dots = 12;
-        d.layer = "cont";
-        d.lineGlow = Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_GLOWEFFECT;
-        d.lineWidth = 10;
-        d.lineColor = 0x00FFFF;
-        d.lineAlpha = 1;
-        d.doneStep = 13;
-        d.solveDelayMs = 300;
-        d.solvedLabel = "a3";
-        d.handler = &Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun;
-        return d;
-    }();
-    return c;
-}
-
-// ---- m4: five tokens, neighbours by number, clue step 7, solved: step 8 and "a2"
-const NeighbourSwap::Config& swapM4() {
-    static const tbl::Ints startFaces = tbl::one({1, 2, 3, 4, 5});
-    static const NeighbourSwap::Config c = [] {
-        NeighbourSwap::Config s;
-        s.prefix = "m";
-        s.tokens = 5;
-        s.startFaces = &startFaces;
-        s.links = nullptr;
-        s.targetFaces = &Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY;
-        s.clueSteps = {7};
-        s.faceField = "FID";
-        s.glow = Level1Puzzles::glow;
-        s.slideMs = 300;
-        s.swapEnd = NeighbourSwap::SwapEnd::AfterDelay;
-        s.swapEndDelayMs = 301;
-        s.notNeighbour = NeighbourSwap::NotNeighbour::LetBothGo;
-        s.doneStep = 8;
-        s.solvedLabel = "a2";
-        s.solvedPlays = false;
-        s.inputOnSolved = true;
-        s.handler = &Level1Puzzles::SWAP_CLICK_FUN;
-        s.onSwapEnd = &Level1Puzzles::OnCOMPLETESWAP;
-        return s;
-    }();
-    return c;
-}
-
-// ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
-const TapOrder::Config& orderM6() {
-    static const TapOrder::Config c = [] {
-        TapOrder::Config t;
-        t.prefix = "b";
-        t.buttons = 8;
-        t.order = &Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY;
-        t.clueSteps = {5};
-        t.solvedLabel = "a3";
-        t.handler = &Level1Puzzles::NUM_ORDER_CLICK_FUN;
-        return t;
-    }();
-    return c;
-}
-
 // ---- the code dials: c1 …, set to face 1 and numbered at every opening; the done step
 // is set by the solving tap, "a3" clears the nested close-up and plays on to "a4".
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, int clue, int done,
-                            std::vector<int> takeOut, plat::Handler handler) {
-    FrameCycleCode::Config c;
-    c.prefix = "c";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = {clue};
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
-    c.takeOut = std::move(takeOut);
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
-}
-const FrameCycleCode::Config& codeM9() {
-    static const FrameCycleCode::Config c =
-        code(4, 11, &Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, &Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM18() {
-    static const FrameCycleCode::Config c =
-        code(4, 11, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM20() {
-    static const FrameCycleCode::Config c =
-        code(4, 8, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, &Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN);
-    return c;
-}
-const FrameCycleCode::Config& codeM29() {
-    static const FrameCycleCode::Config c =
-        code(5, 9, &Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, &Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN);
-    return c;
-}
-
-// ---- m17: four passes; rod 1 down, 2 left, 3 up, 4 right, 50 units each
-const BallRods::Config& ballM17() {
-    static const BallRods::Config c = [] {
-        BallRods::Config b;
-        b.ball = "bb";
-        b.junction = "m1";
-        b.rodPrefix = "r";
-        b.spotPrefix = "s";
-        b.meetPrefix = "k";
-        b.home = "rr";
-        b.passes = 4;
-        b.rodSlides = {{0, 50}, {-50, 0}, {0, -50}, {50, 0}};
-        b.moveMs = 500;
-        b.turnMs = 1000;
-        b.rodMs = 500;
-        b.endDelayMs = 300;
-        b.glow = Level1Puzzles::glow;
-        b.solvedLabel = "a3";
-        b.onMove = &Level1Puzzles::on_move;
-        b.onRotate = &Level1Puzzles::on_rotate;
-        b.atSpot = &Level1Puzzles::nex;
-        b.turnEnded = &Level1Puzzles::ends;
-        b.atRod = &Level1Puzzles::rod;
-        b.atHome = &Level1Puzzles::onends;
-        return b;
-    }();
-    return c;
+                            std::vector<int> takeOut, const char* handlerName) {
+    return {.prefix = "c", .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = {clue}, .doneStep = done,
+            .doneStepAtSolve = true, .clearNestedAtSolve = false, .takeOut = std::move(takeOut), .faceOneOnArm = true,
+            .handlerName = handlerName};
 }
 
 }  // namespace
 
-// ---- working fields as the puzzles see them
+// ---- m1: twelve dots, every link drawn sets step 13, then "a3"
+DotLine Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1{{.prefix = "c",
+                                               .dots = 12,
+                                               .links = &LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY,
+                                               .layer = "cont",
+                                               .lineGlow = LEVEL1_FRAMEMC1_SUB1_M1_GLOWEFFECT,
+                                               .lineWidth = 10,
+                                               .lineColor = 0x00FFFF,
+                                               .lineAlpha = 1,
+                                               .doneStep = 13,
+                                               .solveDelayMs = 300,
+                                               .solvedLabel = "a3",
+                                               .names = {.arm = "DotPuzzleFun",
+                                                         .tap = "LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun",
+                                                         .drawn = "LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY",
+                                                         .first = "LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP",
+                                                         .second = "LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP",
+                                                         .count = "LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT",
+                                                         .shape = "LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE"}}};
 
-puzzles::DotLine::Fields Level1Puzzles::dotFields() {
-    return {&LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY, &LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY,
-            &LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP,     &LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP,
-            &LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT,      &LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE};
-}
-puzzles::NeighbourSwap::Fields Level1Puzzles::swapFields() {
-    return {&LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP, &LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT};
-}
-puzzles::TapOrder::Fields Level1Puzzles::orderFields() {
-    return {&LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT, &LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT};
-}
-puzzles::BallRods::Fields Level1Puzzles::ballFields() {
-    return {&LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT, &LEVEL1_FRAMEMC4_SUB17_M17_COUNT, &LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT,
-            &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR};
-}
+// ---- m4: five tokens, neighbours by number, clue step 7, solved: step 8 and "a2"
+namespace {
+const tbl::Ints kM4StartFaces = tbl::one({1, 2, 3, 4, 5});
+}  // namespace
+NeighbourSwap Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4{{.prefix = "m",
+                                                      .tokens = 5,
+                                                      .startFaces = &kM4StartFaces,
+                                                      .links = nullptr,
+                                                      .targetFaces = &LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY,
+                                                      .clueSteps = {7},
+                                                      .faceField = "FID",
+                                                      .glow = glow,
+                                                      .slideMs = 300,
+                                                      .swapEnd = NeighbourSwap::SwapEnd::AfterDelay,
+                                                      .swapEndDelayMs = 301,
+                                                      .notNeighbour = NeighbourSwap::NotNeighbour::LetBothGo,
+                                                      .doneStep = 8,
+                                                      .solvedLabel = "a2",
+                                                      .solvedPlays = false,
+                                                      .inputOnSolved = true,
+                                                      .names = {.arm = "SWAP_FUN",
+                                                                .tap = "SWAP_CLICK_FUN",
+                                                                .swapEnd = "OnCOMPLETESWAP",
+                                                                .first = "LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP",
+                                                                .second = "LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP",
+                                                                .matched = "LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT"}}};
 
-// ---- m1
-void Level1Puzzles::DotPuzzleFun(const plat::ClipRef& closeUp) { DotLine::arm(dotsM1(), dotFields(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun(plat::Event& e) { DotLine::tap(dotsM1(), dotFields(), e); }
-
-// ---- m4
-void Level1Puzzles::SWAP_FUN(const plat::ClipRef& closeUp) { NeighbourSwap::arm(swapM4(), swapFields(), swapRun_, closeUp); }
-void Level1Puzzles::SWAP_CLICK_FUN(plat::Event& e) { NeighbourSwap::tap(swapM4(), swapFields(), swapRun_, e); }
-void Level1Puzzles::OnCOMPLETESWAP() { NeighbourSwap::endSwap(swapM4(), swapFields(), swapRun_); }
-
-// ---- m6
-void Level1Puzzles::NUM_ORDER_FUN(const plat::ClipRef& closeUp) { TapOrder::arm(orderM6(), orderFields(), closeUp); }
-void Level1Puzzles::NUM_ORDER_CLICK_FUN(plat::Event& e) { TapOrder::tap(orderM6(), orderFields(), e); }
+// ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
+TapOrder Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6{{.prefix = "b",
+                                                .buttons = 8,
+                                                .order = &LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY,
+                                                .clueSteps = {5},
+                                                .solvedLabel = "a3",
+                                                .names = {.arm = "NUM_ORDER_FUN",
+                                                          .tap = "NUM_ORDER_CLICK_FUN",
+                                                          .taps = "LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT",
+                                                          .matched = "LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT"}}};
 
 // ---- the code dials
-void Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM9(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM18(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM20(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN(const plat::ClipRef& closeUp) { FrameCycleCode::arm(codeM29(), closeUp); }
-void Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN(plat::Event& e) { FrameCycleCode::tap(codeM9(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN(plat::Event& e) { FrameCycleCode::tap(codeM18(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN(plat::Event& e) { FrameCycleCode::tap(codeM20(), e); }
-void Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN(plat::Event& e) { FrameCycleCode::tap(codeM29(), e); }
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9{
+    code(4, 11, &LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, "LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18{
+    code(4, 11, &LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, "LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20{
+    code(4, 8, &LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, "LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN")};
+FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29{
+    code(5, 9, &LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, "LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN")};
 
-// ---- m17
-void Level1Puzzles::RotFun(const plat::ClipRef& closeUp) { BallRods::start(ballM17(), ballFields(), closeUp); }
-void Level1Puzzles::on_move(plat::Event& e) { BallRods::move(ballM17(), ballFields(), e); }
-void Level1Puzzles::nex(const plat::ClipRef& ball) { BallRods::spotReached(ballM17(), ballFields(), ball); }
-void Level1Puzzles::on_rotate(plat::Event& e) { BallRods::rotate(ballM17(), ballFields(), e); }
-void Level1Puzzles::ends(const plat::ClipRef& junction) { BallRods::turnDone(ballM17(), ballFields(), junction); }
-void Level1Puzzles::rod(const plat::ClipRef& ball) { BallRods::rod(ballM17(), ballFields(), ball); }
-void Level1Puzzles::onends(const plat::ClipRef& ball) { BallRods::homeReached(ballM17(), ballFields(), ball); }
+// ---- m17: four passes; rod 1 down, 2 left, 3 up, 4 right, 50 units each
+BallRods Level1Puzzles::LEVEL1_FRAMEMC4_SUB17_M17{{.ball = "bb",
+                                                  .junction = "m1",
+                                                  .rodPrefix = "r",
+                                                  .spotPrefix = "s",
+                                                  .meetPrefix = "k",
+                                                  .home = "rr",
+                                                  .passes = 4,
+                                                  .rodSlides = {{0, 50}, {-50, 0}, {0, -50}, {50, 0}},
+                                                  .angles = &LEVEL1_FRAMEMC4_SUB17_M17_ANGARR,
+                                                  .moveMs = 500,
+                                                  .turnMs = 1000,
+                                                  .rodMs = 500,
+                                                  .endDelayMs = 300,
+                                                  .glow = glow,
+                                                  .solvedLabel = "a3",
+                                                  .names = {.start = "RotFun",
+                                                            .move = "on_move",
+                                                            .spot = "nex",
+                                                            .rotate = "on_rotate",
+                                                            .turned = "ends",
+                                                            .rod = "rod",
+                                                            .home = "onends",
+                                                            .pass = "LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT",
+                                                            .position = "LEVEL1_FRAMEMC4_SUB17_M17_COUNT",
+                                                            .turns = "LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT"}}};
 
-// ---- resets
-
-void Level1Puzzles::ResetVariableFun() {
-    LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT = 0;
-    LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT = 0;
-
-    LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP = nullptr;
-    LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP = nullptr;
-    LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
-    LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
-
-    LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
-    LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY = DotLine::unmarked(LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY);
-    LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP = nullptr;
-    LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP = nullptr;
-    LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT = 0;
-    LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE = plat::Clip::createEmpty();
-
-    LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT = 1;
-    LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT = 0;
-    LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
-    LEVEL1_FRAMEMC4_SUB17_M17_COUNT = 0;
-}
-
-void Level1Puzzles::resetAllState() {
-    ResetVariableFun();
-    LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
-    LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
-    LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
-    LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
-    swapRun_.reset();
-}

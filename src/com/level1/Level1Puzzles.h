@@ -1,12 +1,13 @@
 #pragma once
 // Level 1's puzzles: the dots and lines of m1, the token swap of m4, the tap order of m6, the
-// code dials of m9, m18, m20 and m29, and the ball and rods of m17. `Level1` derives from this
-// struct, so every field and operation here is also `Level1::NAME`.
+// code dials of m9, m18, m20 and m29, and the ball and rods of m17, each an instance of its kind
+// under the game's name of its close-up, with the tables it reads under theirs. `Level1` derives
+// from this struct, so every one of them is also `Level1::NAME`.
 //
-// The close-up state scripts call the arming operations with the close-up they work on (the
-// controller's clip reference, e.g. `DotPuzzleFun(LEVEL1_FRAMEMC1_SUB1_M1)`); every handler and
-// callback below finds the close-up from the clip that the tap or the tween names, so nothing
-// here keeps a close-up between two openings.
+// A close-up state's row arms its puzzle on the close-up (`arm(LEVEL1_FRAMEMC1_SUB1_M1)`), and the
+// kit's puzzle reset (the down button) sets every instance's working state back. Every handler
+// and callback finds the close-up from the clip that the tap or the tween names, so nothing here
+// keeps a close-up between two openings.
 #include <vector>
 
 #include "platform/tables.h"
@@ -33,96 +34,52 @@ struct Level1Puzzles {
         return tbl::rows({{2}, {1, 3, 5, 8}, {2, 5, 4, 6}, {3, 7}, {2, 3, 6, 8}, {3, 5, 7, 8, 9, 10},
                           {4, 6, 10, 11}, {2, 5, 6, 9}, {8, 6, 10, 12}, {6, 7, 9, 11}, {7, 10}, {9}});
     }
-    inline static tbl::IntRows LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
-    inline static puzzles::DotLine::Marks LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY =
-        puzzles::DotLine::unmarked(startLinks());
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_FIRSTCLIP;
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_SECONDCLIP;
-    inline static int LEVEL1_FRAMEMC1_SUB1_M1_FINCOUNT = 0;
-    inline static plat::ClipRef LEVEL1_FRAMEMC1_SUB1_M1_MYSHAPE = plat::Clip::createEmpty();
-
-    // State "a2" of m1_1 while step 13 is 0: arms the dots c1 … c12.
-    static void DotPuzzleFun(const plat::ClipRef& closeUp);
-    // Tap on a dot.
-    static void LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun(plat::Event& e);
+    inline static const tbl::IntRows LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEARRAY = startLinks();
+    // Armed by state "a2" of m1_1 while step 13 is 0 (DotPuzzleFun): the dots c1 … c12, each tap
+    // LEVEL1_FRAMEMC1_SUB1_M1_LineVisibleFun; its fields LEVEL1_FRAMEMC1_SUB1_M1_POSSIBLEDONEARRAY,
+    // _FIRSTCLIP, _SECONDCLIP, _FINCOUNT and _MYSHAPE.
+    static puzzles::DotLine LEVEL1_FRAMEMC1_SUB1_M1;
 
     // ======================================================================================
     // m4: the token swap (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP;
-    inline static plat::ClipRef LEVEL1_FRAMEMC2_SUB6_M4_SECONDCLIP;
-    inline static int LEVEL1_FRAMEMC2_SUB6_M4_CORRECTCOUNT = 0;
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
-
-    // State "a1" of m4_1 while step 8 is 0: tokens m1 … m5 on faces 1 … 5, nothing selected.
-    static void SWAP_FUN(const plat::ClipRef& closeUp);
-    // Tap on a token.
-    static void SWAP_CLICK_FUN(plat::Event& e);
-    // The end of a swap, 301 ms after its second tap.
-    static void OnCOMPLETESWAP();
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
+    // Armed by state "a1" of m4_1 while step 8 is 0 (SWAP_FUN): tokens m1 … m5 on faces 1 … 5,
+    // nothing selected; a tap on a token SWAP_CLICK_FUN, the end of a swap 301 ms after its second
+    // tap OnCOMPLETESWAP; its fields LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, _SECONDCLIP, _CORRECTCOUNT.
+    static puzzles::NeighbourSwap LEVEL1_FRAMEMC2_SUB6_M4;
 
     // ======================================================================================
     // m6: the tap order (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static int LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT = 0;
-    inline static int LEVEL1_FRAMEMC2_SUB6_M6_CORRECTCOUNT = 0;
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});
-
-    // State "a2" of m6_1 while step 6 is 0: arms the buttons b1 … b8.
-    static void NUM_ORDER_FUN(const plat::ClipRef& closeUp);
-    // Tap on a button.
-    static void NUM_ORDER_CLICK_FUN(plat::Event& e);
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});
+    // Armed by state "a2" of m6_1 while step 6 is 0 (NUM_ORDER_FUN): the buttons b1 … b8, each tap
+    // NUM_ORDER_CLICK_FUN; its counts LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT and _CORRECTCOUNT.
+    static puzzles::TapOrder LEVEL1_FRAMEMC2_SUB6_M6;
 
     // ======================================================================================
-    // m9, m18, m20, m29: the code dials (answers never change, the puzzle reset leaves them)
+    // m9, m18, m20, m29: the code dials (their tap handlers LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN,
+    // LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN, LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN and
+    // LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN); the answers never change
     // ======================================================================================
-    inline static tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
-    inline static tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
-    inline static tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
-    inline static tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
-
-    // State "a2" of each close-up: every dial numbered, on face 1 and armed.
-    static void LEVEL1_FRAMEMC2_SUB9_M9_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC4_SUB18_M18_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC4_SUB20_M20_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL1_FRAMEMC6_SUB29_M29_ARMFUN(const plat::ClipRef& closeUp);
-    // Tap on a dial.
-    static void LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN(plat::Event& e);
-    static void LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN(plat::Event& e);
+    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
+    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
+    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
+    inline static const tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
+    // Armed by state "a2" of each close-up: every dial numbered, on face 1 and armed.
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC2_SUB9_M9;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC4_SUB18_M18;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC4_SUB20_M20;
+    static puzzles::FrameCycleCode LEVEL1_FRAMEMC6_SUB29_M29;
 
     // ======================================================================================
     // m17: the ball and rods
     // ======================================================================================
     static tbl::IntRows startAngles() { return tbl::rows({{-180, 0}, {90, -90, 90}, {180, 0, 180}, {-90, -270, 270}}); }
-    inline static int LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT = 1;
-    inline static double LEVEL1_FRAMEMC4_SUB17_M17_ACOUNT = 0;
-    inline static double LEVEL1_FRAMEMC4_SUB17_M17_COUNT = 0;
-    inline static tbl::IntRows LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
-
-    // State "a2" of m17_1 while step 17 is 0: starts the sequence at pass 1.
-    static void RotFun(const plat::ClipRef& closeUp);
-    static void on_move(plat::Event& e);        // tap on the ball
-    static void nex(const plat::ClipRef& ball);       // the ball has reached the spot
-    static void on_rotate(plat::Event& e);      // tap on the junction
-    static void ends(const plat::ClipRef& junction);  // the junction's turn has ended
-    static void rod(const plat::ClipRef& ball);       // with the ball's move to the rod
-    static void onends(const plat::ClipRef& ball);    // the ball is home
-
-    // ======================================================================================
-    // Resets
-    // ======================================================================================
-    // The shell's puzzle reset (the down button): the working fields of m1, m4, m6 and m17 back
-    // to their start values. The code answers and the glows are left as they are.
-    static void ResetVariableFun();
-    // The app restarted in-process: every field above back to its start value. Touches no clip.
-    static void resetAllState();
-
-private:
-    static puzzles::DotLine::Fields dotFields();
-    static puzzles::NeighbourSwap::Fields swapFields();
-    static puzzles::TapOrder::Fields orderFields();
-    static puzzles::BallRods::Fields ballFields();
-    inline static puzzles::NeighbourSwap::Run swapRun_;
+    inline static const tbl::IntRows LEVEL1_FRAMEMC4_SUB17_M17_ANGARR = startAngles();
+    // Started by state "a2" of m17_1 while step 17 is 0 (RotFun): the ball's taps on_move, the
+    // junction's on_rotate; the ball at the spot nex, the junction's turn ended ends, with the ball's
+    // move to the rod rod, the ball home onends; its fields LEVEL1_FRAMEMC4_SUB17_M17_INITCOUNT (the
+    // pass), _COUNT (the ball's place) and _ACOUNT (the turns of the pass).
+    static puzzles::BallRods LEVEL1_FRAMEMC4_SUB17_M17;
 };

@@ -59,7 +59,6 @@ void LEVEL2_FRAMEMC3_SUB24FUN_1(const ClipRef&) {
 void m25HidesItem29(const ClipRef& c, int) {
     if (ClipRef p = c ? c->child("obj29_0") : nullptr) p->setVisible(!taken(29));
 }
-void puzzleM5(const ClipRef& c, int) { L::LEVEL2_FRAMEMC1_SUB5_M5_startfun(c); }
 
 std::vector<Hotspot> hotspots() {
     return {
@@ -89,7 +88,7 @@ std::vector<Hotspot> hotspots() {
           stepState("LEVEL2_FRAMEMC1_SUB5FUN_2_2", 36),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_3").on().then({open(LEVEL2_FRAMEMC1_SUB5_M5_Clickfun1)}),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_4").jump(37, "a5").then({drop(46)}),
-          S("LEVEL2_FRAMEMC1_SUB5FUN_2_5").sets(37).jump(38, "a6").then({custom(puzzleM5)}),
+          S("LEVEL2_FRAMEMC1_SUB5FUN_2_5").sets(37).jump(38, "a6").then({arm(L::LEVEL2_FRAMEMC1_SUB5_M5)}),
           S("LEVEL2_FRAMEMC1_SUB5FUN_2_6")}},
         // m6: a tap opener over item 6
         {6, "LEVEL2_M6Fun", "LEVEL2_FRAMEMC1_SUB6", "LEVEL2_FRAMEMC1_SUB6FUN_2", look("LEVEL2_FRAMEMC1_SUB6FUN_1").shows(1),
@@ -146,20 +145,20 @@ std::vector<Hotspot> hotspots() {
         {16, "LEVEL2_M16Fun", "LEVEL2_FRAMEMC2_SUB16", "LEVEL2_FRAMEMC2_SUB16FUN_2",
          look("LEVEL2_FRAMEMC2_SUB16FUN_1").shows(54),
          {S("LEVEL2_FRAMEMC2_SUB16FUN_2_1").jump(54, "a4").then({open(LEVEL2_FRAMEMC2_SUB16_M16_Clickfun)}),
-          S("LEVEL2_FRAMEMC2_SUB16FUN_2_2").jump(54, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN)}),
+          S("LEVEL2_FRAMEMC2_SUB16FUN_2_2").jump(54, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB16_M16)}),
           S("LEVEL2_FRAMEMC2_SUB16FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC2_SUB16FUN_2_4").on().then({give(20)})}},
         // m17: the code of four four-face dials (clue step 11; item 33 out); gives items 21 and 22
         {17, "LEVEL2_M17Fun", "LEVEL2_FRAMEMC2_SUB17", "LEVEL2_FRAMEMC2_SUB17FUN_2",
          look("LEVEL2_FRAMEMC2_SUB17FUN_1").shows(12),
          {S("LEVEL2_FRAMEMC2_SUB17FUN_2_1").jump(12, "a4").then({open(LEVEL2_FRAMEMC2_SUB17_M17_Clickfun)}),
-          S("LEVEL2_FRAMEMC2_SUB17FUN_2_2").jump(12, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN)}),
+          S("LEVEL2_FRAMEMC2_SUB17FUN_2_2").jump(12, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB17_M17)}),
           S("LEVEL2_FRAMEMC2_SUB17FUN_2_3").plays().then({endsNested()}),
           S("LEVEL2_FRAMEMC2_SUB17FUN_2_4").on().then({give(21), give(22)})}},
         // m18: the code of three three-face dials (clue steps 67 and 69; item 7 out); gives item 23
         {18, "LEVEL2_M18Fun", "LEVEL2_FRAMEMC2_SUB18", "LEVEL2_FRAMEMC2_SUB18FUN_2",
          look("LEVEL2_FRAMEMC2_SUB18FUN_1").shows(68),
          {S("LEVEL2_FRAMEMC2_SUB18FUN_2_1").jump(68, "a4").then({open(LEVEL2_FRAMEMC2_SUB18_M18_Clickfun)}),
-          S("LEVEL2_FRAMEMC2_SUB18FUN_2_2").jump(68, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN)}),
+          S("LEVEL2_FRAMEMC2_SUB18FUN_2_2").jump(68, "a4").then({arm(L::LEVEL2_FRAMEMC2_SUB18_M18)}),
           S("LEVEL2_FRAMEMC2_SUB18FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC2_SUB18FUN_2_4").on().then({give(23)})}},
         // m19: item 10 gives item 24
         {19, "LEVEL2_M19Fun", "LEVEL2_FRAMEMC2_SUB19", "LEVEL2_FRAMEMC2_SUB19FUN_2",
@@ -172,7 +171,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL2_FRAMEMC2_SUB20FUN_1").shows(45).thenShows(46),
          {S("LEVEL2_FRAMEMC2_SUB20FUN_2_1").jump(45, "a5").then({marksSlots("n", 2, true), open(LEVEL2_FRAMEMC2_SUB20_M20_Clickfun)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_2").jump(44, "a3").then({slotsMarked(2, "s", true).singleDropOnce(45)}),
-          S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1)}),
+          S("LEVEL2_FRAMEMC2_SUB20FUN_2_3").sets(44).jump(45, "a5").then({arm(L::LEVEL2_FRAMEMC2_SUB20_M20)}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_4").plays().then({endsNested()}),
           S("LEVEL2_FRAMEMC2_SUB20FUN_2_5").on().jump(46, "a7").then({drop(29, "hitMc1")}),
           stepState("LEVEL2_FRAMEMC2_SUB20FUN_2_6", 46), S("LEVEL2_FRAMEMC2_SUB20FUN_2_7").on().then({give(25)})}},
@@ -208,7 +207,7 @@ std::vector<Hotspot> hotspots() {
         {26, "LEVEL2_M26Fun", "LEVEL2_FRAMEMC3_SUB26", "LEVEL2_FRAMEMC3_SUB26FUN_2",
          look("LEVEL2_FRAMEMC3_SUB26FUN_1").shows(39),
          {S("LEVEL2_FRAMEMC3_SUB26FUN_2_1").jump(39, "a4").then({open(LEVEL2_FRAMEMC3_SUB26_M26_Clickfun)}),
-          S("LEVEL2_FRAMEMC3_SUB26FUN_2_2").jump(39, "a4").then({arm(L::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN)}),
+          S("LEVEL2_FRAMEMC3_SUB26FUN_2_2").jump(39, "a4").then({arm(L::LEVEL2_FRAMEMC3_SUB26_M26)}),
           S("LEVEL2_FRAMEMC3_SUB26FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC3_SUB26FUN_2_4").on().then({give(30)})}},
         // m27: the clue spot of m18's code: opening it sets the clue
         {27, "LEVEL2_M27Fun", "LEVEL2_FRAMEMC3_SUB27", "LEVEL2_FRAMEMC3_SUB27FUN_2", look("LEVEL2_FRAMEMC3_SUB27FUN_1"),
@@ -224,25 +223,25 @@ std::vector<Hotspot> hotspots() {
         {29, "LEVEL2_M29Fun", "LEVEL2_FRAMEMC4_SUB29", "LEVEL2_FRAMEMC4_SUB29FUN_2",
          look("LEVEL2_FRAMEMC4_SUB29FUN_1").shows(10),
          {S("LEVEL2_FRAMEMC4_SUB29FUN_2_1").jump(10, "a4").then({open(LEVEL2_FRAMEMC4_SUB29_M29_Clickfun)}),
-          S("LEVEL2_FRAMEMC4_SUB29FUN_2_2").jump(10, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB29_M29_startfun)}),
+          S("LEVEL2_FRAMEMC4_SUB29FUN_2_2").jump(10, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB29_M29)}),
           S("LEVEL2_FRAMEMC4_SUB29FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC4_SUB29FUN_2_4").on().then({give(33)})}},
         // m30: the code of six six-face dials (clue step 22); gives item 34
         {30, "LEVEL2_M30Fun", "LEVEL2_FRAMEMC4_SUB30", "LEVEL2_FRAMEMC4_SUB30FUN_2",
          look("LEVEL2_FRAMEMC4_SUB30FUN_1").shows(23),
          {S("LEVEL2_FRAMEMC4_SUB30FUN_2_1").jump(23, "a4").then({open(LEVEL2_FRAMEMC4_SUB30_M30_Clickfun)}),
-          S("LEVEL2_FRAMEMC4_SUB30FUN_2_2").jump(23, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN)}),
+          S("LEVEL2_FRAMEMC4_SUB30FUN_2_2").jump(23, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB30_M30)}),
           S("LEVEL2_FRAMEMC4_SUB30FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC4_SUB30FUN_2_4").on().then({give(34)})}},
         // m31: the code of four eight-face dials (clue step 25); gives item 35
         {31, "LEVEL2_M31Fun", "LEVEL2_FRAMEMC4_SUB31", "LEVEL2_FRAMEMC4_SUB31FUN_2",
          look("LEVEL2_FRAMEMC4_SUB31FUN_1").shows(26),
          {S("LEVEL2_FRAMEMC4_SUB31FUN_2_1").jump(26, "a4").then({open(LEVEL2_FRAMEMC4_SUB31_M31_Clickfun)}),
-          S("LEVEL2_FRAMEMC4_SUB31FUN_2_2").jump(26, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN)}),
+          S("LEVEL2_FRAMEMC4_SUB31FUN_2_2").jump(26, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB31_M31)}),
           S("LEVEL2_FRAMEMC4_SUB31FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC4_SUB31FUN_2_4").on().then({give(35)})}},
         // m32: the code of three six-face dials (clue step 48; item 11 out); gives item 36
         {32, "LEVEL2_M32Fun", "LEVEL2_FRAMEMC4_SUB32", "LEVEL2_FRAMEMC4_SUB32FUN_2",
          look("LEVEL2_FRAMEMC4_SUB32FUN_1").shows(49),
          {S("LEVEL2_FRAMEMC4_SUB32FUN_2_1").jump(49, "a4").then({open(LEVEL2_FRAMEMC4_SUB32_M32_Clickfun)}),
-          S("LEVEL2_FRAMEMC4_SUB32FUN_2_2").jump(49, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN)}),
+          S("LEVEL2_FRAMEMC4_SUB32FUN_2_2").jump(49, "a4").then({arm(L::LEVEL2_FRAMEMC4_SUB32_M32)}),
           S("LEVEL2_FRAMEMC4_SUB32FUN_2_3").plays().then({endsNested()}), S("LEVEL2_FRAMEMC4_SUB32FUN_2_4").on().then({give(36)})}},
         // m33, m34, m36: a tap opener over a pickup; m35: a pickup
         {33, "LEVEL2_M33Fun", "LEVEL2_FRAMEMC4_SUB33", "LEVEL2_FRAMEMC4_SUB33FUN_2",
@@ -321,7 +320,7 @@ std::vector<Page> pages() {
         // in_10, opened by item 26: item 23, then the key-piece drag; gives item 48
         {10, "LEVEL2_INNERWINDOWMC_FUN10", "LEVEL2_INNERWINDOWMC_IN10", true,
          {S("LEVEL2_INNERWINDOWMC_IN10_1").jump(71, "a2").then({drop(23)}),
-          S("LEVEL2_INNERWINDOWMC_IN10_2").sets(71).jump(72, "a4").then({arm(L::LEVEL2_INNERWINDOWMC_IN10_Fun)}),
+          S("LEVEL2_INNERWINDOWMC_IN10_2").sets(71).jump(72, "a4").then({arm(L::LEVEL2_INNERWINDOWMC_IN10)}),
           S("LEVEL2_INNERWINDOWMC_IN10_3").plays().off(), S("LEVEL2_INNERWINDOWMC_IN10_4").on().then({give(48)})}},
     };
 }
@@ -381,10 +380,8 @@ const LevelDef& Level2::def() {
         .pages = pages(),
         // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
-        .puzzleReset = ResetVariableFun,
         .resetOwn =
             [] {
-                resetAllState();
                 LEVEL2_FRAMEMC1_SUB_N1.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
                 LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();

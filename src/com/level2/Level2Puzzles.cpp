@@ -1,9 +1,5 @@
 #include "com/level2/Level2Puzzles.h"
 
-#include "com/shell/MainClass.h"
-
-namespace {
-
 using puzzles::FrameCycleCode;
 using puzzles::KeyPieceDrag;
 using puzzles::NeighbourSwap;
@@ -11,181 +7,89 @@ using puzzles::TapSequence;
 using P = Level2Puzzles;
 
 // ---- the tap sequences
-const TapSequence::Config& seqM5() {
-    static const TapSequence::Config c = [] {
-        TapSequence::Config t;
-        t.prefix = "d";
-        t.buttons = 3;
-        t.code = &P::LEVEL2_FRAMEMC1_SUB5_M5_str1;
-        t.form = TapSequence::Form::Prefix;
-        t.clueSteps = {35};
-        t.doneStep = 38;
-        t.pauseMs = 300;
-        t.solvedLabel = "a6";
-        t.solvedPlays = false;
-        t.handler = &P::LEVEL2_FRAMEMC1_SUB5_M5_Numberfun;
-        return t;
-    }();
-    return c;
-}
-const TapSequence::Config& seqM29() {
-    static const TapSequence::Config c = [] {
-        TapSequence::Config t = TapSequence::exact("d", 30, &P::LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, P::glow,
-                                                   &P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun);
-        t.takeOut = {4};
-        return t;
-    }();
-    return c;
-}
-TapSequence::Fields seqFieldsM5() { return {&P::LEVEL2_FRAMEMC1_SUB5_M5_str, nullptr}; }
-TapSequence::Fields seqFieldsM29() { return {&P::LEVEL2_FRAMEMC4_SUB29_M29_str, &P::LEVEL2_FRAMEMC4_SUB29_M29_Clip}; }
+TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
+                                        .buttons = 3,
+                                        .code = &LEVEL2_FRAMEMC1_SUB5_M5_str1,
+                                        .form = TapSequence::Form::Prefix,
+                                        .clueSteps = {35},
+                                        .doneStep = 38,
+                                        .pauseMs = 300,
+                                        .solvedLabel = "a6",
+                                        .solvedPlays = false,
+                                        .names = {.arm = "LEVEL2_FRAMEMC1_SUB5_M5_startfun",
+                                                  .tap = "LEVEL2_FRAMEMC1_SUB5_M5_Numberfun",
+                                                  .pause = "LEVEL2_FRAMEMC1_SUB5_M5_checkfun",
+                                                  .entry = "LEVEL2_FRAMEMC1_SUB5_M5_str"}}};
+TapSequence P::LEVEL2_FRAMEMC4_SUB29_M29{[] {
+    TapSequence::Config t = TapSequence::exact("d", 30, &LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, glow);
+    t.takeOut = {4};
+    t.names = {.arm = "LEVEL2_FRAMEMC4_SUB29_M29_startfun",
+               .tap = "LEVEL2_FRAMEMC4_SUB29_M29_Numberfun",
+               .pause = "LEVEL2_FRAMEMC4_SUB29_M29_checkfun",
+               .entry = "LEVEL2_FRAMEMC4_SUB29_M29_str",
+               .last = "LEVEL2_FRAMEMC4_SUB29_M29_Clip"};
+    return t;
+}()};
 
 // ---- the frame-cycle codes: d1 …, faces kept on arming; the solving tap sets the done step,
 // "a3" clears the nested close-up and plays on to "a4".
+namespace {
 FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clues, int done,
-                            std::vector<int> takeOut, plat::Handler handler) {
-    FrameCycleCode::Config c = FrameCycleCode::facesKept("d", parts, turnFrame, answer, std::move(clues), done, handler);
+                            std::vector<int> takeOut, const char* handlerName) {
+    FrameCycleCode::Config c = FrameCycleCode::facesKept("d", parts, turnFrame, answer, std::move(clues), done, handlerName);
     c.takeOut = std::move(takeOut);
     return c;
 }
-const FrameCycleCode::Config& codeM16() {
-    static const auto c = code(21, 3, &P::LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, &P::LEVEL2_FRAMEMC2_SUB16_M16_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM17() {
-    static const auto c = code(4, 5, &P::LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, &P::LEVEL2_FRAMEMC2_SUB17_M17_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM18() {
-    static const auto c = code(3, 4, &P::LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, &P::LEVEL2_FRAMEMC2_SUB18_M18_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM26() {
-    static const auto c = code(4, 6, &P::LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, &P::LEVEL2_FRAMEMC3_SUB26_M26_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM30() {
-    static const auto c = code(6, 7, &P::LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, &P::LEVEL2_FRAMEMC4_SUB30_M30_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM31() {
-    static const auto c = code(4, 9, &P::LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, &P::LEVEL2_FRAMEMC4_SUB31_M31_Numberfun);
-    return c;
-}
-const FrameCycleCode::Config& codeM32() {
-    static const auto c = code(3, 7, &P::LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, &P::LEVEL2_FRAMEMC4_SUB32_M32_Numberfun);
-    return c;
-}
+}  // namespace
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB16_M16{
+    code(21, 3, &LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, "LEVEL2_FRAMEMC2_SUB16_M16_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB17_M17{
+    code(4, 5, &LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, "LEVEL2_FRAMEMC2_SUB17_M17_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC2_SUB18_M18{
+    code(3, 4, &LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, "LEVEL2_FRAMEMC2_SUB18_M18_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC3_SUB26_M26{
+    code(4, 6, &LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, "LEVEL2_FRAMEMC3_SUB26_M26_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB30_M30{
+    code(6, 7, &LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, "LEVEL2_FRAMEMC4_SUB30_M30_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB31_M31{
+    code(4, 9, &LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, "LEVEL2_FRAMEMC4_SUB31_M31_Numberfun")};
+FrameCycleCode P::LEVEL2_FRAMEMC4_SUB32_M32{
+    code(3, 7, &LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, "LEVEL2_FRAMEMC4_SUB32_M32_Numberfun")};
 
 // ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
 // token that is no neighbour lets the first go 50 ms later (only while no swap runs).
-const NeighbourSwap::Config& swapM20() {
-    static const NeighbourSwap::Config c = [] {
-        NeighbourSwap::Config s;
-        s.prefix = "m";
-        s.tokens = 8;
-        s.startFaces = &P::LEVEL2_FRAMEMC2_SUB20_M20_frmArr1;
-        s.links = &P::LEVEL2_FRAMEMC2_SUB20_M20_nextArr1;
-        s.targetFaces = &P::LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY;
-        s.clueSteps = {};
-        s.faceField = "fm";
-        s.glow = P::glow;
-        s.slideMs = 400;
-        s.swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded;
-        s.notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater;
-        s.letGoDelayMs = 50;
-        s.doneStep = 45;
-        s.solvedLabel = "a4";
-        s.solvedPlays = true;
-        s.inputOnSolved = false;
-        s.handler = &P::LEVEL2_FRAMEMC2_SUB20_M20_fun1;
-        return s;
-    }();
-    return c;
-}
-NeighbourSwap::Fields swapFields() {
-    return {&P::LEVEL2_FRAMEMC2_SUB20_M20_temp, &P::LEVEL2_FRAMEMC2_SUB20_M20_secondclip, nullptr};
-}
+NeighbourSwap P::LEVEL2_FRAMEMC2_SUB20_M20{{.prefix = "m",
+                                           .tokens = 8,
+                                           .startFaces = &LEVEL2_FRAMEMC2_SUB20_M20_frmArr1,
+                                           .links = &LEVEL2_FRAMEMC2_SUB20_M20_nextArr1,
+                                           .targetFaces = &LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY,
+                                           .clueSteps = {},
+                                           .faceField = "fm",
+                                           .glow = glow,
+                                           .slideMs = 400,
+                                           .swapEnd = NeighbourSwap::SwapEnd::BothSlidesEnded,
+                                           .notNeighbour = NeighbourSwap::NotNeighbour::LetFirstGoLater,
+                                           .letGoDelayMs = 50,
+                                           .doneStep = 45,
+                                           .solvedLabel = "a4",
+                                           .solvedPlays = true,
+                                           .inputOnSolved = false,
+                                           .names = {.arm = "LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1",
+                                                     .tap = "LEVEL2_FRAMEMC2_SUB20_M20_fun1",
+                                                     .swapEnd = "LEVEL2_FRAMEMC2_SUB20_M20_endFun",
+                                                     .check = "LEVEL2_FRAMEMC2_SUB20_M20_checkFun",
+                                                     .first = "LEVEL2_FRAMEMC2_SUB20_M20_temp",
+                                                     .second = "LEVEL2_FRAMEMC2_SUB20_M20_secondclip",
+                                                     .slidesEnded = "LEVEL2_FRAMEMC2_SUB20_M20_correctCount"}}};
 
 // ---- page 10: four pieces, piece 3 fits the key's socket dd; walls hit1 … hit4 in hitMc1
-const KeyPieceDrag::Config& keyIn10() {
-    static const KeyPieceDrag::Config c = [] {
-        KeyPieceDrag::Config k;
-        k.doneStep = 72;
-        k.solveDelayMs = 300;
-        k.solvedLabel = "a3";
-        k.down = &P::LEVEL2_INNERWINDOWMC_IN10_down_fun;
-        k.enter = &P::LEVEL2_INNERWINDOWMC_IN10_enter_fun;
-        k.up = &P::LEVEL2_INNERWINDOWMC_IN10_up_fun;
-        return k;
-    }();
-    return c;
-}
-
-}  // namespace
-
-puzzles::KeyPieceDrag::Fields P::keyFields() {
-    return {&LEVEL2_INNERWINDOWMC_IN10_dragged, &LEVEL2_INNERWINDOWMC_IN10_Clip, &keyTested_};
-}
-
-// ---- m5, m29
-void P::LEVEL2_FRAMEMC1_SUB5_M5_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM5(), seqFieldsM5(), c); }
-void P::LEVEL2_FRAMEMC1_SUB5_M5_Numberfun(plat::Event& e) { TapSequence::tap(seqM5(), seqFieldsM5(), e); }
-void P::LEVEL2_FRAMEMC4_SUB29_M29_startfun(const plat::ClipRef& c) { TapSequence::arm(seqM29(), seqFieldsM29(), c); }
-void P::LEVEL2_FRAMEMC4_SUB29_M29_Numberfun(plat::Event& e) { TapSequence::tap(seqM29(), seqFieldsM29(), e); }
-
-// ---- the frame-cycle codes
-void P::LEVEL2_FRAMEMC2_SUB16_M16_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM16(), c); }
-void P::LEVEL2_FRAMEMC2_SUB17_M17_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM17(), c); }
-void P::LEVEL2_FRAMEMC2_SUB18_M18_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM18(), c); }
-void P::LEVEL2_FRAMEMC3_SUB26_M26_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM26(), c); }
-void P::LEVEL2_FRAMEMC4_SUB30_M30_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM30(), c); }
-void P::LEVEL2_FRAMEMC4_SUB31_M31_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM31(), c); }
-void P::LEVEL2_FRAMEMC4_SUB32_M32_ARMFUN(const plat::ClipRef& c) { FrameCycleCode::arm(codeM32(), c); }
-void P::LEVEL2_FRAMEMC2_SUB16_M16_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM16(), e); }
-void P::LEVEL2_FRAMEMC2_SUB17_M17_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM17(), e); }
-void P::LEVEL2_FRAMEMC2_SUB18_M18_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM18(), e); }
-void P::LEVEL2_FRAMEMC3_SUB26_M26_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM26(), e); }
-void P::LEVEL2_FRAMEMC4_SUB30_M30_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM30(), e); }
-void P::LEVEL2_FRAMEMC4_SUB31_M31_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM31(), e); }
-void P::LEVEL2_FRAMEMC4_SUB32_M32_Numberfun(plat::Event& e) { FrameCycleCode::tap(codeM32(), e); }
-
-// ---- m20
-void P::LEVEL2_FRAMEMC2_SUB20_M20_MoveFun1(const plat::ClipRef& c) { NeighbourSwap::arm(swapM20(), swapFields(), swapRun_, c); }
-void P::LEVEL2_FRAMEMC2_SUB20_M20_fun1(plat::Event& e) { NeighbourSwap::tap(swapM20(), swapFields(), swapRun_, e); }
-
-// ---- page 10
-void P::LEVEL2_INNERWINDOWMC_IN10_Fun(const plat::ClipRef& page) { KeyPieceDrag::arm(keyIn10(), keyFields(), page); }
-void P::LEVEL2_INNERWINDOWMC_IN10_down_fun(plat::Event& e) { KeyPieceDrag::press(keyIn10(), keyFields(), e); }
-void P::LEVEL2_INNERWINDOWMC_IN10_enter_fun(plat::Event&) { KeyPieceDrag::frame(keyIn10(), keyFields()); }
-void P::LEVEL2_INNERWINDOWMC_IN10_up_fun(plat::Event&) { KeyPieceDrag::release(keyIn10(), keyFields()); }
-
-// ---- resets
-
-void P::ResetVariableFun() {
-    LEVEL2_FRAMEMC1_SUB5_M5_str.clear();
-    LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
-    LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY = tbl::one({1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2});
-    LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});
-    LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});
-    LEVEL2_FRAMEMC2_SUB20_M20_FINARRAY = tbl::one({5, 5, 5, 5, 4, 1, 3, 2});
-    LEVEL2_FRAMEMC2_SUB20_M20_frmArr1 = tbl::one({1, 2, 3, 4, 5, 5, 5, 5});
-    LEVEL2_FRAMEMC2_SUB20_M20_nextArr1 = startLinks();
-    LEVEL2_FRAMEMC2_SUB20_M20_temp = nullptr;
-    LEVEL2_FRAMEMC2_SUB20_M20_secondclip = nullptr;
-    LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});
-    LEVEL2_FRAMEMC4_SUB29_M29_Clip = nullptr;
-    LEVEL2_FRAMEMC4_SUB29_M29_str.clear();
-    LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
-    LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});
-    LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});
-    LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
-    LEVEL2_INNERWINDOWMC_IN10_dragged = false;
-    LEVEL2_INNERWINDOWMC_IN10_Clip = nullptr;
-}
-
-void P::resetAllState() {
-    ResetVariableFun();
-    swapRun_.reset();
-    keyTested_ = {};
-}
+KeyPieceDrag P::LEVEL2_INNERWINDOWMC_IN10{{.doneStep = 72,
+                                          .solveDelayMs = 300,
+                                          .solvedLabel = "a3",
+                                          .names = {.arm = "LEVEL2_INNERWINDOWMC_IN10_Fun",
+                                                    .down = "LEVEL2_INNERWINDOWMC_IN10_down_fun",
+                                                    .enter = "LEVEL2_INNERWINDOWMC_IN10_enter_fun",
+                                                    .up = "LEVEL2_INNERWINDOWMC_IN10_up_fun",
+                                                    .fit = "LEVEL2_INNERWINDOWMC_IN10_checkfun",
+                                                    .dragged = "LEVEL2_INNERWINDOWMC_IN10_dragged",
+                                                    .clip = "LEVEL2_INNERWINDOWMC_IN10_Clip"}}};

@@ -5,8 +5,6 @@
 
 #include "com/level3/Globe3.h"
 #include "com/level/LevelKit.h"
-#include "com/puzzles/AllSwitches.h"
-#include "com/puzzles/FrameCycleCode.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -101,7 +99,7 @@ std::vector<Hotspot> hotspots() {
         {13, "LEVEL3_M13Fun", "LEVEL3_FRAMEMC3_SUB13", "LEVEL3_FRAMEMC3_SUB13FUN_2",
          look("LEVEL3_FRAMEMC3_SUB13FUN_1").shows(24),
          {S("LEVEL3_FRAMEMC3_SUB13FUN_2_1").jump(24, "a4").then({open(LEVEL3_FRAMEMC3_SUB13_M13_ClickFun)}),
-          S("LEVEL3_FRAMEMC3_SUB13FUN_2_2").jump(24, "a4").then({arm(L::arm13)}),
+          S("LEVEL3_FRAMEMC3_SUB13FUN_2_2").jump(24, "a4").then({arm(L::LEVEL3_FRAMEMC3_SUB13_M13)}),
           stepState("LEVEL3_FRAMEMC3_SUB13FUN_2_3", 24), S("LEVEL3_FRAMEMC3_SUB13FUN_2_4").on().then({give(20)})}},
         // m14: item 10 at once
         {14, "LEVEL3_M14Fun", "LEVEL3_FRAMEMC3_SUB14", "LEVEL3_FRAMEMC3_SUB14FUN_2",
@@ -110,7 +108,7 @@ std::vector<Hotspot> hotspots() {
         {15, "LEVEL3_M15Fun", "LEVEL3_FRAMEMC3_SUB15", "LEVEL3_FRAMEMC3_SUB15FUN_2",
          look("LEVEL3_FRAMEMC3_SUB15FUN_1").shows(13),
          {S("LEVEL3_FRAMEMC3_SUB15FUN_2_1").jump(13, "a4").then({open(LEVEL3_FRAMEMC3_SUB15_M15_ClickFun)}),
-          S("LEVEL3_FRAMEMC3_SUB15FUN_2_2").jump(13, "a4").then({arm(L::arm15)}),
+          S("LEVEL3_FRAMEMC3_SUB15FUN_2_2").jump(13, "a4").then({arm(L::LEVEL3_FRAMEMC3_SUB15_M15)}),
           stepState("LEVEL3_FRAMEMC3_SUB15FUN_2_3", 13), S("LEVEL3_FRAMEMC3_SUB15FUN_2_4").on().then({give(2)})}},
         // m16: item 7 at once
         {16, "LEVEL3_M16Fun", "LEVEL3_FRAMEMC3_SUB16", "LEVEL3_FRAMEMC3_SUB16FUN_2",
@@ -127,7 +125,7 @@ std::vector<Hotspot> hotspots() {
         {18, "LEVEL3_M18Fun", "LEVEL3_FRAMEMC4_SUB18", "LEVEL3_FRAMEMC4_SUB18FUN_2",
          look("LEVEL3_FRAMEMC4_SUB18FUN_1").shows(37),
          {S("LEVEL3_FRAMEMC4_SUB18FUN_2_1").jump(37, "a4").then({open(LEVEL3_FRAMEMC4_SUB18_M18_ClickFun)}),
-          S("LEVEL3_FRAMEMC4_SUB18FUN_2_2").jump(37, "a4").then({arm(L::arm18)}),
+          S("LEVEL3_FRAMEMC4_SUB18FUN_2_2").jump(37, "a4").then({arm(L::LEVEL3_FRAMEMC4_SUB18_M18)}),
           stepState("LEVEL3_FRAMEMC4_SUB18FUN_2_3", 37), S("LEVEL3_FRAMEMC4_SUB18FUN_2_4").on().then({give(23)})}},
         // m19: item 21 at once
         {19, "LEVEL3_M19Fun", "LEVEL3_FRAMEMC4_SUB19", "LEVEL3_FRAMEMC4_SUB19FUN_2",
@@ -136,7 +134,7 @@ std::vector<Hotspot> hotspots() {
         {20, "LEVEL3_M20Fun", "LEVEL3_FRAMEMC4_SUB20", "LEVEL3_FRAMEMC4_SUB20FUN_2",
          look("LEVEL3_FRAMEMC4_SUB20FUN_1").shows(12),
          {S("LEVEL3_FRAMEMC4_SUB20FUN_2_1").jump(12, "a4").then({open(LEVEL3_FRAMEMC4_SUB20_M20_ClickFun)}),
-          S("LEVEL3_FRAMEMC4_SUB20FUN_2_2").jump(12, "a4").then({arm(L::arm20)}),
+          S("LEVEL3_FRAMEMC4_SUB20FUN_2_2").jump(12, "a4").then({arm(L::LEVEL3_FRAMEMC4_SUB20_M20)}),
           stepState("LEVEL3_FRAMEMC4_SUB20FUN_2_3", 12), S("LEVEL3_FRAMEMC4_SUB20FUN_2_4").on().then({give(22)})}},
         // m21: item 14; closes itself once (follow-up step 40), its pickup, item 25, lies in the look
         {21, "LEVEL3_M21Fun", "LEVEL3_FRAMEMC4_SUB21", "LEVEL3_FRAMEMC4_SUB21FUN_2",
@@ -154,13 +152,13 @@ std::vector<Hotspot> hotspots() {
         {23, "LEVEL3_M23Fun", "LEVEL3_FRAMEMC5_SUB23", "LEVEL3_FRAMEMC5_SUB23FUN_2",
          look("LEVEL3_FRAMEMC5_SUB23FUN_1").shows(6),
          {S("LEVEL3_FRAMEMC5_SUB23FUN_2_1").jump(6, "a4").then({open(LEVEL3_FRAMEMC5_SUB23_M23_ClickFun)}),
-          S("LEVEL3_FRAMEMC5_SUB23FUN_2_2").jump(6, "a4").then({arm(L::arm23)}),
+          S("LEVEL3_FRAMEMC5_SUB23FUN_2_2").jump(6, "a4").then({arm(L::LEVEL3_FRAMEMC5_SUB23_M23)}),
           stepState("LEVEL3_FRAMEMC5_SUB23FUN_2_3", 6), S("LEVEL3_FRAMEMC5_SUB23FUN_2_4").on().then({give(31)})}},
         // m24: the code of three six-face pieces (answer 3, 4, 2; clue step 38); gives item 26
         {24, "LEVEL3_M24Fun", "LEVEL3_FRAMEMC5_SUB24", "LEVEL3_FRAMEMC5_SUB24FUN_2",
          look("LEVEL3_FRAMEMC5_SUB24FUN_1").shows(26),
          {S("LEVEL3_FRAMEMC5_SUB24FUN_2_1").jump(26, "a4").then({open(LEVEL3_FRAMEMC5_SUB24_M24_ClickFun)}),
-          S("LEVEL3_FRAMEMC5_SUB24FUN_2_2").jump(26, "a4").then({arm(L::arm24)}),
+          S("LEVEL3_FRAMEMC5_SUB24FUN_2_2").jump(26, "a4").then({arm(L::LEVEL3_FRAMEMC5_SUB24_M24)}),
           stepState("LEVEL3_FRAMEMC5_SUB24FUN_2_3", 26), S("LEVEL3_FRAMEMC5_SUB24FUN_2_4").on().then({give(26)})}},
         // m25: items 24 then 28 give item 29
         {25, "LEVEL3_M25Fun", "LEVEL3_FRAMEMC5_SUB25", "LEVEL3_FRAMEMC5_SUB25FUN_2",
@@ -264,61 +262,6 @@ const std::vector<State>& Level3::ladderStates() {
     return s;
 }
 
-namespace {
-
-// ---- the puzzles, as instances of their kinds with level 3's options: the pieces numbered and
-// on face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3"
-// after 300 ms, whose state records the done step.
-puzzles::FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, std::vector<int> clue,
-                                     plat::Handler handler) {
-    return puzzles::FrameCycleCode::puzzleFrame(parts, turnFrame, answer, std::move(clue), handler);
-}
-const puzzles::FrameCycleCode::Config& code13() {
-    static const auto c = code(4, 10, &L::LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, &L::LEVEL3_FRAMEMC3_SUB13_M13_changefun);
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code18() {
-    static const auto c = code(4, 11, &L::LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, &L::LEVEL3_FRAMEMC4_SUB18_M18_changefun);
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code20() {
-    static const auto c = code(4, 5, &L::LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, &L::LEVEL3_FRAMEMC4_SUB20_M20_changefun);
-    return c;
-}
-// m23: tap areas c1 … c4 without the hand cursor, faces b1 … b4; item 6 leaves on the solution
-const puzzles::FrameCycleCode::Config& code23() {
-    static const auto c = [] {
-        auto d = code(4, 6, &L::LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, &L::LEVEL3_FRAMEMC5_SUB23_M23_changefun);
-        d.facePrefix = "b";
-        d.handCursor = false;
-        d.takeOut = {6};
-        return d;
-    }();
-    return c;
-}
-const puzzles::FrameCycleCode::Config& code24() {
-    static const auto c = code(3, 7, &L::LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, &L::LEVEL3_FRAMEMC5_SUB24_M24_changefun);
-    return c;
-}
-// m15: four switches, checked 600 ms after each tap
-const puzzles::AllSwitches::Config& switches15() {
-    static const puzzles::AllSwitches::Config c = [] {
-        puzzles::AllSwitches::Config s;
-        s.prefix = "c";
-        s.switches = 4;
-        s.onLabel = "a3";
-        s.checkDelayMs = 600;
-        s.solveDelayMs = 300;
-        s.solvedLabel = "a3";
-        s.handler = &L::LEVEL3_FRAMEMC3_SUB15_M15_changefun;
-        s.check = &L::news;
-        return s;
-    }();
-    return c;
-}
-
-}  // namespace
-
 const LevelDef& Level3::def() {
     static const LevelDef d = withFacts(level3::facts(), {
         .n = 3,
@@ -348,7 +291,6 @@ const LevelDef& Level3::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's two copies, placed on window page 2 only: steps 43, 44.
         .counted = {.steps = {43, 44}, .insideWindow = true},
-        .puzzleReset = nullptr,  // level 3 has no puzzle fields for the shell to reset
         .resetOwn =
             [] {
                 LEVEL3_FRAMEMC2_ROPE.reset();
@@ -364,19 +306,35 @@ void Level3::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- puzzles
 
-void Level3::arm13(const ClipRef& c) { puzzles::FrameCycleCode::arm(code13(), c); }
-void Level3::arm18(const ClipRef& c) { puzzles::FrameCycleCode::arm(code18(), c); }
-void Level3::arm20(const ClipRef& c) { puzzles::FrameCycleCode::arm(code20(), c); }
-void Level3::arm23(const ClipRef& c) { puzzles::FrameCycleCode::arm(code23(), c); }
-void Level3::arm24(const ClipRef& c) { puzzles::FrameCycleCode::arm(code24(), c); }
-void Level3::arm15(const ClipRef& c) { puzzles::AllSwitches::arm(switches15(), c); }
-void Level3::LEVEL3_FRAMEMC3_SUB13_M13_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code13(), e); }
-void Level3::LEVEL3_FRAMEMC4_SUB18_M18_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code18(), e); }
-void Level3::LEVEL3_FRAMEMC4_SUB20_M20_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code20(), e); }
-void Level3::LEVEL3_FRAMEMC5_SUB23_M23_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code23(), e); }
-void Level3::LEVEL3_FRAMEMC5_SUB24_M24_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code24(), e); }
-void Level3::LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e) { puzzles::AllSwitches::tap(switches15(), e); }
-void Level3::news() { puzzles::AllSwitches::check(switches15(), closeUp(def(), 15)); }
+// The codes: the pieces numbered and on face 1 at every arming; the solving tap closes the nested
+// close-up and plays on from "a3" after 300 ms, whose state records the done step.
+using puzzles::FrameCycleCode;
+FrameCycleCode Level3::LEVEL3_FRAMEMC3_SUB13_M13{
+    FrameCycleCode::puzzleFrame(4, 10, &LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, "LEVEL3_FRAMEMC3_SUB13_M13_changefun")};
+FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB18_M18{
+    FrameCycleCode::puzzleFrame(4, 11, &LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, "LEVEL3_FRAMEMC4_SUB18_M18_changefun")};
+FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB20_M20{
+    FrameCycleCode::puzzleFrame(4, 5, &LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, "LEVEL3_FRAMEMC4_SUB20_M20_changefun")};
+// m23: tap areas c1 … c4 without the hand cursor, faces b1 … b4; item 6 leaves on the solution
+FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB23_M23{[] {
+    auto c = FrameCycleCode::puzzleFrame(4, 6, &LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, "LEVEL3_FRAMEMC5_SUB23_M23_changefun");
+    c.facePrefix = "b";
+    c.handCursor = false;
+    c.takeOut = {6};
+    return c;
+}()};
+FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB24_M24{
+    FrameCycleCode::puzzleFrame(3, 7, &LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, "LEVEL3_FRAMEMC5_SUB24_M24_changefun")};
+
+// m15: four switches, checked 600 ms after each tap
+puzzles::AllSwitches Level3::LEVEL3_FRAMEMC3_SUB15_M15{{.prefix = "c",
+                                                       .switches = 4,
+                                                       .onLabel = "a3",
+                                                       .checkDelayMs = 600,
+                                                       .solveDelayMs = 300,
+                                                       .solvedLabel = "a3",
+                                                       .handlerName = "LEVEL3_FRAMEMC3_SUB15_M15_changefun",
+                                                       .checkName = "news"}};
 
 // ---------------------------------------------------------------- in-room clips
 

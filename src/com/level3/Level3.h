@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "com/level/LevelDef.h"
+#include "com/puzzles/AllSwitches.h"
+#include "com/puzzles/FrameCycleCode.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
 
@@ -38,21 +40,15 @@ struct Level3 {
     inline static const tbl::Ints LEVEL3_FRAMEMC5_SUB24_M24_FinArray = tbl::one({3, 4, 2});
 
     // ---- the puzzles: the "a2" state of each puzzle close-up arms its pieces
-    static void arm13(const plat::ClipRef& closeUp);
-    static void arm15(const plat::ClipRef& closeUp);
-    static void arm18(const plat::ClipRef& closeUp);
-    static void arm20(const plat::ClipRef& closeUp);
-    static void arm23(const plat::ClipRef& closeUp);
-    static void arm24(const plat::ClipRef& closeUp);
-    // Taps on a piece, a switch or a tap area.
-    static void LEVEL3_FRAMEMC3_SUB13_M13_changefun(plat::Event& e);
-    static void LEVEL3_FRAMEMC3_SUB15_M15_changefun(plat::Event& e);
-    static void LEVEL3_FRAMEMC4_SUB18_M18_changefun(plat::Event& e);
-    static void LEVEL3_FRAMEMC4_SUB20_M20_changefun(plat::Event& e);
-    static void LEVEL3_FRAMEMC5_SUB23_M23_changefun(plat::Event& e);
-    static void LEVEL3_FRAMEMC5_SUB24_M24_changefun(plat::Event& e);
-    // The check of m15's switches, 600 ms after each tap.
-    static void news();
+    // The codes of m13, m18, m20, m23 and m24 (tap handlers LEVEL3_FRAMEMC3_SUB13_M13_changefun, …).
+    static puzzles::FrameCycleCode LEVEL3_FRAMEMC3_SUB13_M13;
+    static puzzles::FrameCycleCode LEVEL3_FRAMEMC4_SUB18_M18;
+    static puzzles::FrameCycleCode LEVEL3_FRAMEMC4_SUB20_M20;
+    static puzzles::FrameCycleCode LEVEL3_FRAMEMC5_SUB23_M23;
+    static puzzles::FrameCycleCode LEVEL3_FRAMEMC5_SUB24_M24;
+    // The switches of m15 (tap handler LEVEL3_FRAMEMC3_SUB15_M15_changefun; its check 600 ms after
+    // each tap, news).
+    static puzzles::AllSwitches LEVEL3_FRAMEMC3_SUB15_M15;
 
     // ---- the in-room clips, set up by the view scripts of views 2 and 5: their states at the
     // labels "a1", "a2", …

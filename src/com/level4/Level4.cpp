@@ -5,8 +5,6 @@
 
 #include "com/level4/Globe4.h"
 #include "com/level/LevelKit.h"
-#include "com/puzzles/ClickCount.h"
-#include "com/puzzles/FrameCycleCode.h"
 
 using plat::ClipRef;
 using namespace lvl;
@@ -35,7 +33,7 @@ std::vector<Hotspot> hotspots() {
         {1, "LEVEL4_M1Fun", "LEVEL4_FRAMEMC1_SUB1", "LEVEL4_FRAMEMC1_SUB1FUN_2",
          look("LEVEL4_FRAMEMC1_SUB1FUN_1").shows(1),
          {S("LEVEL4_FRAMEMC1_SUB1FUN_2_1").jump(1, "a4").then({open(LEVEL4_FRAMEMC1_SUB1_M1_ClickFun)}),
-          S("LEVEL4_FRAMEMC1_SUB1FUN_2_2").jump(1, "a4").then({arm(L::arm1)}),
+          S("LEVEL4_FRAMEMC1_SUB1FUN_2_2").jump(1, "a4").then({arm(L::LEVEL4_FRAMEMC1_SUB1_M1)}),
           stepState("LEVEL4_FRAMEMC1_SUB1FUN_2_3", 1), S("LEVEL4_FRAMEMC1_SUB1FUN_2_4").on().then({give(1)})}},
         // m2: item 2 at once
         {2, "LEVEL4_M2Fun", "LEVEL4_FRAMEMC1_SUB2", "LEVEL4_FRAMEMC1_SUB2FUN_2",
@@ -50,7 +48,7 @@ std::vector<Hotspot> hotspots() {
         {4, "LEVEL4_M4Fun", "LEVEL4_FRAMEMC1_SUB4", "LEVEL4_FRAMEMC1_SUB4FUN_2",
          look("LEVEL4_FRAMEMC1_SUB4FUN_1").shows(2),
          {S("LEVEL4_FRAMEMC1_SUB4FUN_2_1").jump(2, "a4").then({open(LEVEL4_FRAMEMC1_SUB4_M4_ClickFun)}),
-          S("LEVEL4_FRAMEMC1_SUB4FUN_2_2").jump(2, "a4").then({arm(L::arm4)}),
+          S("LEVEL4_FRAMEMC1_SUB4FUN_2_2").jump(2, "a4").then({arm(L::LEVEL4_FRAMEMC1_SUB4_M4)}),
           stepState("LEVEL4_FRAMEMC1_SUB4FUN_2_3", 2), S("LEVEL4_FRAMEMC1_SUB4FUN_2_4").on().then({give(6)})}},
 
         // ---- view 2 (Clip2)
@@ -63,7 +61,7 @@ std::vector<Hotspot> hotspots() {
         {6, "LEVEL4_M6Fun", "LEVEL4_FRAMEMC2_SUB6", "LEVEL4_FRAMEMC2_SUB6FUN_2",
          look("LEVEL4_FRAMEMC2_SUB6FUN_1").shows(26),
          {S("LEVEL4_FRAMEMC2_SUB6FUN_2_1").jump(26, "a4").then({open(LEVEL4_FRAMEMC2_SUB6_M6_ClickFun)}),
-          S("LEVEL4_FRAMEMC2_SUB6FUN_2_2").jump(26, "a4").then({arm(L::arm6)}),
+          S("LEVEL4_FRAMEMC2_SUB6FUN_2_2").jump(26, "a4").then({arm(L::LEVEL4_FRAMEMC2_SUB6_M6)}),
           stepState("LEVEL4_FRAMEMC2_SUB6FUN_2_3", 26), S("LEVEL4_FRAMEMC2_SUB6FUN_2_4").on().then({give(9)})}},
         // m7: item 2 gives item 8
         {7, "LEVEL4_M7Fun", "LEVEL4_FRAMEMC2_SUB7", "LEVEL4_FRAMEMC2_SUB7FUN_2",
@@ -119,7 +117,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL4_FRAMEMC4_SUB15FUN_1").shows(37),
          {S("LEVEL4_FRAMEMC4_SUB15FUN_2_1").jump(37, "a5").then({open(LEVEL4_FRAMEMC4_SUB15_M15_ClickFun)}),
           S("LEVEL4_FRAMEMC4_SUB15FUN_2_2").jump(38, "a3").then({dropLater(3)}),
-          S("LEVEL4_FRAMEMC4_SUB15FUN_2_3").sets(38).jump(37, "a5").then({arm(L::Movefun3)}),
+          S("LEVEL4_FRAMEMC4_SUB15FUN_2_3").sets(38).jump(37, "a5").then({arm(L::LEVEL4_FRAMEMC4_SUB15_M15)}),
           stepState("LEVEL4_FRAMEMC4_SUB15FUN_2_4", 37), S("LEVEL4_FRAMEMC4_SUB15FUN_2_5").on().then({give(20)})}},
         // m16: item 14 gives item 21
         {16, "LEVEL4_M16Fun", "LEVEL4_FRAMEMC4_SUB16", "LEVEL4_FRAMEMC4_SUB16FUN_2",
@@ -202,41 +200,6 @@ std::vector<Page> pages() {
     };
 }
 
-// ---- the puzzles, as instances of their kinds with level 4's options: the pieces numbered and on
-// face 1 at every arming; the solving tap closes the nested close-up and plays on from "a3" after
-// 300 ms, whose state records the done step.
-puzzles::FrameCycleCode::Config code(int turnFrame, const tbl::Ints* answer, int clue, plat::Handler handler) {
-    return puzzles::FrameCycleCode::puzzleFrame(4, turnFrame, answer, {clue}, handler);
-}
-const puzzles::FrameCycleCode::Config& code1() {
-    static const auto c = code(10, &L::LEVEL4_FRAMEMC1_SUB1_M1_FinArray, 29, &L::LEVEL4_FRAMEMC1_SUB1_M1_changefun);
-    return c;
-}
-// m4: item 19 (the key of page 4, its clue) leaves the inventory on the solution
-const puzzles::FrameCycleCode::Config& code4() {
-    static const auto c = [] {
-        auto d = code(11, &L::LEVEL4_FRAMEMC1_SUB4_M4_FinArray, 25, &L::LEVEL4_FRAMEMC1_SUB4_M4_changefun);
-        d.takeOut = {19};
-        return d;
-    }();
-    return c;
-}
-// m6: three taps on c1 and five on c2, after the clue
-const puzzles::ClickCount::Config& count6() {
-    static const puzzles::ClickCount::Config c = [] {
-        puzzles::ClickCount::Config d;
-        d.prefix = "c";
-        d.parts = 2;
-        d.answer = &L::LEVEL4_FRAMEMC2_SUB6_M6_FinArray;
-        d.clueSteps = {16};
-        d.solveDelayMs = 300;
-        d.solvedLabel = "a3";
-        d.handler = &L::LEVEL4_FRAMEMC2_SUB6_M6_changefun;
-        return d;
-    }();
-    return c;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the description
@@ -269,7 +232,6 @@ const LevelDef& Level4::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's three copies, for m20: steps 32, 33, 34.
         .counted = {.steps = {32, 33, 34}},
-        .puzzleReset = resetRing,
     });
     return d;
 }
@@ -280,12 +242,26 @@ void Level4::install(LevelHooks& h) {
 
 // ---------------------------------------------------------------- codes and the click count
 
-void Level4::arm1(const ClipRef& c) { puzzles::FrameCycleCode::arm(code1(), c); }
-void Level4::arm4(const ClipRef& c) { puzzles::FrameCycleCode::arm(code4(), c); }
-void Level4::arm6(const ClipRef& c) { puzzles::ClickCount::arm(count6(), c); }
-void Level4::LEVEL4_FRAMEMC1_SUB1_M1_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code1(), e); }
-void Level4::LEVEL4_FRAMEMC1_SUB4_M4_changefun(plat::Event& e) { puzzles::FrameCycleCode::tap(code4(), e); }
-void Level4::LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e) { puzzles::ClickCount::tap(count6(), e); }
+// The codes: the pieces numbered and on face 1 at every arming; the solving tap closes the nested
+// close-up and plays on from "a3" after 300 ms, whose state records the done step.
+using puzzles::FrameCycleCode;
+FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB1_M1{
+    FrameCycleCode::puzzleFrame(4, 10, &LEVEL4_FRAMEMC1_SUB1_M1_FinArray, {29}, "LEVEL4_FRAMEMC1_SUB1_M1_changefun")};
+// m4: item 19 (the key of page 4, its clue) leaves the inventory on the solution
+FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB4_M4{[] {
+    auto c = FrameCycleCode::puzzleFrame(4, 11, &LEVEL4_FRAMEMC1_SUB4_M4_FinArray, {25}, "LEVEL4_FRAMEMC1_SUB4_M4_changefun");
+    c.takeOut = {19};
+    return c;
+}()};
+
+// m6: three taps on c1 and five on c2, after the clue
+puzzles::ClickCount Level4::LEVEL4_FRAMEMC2_SUB6_M6{{.prefix = "c",
+                                                    .parts = 2,
+                                                    .answer = &LEVEL4_FRAMEMC2_SUB6_M6_FinArray,
+                                                    .clueSteps = {16},
+                                                    .solveDelayMs = 300,
+                                                    .solvedLabel = "a3",
+                                                    .handlerName = "LEVEL4_FRAMEMC2_SUB6_M6_changefun"}};
 
 // ---------------------------------------------------------------- the turning ring
 
@@ -302,85 +278,47 @@ const plat::Glow& Level4::glow() {
     return g;
 }
 
-const puzzles::TurningRing::Config& Level4::ring() {
-    static const puzzles::TurningRing::Config c = [] {
-        puzzles::TurningRing::Config r;
-        r.swap.prefix = "m";
-        r.swap.tokens = 8;
-        r.swap.startFaces = &numArr;
-        r.swap.links = &nextArr;
-        r.swap.targetFaces = &crctArr;
-        r.swap.faceField = "fm";
-        r.swap.glow = glow();
-        r.swap.slideMs = 400;
-        r.swap.swapEnd = puzzles::NeighbourSwap::SwapEnd::BothSlidesEnded;
-        r.swap.notNeighbour = puzzles::NeighbourSwap::NotNeighbour::KeepFirst;
-        r.swap.solvedAt = 7;  // seven right faces mean eight: faces only move between tiles
-        r.swap.onSolved = checkFun1;
-        r.swap.onSlideEnd = endFun1;
-        r.swap.handler = &fun3;
-        r.ring = 4;
-        r.moves = &rotArr1;
-        r.slidesTo = &sArr1;
-        r.facesFrom = &frmArr1;
-        r.button = "r1";
-        r.pointer = "ss";
-        r.turnMs = 20;
-        r.turnHandler = &fun2;
-        r.onTurnEnd = endFun;
-        r.solveDelayMs = 300;
-        r.solvedLabel = "a4";
-        return r;
-    }();
-    return c;
-}
-
-puzzles::TurningRing::Fields Level4::ringFields() {
-    puzzles::TurningRing::Fields f;
-    f.swap.first = &temp;
-    f.swap.second = &secondclip;
-    f.swap.slidesEnded = &correctCount;
-    f.pointer = &pointerAt;
-    f.movesCopy = &mArr1;
-    f.slidesCopy = &tArr1;
-    f.facesCopy = &eArr1;
-    f.moving = &mArr2;
-    f.towards = &tArr2;
-    f.facesOf = &eArr2;
-    return f;
-}
-
-void Level4::resetRing() {
-    mArr1 = tArr1 = eArr1 = eArr2 = tbl::Ints{0};
-    mArr2.assign(1, nullptr);
-    tArr2.assign(1, nullptr);
-    temp = secondclip = trclip = clip = nullptr;
-    correctCount = 0;
-    selectCount = 0;
-    pointerAt = 0;
-    ringRun.reset();
-}
-
-void Level4::Movefun3(const ClipRef& closeUp) {
-    resetRing();
-    puzzles::NeighbourSwap::arm(ring().swap, ringFields().swap, ringRun.swap, closeUp);
-    fun1(closeUp);
-}
-
-void Level4::fun1(const ClipRef& closeUp) { puzzles::TurningRing::armRing(ring(), ringFields(), closeUp); }
-
-void Level4::fun2(plat::Event& e) { puzzles::TurningRing::turn(ring(), ringFields(), ringRun, e); }
-
-void Level4::endFun(const ClipRef& closeUp) { puzzles::TurningRing::endTurn(ring(), ringFields(), ringRun, closeUp); }
-
-void Level4::fun3(plat::Event& e) {
-    clip = e.currentTarget ? e.currentTarget->ref() : nullptr;
-    puzzles::NeighbourSwap::tap(ring().swap, ringFields().swap, ringRun.swap, e);
-}
-
-void Level4::endFun1() { puzzles::NeighbourSwap::slideEnded(ring().swap, ringFields().swap, ringRun.swap); }
-
-void Level4::checkFun1(const ClipRef& closeUp) { puzzles::TurningRing::solve(ring(), closeUp); }
+puzzles::TurningRing Level4::LEVEL4_FRAMEMC4_SUB15_M15{{
+    .swap = {.prefix = "m",
+             .tokens = 8,
+             .startFaces = &numArr,
+             .links = &nextArr,
+             .targetFaces = &crctArr,
+             .faceField = "fm",
+             .glow = glow(),
+             .slideMs = 400,
+             .swapEnd = puzzles::NeighbourSwap::SwapEnd::BothSlidesEnded,
+             .notNeighbour = puzzles::NeighbourSwap::NotNeighbour::KeepFirst,
+             .solvedAt = 7,  // seven right faces mean eight: faces only move between tiles
+             .names = {.arm = "Movefun3",
+                       .tap = "fun3",
+                       .swapEnd = "endFun1",
+                       .check = "checkFun1",
+                       .first = "temp",
+                       .second = "secondclip",
+                       .slidesEnded = "correctCount"}},
+    .ring = 4,
+    .moves = &rotArr1,
+    .slidesTo = &sArr1,
+    .facesFrom = &frmArr1,
+    .button = "r1",
+    .pointer = "ss",
+    .turnMs = 20,
+    .solveDelayMs = 300,
+    .solvedLabel = "a4",
+    .names = {.armRing = "fun1",
+              .turn = "fun2",
+              .turnEnd = "endFun",
+              .movesCopy = "mArr1",
+              .slidesCopy = "tArr1",
+              .facesCopy = "eArr1",
+              .moving = "mArr2",
+              .towards = "tArr2",
+              .facesOf = "eArr2",
+              .tapped = "clip",
+              .unreadClip = "trclip",
+              .unreadCount = "selectCount"},
+}};
 
 // ---------------------------------------------------------------- views 1 and 5, m20
 

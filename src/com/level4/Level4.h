@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "com/level/LevelDef.h"
+#include "com/puzzles/ClickCount.h"
+#include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/TurningRing.h"
 #include "platform/clip.h"
 #include "platform/tables.h"
@@ -37,51 +39,30 @@ struct Level4 {
     inline static const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // taps on c1, c2
 
     // ---- the puzzles: the "a2" state of m1, m4 and m6 and the "a3" state of m15 arm their pieces
-    static void arm1(const plat::ClipRef& closeUp);
-    static void arm4(const plat::ClipRef& closeUp);
-    static void arm6(const plat::ClipRef& closeUp);
-    static void LEVEL4_FRAMEMC1_SUB1_M1_changefun(plat::Event& e);
-    static void LEVEL4_FRAMEMC1_SUB4_M4_changefun(plat::Event& e);
-    static void LEVEL4_FRAMEMC2_SUB6_M6_changefun(plat::Event& e);
+    // The codes of m1 and m4 (tap handlers LEVEL4_FRAMEMC1_SUB1_M1_changefun, LEVEL4_FRAMEMC1_SUB4_M4_changefun).
+    static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB1_M1;
+    static puzzles::FrameCycleCode LEVEL4_FRAMEMC1_SUB4_M4;
+    // The click count of m6 (tap handler LEVEL4_FRAMEMC2_SUB6_M6_changefun).
+    static puzzles::ClickCount LEVEL4_FRAMEMC2_SUB6_M6;
 
-    // ---- m15, the turning ring: the tiles m1 … m8 (m1 … m4 the ring), the button r1, the pointer ss
-    // Its working fields, all set back to their start values on every entry of the puzzle state and
-    // by the shell's puzzle reset (ResetVariableFun, on every press of the down button).
+    // ---- m15, the turning ring: the tiles m1 … m8 (m1 … m4 the ring), the button r1, the pointer ss.
+    // Armed by the puzzle state "a3" (Movefun3, then fun1); a tap on a tile fun3, on the button fun2;
+    // the end of a turn endFun, of one of a swap's two slides endFun1; the completion test at a
+    // swap's end checkFun1 counts the tiles on their target faces (seven or more solve it: faces
+    // only move between tiles), its solution: the button disarmed, input off, the nested close-up
+    // closed and "a4" 300 ms later. Its working fields (temp, secondclip, correctCount, clip and the
+    // work lists mArr1, tArr1, eArr1, mArr2, tArr2, eArr2, the pointer's place) are the instance's
+    // state, set back on every entry of the puzzle state and by the shell's puzzle reset (on every
+    // press of the down button).
     inline static const tbl::Ints numArr = tbl::one({5, 5, 5, 5, 4, 1, 2, 3});   // start faces
     inline static const tbl::Ints crctArr = tbl::one({5, 5, 5, 5, 1, 2, 3, 4});  // target faces
     inline static const tbl::IntRows nextArr = tbl::rows({{5}, {6}, {7}, {8}, {1}, {2}, {3}, {4}});  // partners
     inline static const tbl::Ints rotArr1 = tbl::one({1, 2, 3, 4});  // the tiles a turn moves, in order
     inline static const tbl::Ints sArr1 = tbl::one({2, 3, 4, 1});    // the tiles to whose places they slide
     inline static const tbl::Ints frmArr1 = tbl::one({4, 1, 2, 3});  // the tiles whose faces they take
-    inline static tbl::Ints mArr1, tArr1, eArr1;       // a turn's copies of rotArr1, sArr1, frmArr1
-    inline static std::vector<plat::ClipRef> mArr2, tArr2;  // a turn's moving tiles and their destinations
-    inline static tbl::Ints eArr2;                     // the tiles whose faces they take
-    inline static plat::ClipRef temp;        // the first selected tile
-    inline static plat::ClipRef secondclip;  // the second one, while a swap runs
-    inline static plat::ClipRef trclip;      // kept for the reset; no rule reads it
-    inline static plat::ClipRef clip;        // the tile whose tap is being handled
-    inline static int correctCount = 0;      // the slides of the running swap that have ended
-    inline static int selectCount = 0;       // kept for the reset; no rule reads it
-    inline static int pointerAt = 0;         // the pointer's place 0 … 3: its rotation is drawn from it
-    inline static puzzles::TurningRing::Run ringRun;
+    static puzzles::TurningRing LEVEL4_FRAMEMC4_SUB15_M15;
     // The level's glow of a selected tile (colour 0x99FF00, blur 15 by 15, medium quality).
     static const plat::Glow& glow();
-    // ResetVariableFun's part for level 4: every field above to its start value.
-    static void resetRing();
-    // The puzzle state: every field to its start value, the tiles armed (`num`, home, no selection,
-    // the hand cursor and fun3), then fun1.
-    static void Movefun3(const plat::ClipRef& closeUp);
-    static void fun1(const plat::ClipRef& closeUp);      // the pointer at 0 and transparent, m1 tappable, r1 armed
-    static void fun2(plat::Event& e);                    // a tap on the button: a turn
-    static void endFun(const plat::ClipRef& closeUp);    // the end of a turn
-    static void fun3(plat::Event& e);                    // a tap on a tile
-    static void endFun1();                               // the end of one of a swap's two slides
-    // The completion test at a swap's end counts the tiles on their target faces (seven or more
-    // solve it: faces only move between tiles); its solution: the button disarmed, input off, the
-    // nested close-up closed and "a4" 300 ms later.
-    static void checkFun1(const plat::ClipRef& closeUp);
-    static const puzzles::TurningRing::Config& ring();
-    static puzzles::TurningRing::Fields ringFields();
 
     // ---- view 5's item 18 waits for m20
     // View 5's pickup of item 18, offered once steps 32 to 34 are set; with them, hotspots 21 to 23

@@ -87,7 +87,7 @@ std::vector<Hotspot> hotspots() {
         {10, "LEVEL5_M10Fun", "LEVEL5_FRAMEMC2_SUB10", "LEVEL5_FRAMEMC2_SUB10FUN_2",
          look("LEVEL5_FRAMEMC2_SUB10FUN_1").shows(49),
          {S("LEVEL5_FRAMEMC2_SUB10FUN_2_1").jump(49, "a4").then({open(LEVEL5_FRAMEMC2_SUB10_M10_Clickfun)}),
-          S("LEVEL5_FRAMEMC2_SUB10FUN_2_2").jump(49, "a4").then({arm(P::LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN)}),
+          S("LEVEL5_FRAMEMC2_SUB10FUN_2_2").jump(49, "a4").then({arm(P::LEVEL5_FRAMEMC2_SUB10_M10)}),
           S("LEVEL5_FRAMEMC2_SUB10FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC2_SUB10FUN_2_4").on().then({give(9)})}},
         // m11: item 33, a clue of the exit code
         {11, "LEVEL5_M11Fun", "LEVEL5_FRAMEMC2_SUB11", "LEVEL5_FRAMEMC2_SUB11FUN_2",
@@ -125,7 +125,7 @@ std::vector<Hotspot> hotspots() {
         {17, "LEVEL5_M17Fun", "LEVEL5_FRAMEMC3_SUB17", "LEVEL5_FRAMEMC3_SUB17FUN_2",
          look("LEVEL5_FRAMEMC3_SUB17FUN_1").shows(39),
          {S("LEVEL5_FRAMEMC3_SUB17FUN_2_1").jump(39, "a4").then({open(LEVEL5_FRAMEMC3_SUB17_M17_Clickfun)}),
-          S("LEVEL5_FRAMEMC3_SUB17FUN_2_2").jump(39, "a4").then({arm(P::LEVEL5_FRAMEMC3_SUB17_M17_startfun)}),
+          S("LEVEL5_FRAMEMC3_SUB17FUN_2_2").jump(39, "a4").then({arm(P::LEVEL5_FRAMEMC3_SUB17_M17)}),
           S("LEVEL5_FRAMEMC3_SUB17FUN_2_3").plays().off().then({endsNested()}),
           S("LEVEL5_FRAMEMC3_SUB17FUN_2_4").on().then({give(16)})}},
         // m18: locked until the chain; items 17 and 18
@@ -134,7 +134,7 @@ std::vector<Hotspot> hotspots() {
         // m19: the exit code d2, d5, d4, d1, d2 (clues 26, 32, 64, 36, 47). Solved, it closes itself and
         // input stays off until the exit gate has opened.
         {19, "LEVEL5_M19Fun", "LEVEL5_FRAMEMC3_SUB19", "LEVEL5_FRAMEMC3_SUB19FUN_2", look("LEVEL5_FRAMEMC3_SUB19FUN_1"),
-         {S("LEVEL5_FRAMEMC3_SUB19FUN_2_1").jump(65, "a3").then({arm(P::LEVEL5_FRAMEMC3_SUB19_M19_startfun)}),
+         {S("LEVEL5_FRAMEMC3_SUB19FUN_2_1").jump(65, "a3").then({arm(P::LEVEL5_FRAMEMC3_SUB19_M19)}),
           S("LEVEL5_FRAMEMC3_SUB19FUN_2_2").plays().off(), S("LEVEL5_FRAMEMC3_SUB19FUN_2_3").off().then({closesSelf(66)})}},
         // m20: opener, item 19
         {20, "LEVEL5_M20Fun", "LEVEL5_FRAMEMC3_SUB20", "LEVEL5_FRAMEMC3_SUB20FUN_2",
@@ -169,7 +169,7 @@ std::vector<Hotspot> hotspots() {
         {25, "LEVEL5_M25Fun", "LEVEL5_FRAMEMC4_SUB25", "LEVEL5_FRAMEMC4_SUB25FUN_2",
          look("LEVEL5_FRAMEMC4_SUB25FUN_1").shows(12),
          {S("LEVEL5_FRAMEMC4_SUB25FUN_2_1").jump(12, "a4").then({open(LEVEL5_FRAMEMC4_SUB25_M25_Clickfun)}),
-          S("LEVEL5_FRAMEMC4_SUB25FUN_2_2").jump(12, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN)}),
+          S("LEVEL5_FRAMEMC4_SUB25FUN_2_2").jump(12, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB25_M25)}),
           S("LEVEL5_FRAMEMC4_SUB25FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC4_SUB25FUN_2_4").on().then({give(22)})}},
         // m26: item 22 opens the way to view 5; closes itself, its look sets step 14
         {26, "LEVEL5_M26Fun", "LEVEL5_FRAMEMC4_SUB26", "LEVEL5_FRAMEMC4_SUB26FUN_2",
@@ -180,7 +180,7 @@ std::vector<Hotspot> hotspots() {
         {27, "LEVEL5_M27Fun", "LEVEL5_FRAMEMC4_SUB27", "LEVEL5_FRAMEMC4_SUB27FUN_2",
          look("LEVEL5_FRAMEMC4_SUB27FUN_1").shows(31),
          {S("LEVEL5_FRAMEMC4_SUB27FUN_2_1").jump(31, "a4").then({open(LEVEL5_FRAMEMC4_SUB27_M27_Clickfun)}),
-          S("LEVEL5_FRAMEMC4_SUB27FUN_2_2").jump(31, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN)}),
+          S("LEVEL5_FRAMEMC4_SUB27FUN_2_2").jump(31, "a4").then({arm(P::LEVEL5_FRAMEMC4_SUB27_M27)}),
           S("LEVEL5_FRAMEMC4_SUB27FUN_2_3").plays().off().then({endsNested()}), S("LEVEL5_FRAMEMC4_SUB27FUN_2_4").on().then({give(23)})}},
         // m28: item 26 gives item 24 (item 26 back while m23 or m35 needs it); its look never changes
         {28, "LEVEL5_M28Fun", "LEVEL5_FRAMEMC4_SUB28", "LEVEL5_FRAMEMC4_SUB28FUN_2",
@@ -232,7 +232,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL5_FRAMEMC5_SUB37FUN_1").shows(62),
          {S("LEVEL5_FRAMEMC5_SUB37FUN_2_1").jump(62, "a5").then({open(LEVEL5_FRAMEMC5_SUB37_M37_Clickfun)}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_2").jump(61, "a3").then({counted()}),
-          S("LEVEL5_FRAMEMC5_SUB37FUN_2_3").sets(61).on().jump(62, "a5").then({custom(L::gridStarts)}),
+          S("LEVEL5_FRAMEMC5_SUB37FUN_2_3").sets(61).on().jump(62, "a5").then({arm(L::LEVEL5_FRAMEMC5_SUB37_M37)}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_4").plays().then({endsNested()}),
           S("LEVEL5_FRAMEMC5_SUB37FUN_2_5").on().then({give(28)})}},
 
@@ -337,16 +337,14 @@ const LevelDef& Level5::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m37: steps 57 to 60.
         .counted = {.steps = {57, 58, 59, 60}},
-        .puzzleReset = ResetVariableFun,
         .resetOwn =
             [] {
-                resetAllState();
                 LEVEL5_FRAMEMC2_bombMC.reset();
                 LEVEL5_FRAMEMC3_chainmc.reset();
                 LEVEL5_FRAMEMC3_gatemc.reset();
                 LEVEL5_FRAMEMC5_chairmc.reset();
             },
-        .leaving = gridLeft,
+        .leaving = [] { LEVEL5_FRAMEMC5_SUB37_M37.cancel(); },
     });
     return d;
 }
@@ -364,7 +362,6 @@ void hideWhenTaken(const ClipRef& c, int item) {
 }
 }  // namespace
 
-void Level5::gridStarts(const ClipRef& closeUp, int) { LEVEL5_FRAMEMC5_SUB37_M37_startFun(closeUp); }
 
 void Level5::bombmachineFun(const ClipRef& view) {
     attachRoomClip(view, "bombMC", LEVEL5_FRAMEMC2_bombMC, bombStates());

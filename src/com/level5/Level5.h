@@ -9,7 +9,7 @@
 // The level is its description (`def()`, in Level5.cpp: views, hotspots, pages and the in-room
 // clips as rows of the kit's step forms, see com/level/LevelDef.h), run by the kit; what stays here
 // is what departs from the forms: the lamp, the pictures of the bomb machine and the chain, the
-// gate's wait. The puzzles and their working fields are Level5Puzzles'.
+// gate's wait. The puzzles, each an instance owning its working state, are Level5Puzzles'.
 #include <vector>
 
 #include "com/level/LevelDef.h"
@@ -32,8 +32,6 @@ struct Level5 : Level5Puzzles {
     // counted item: def().counted.steps)
     static const std::vector<int>& LEVEL5_FRAMEMC5_SUB37_M37_ARR() { return def().counted.steps; }
 
-    // ---- m37's "a3": the grid starts
-    static void gridStarts(const plat::ClipRef& closeUp, int);
 
     // ---- the in-room clips, set up by the view scripts of views 2, 3 and 5
     static const std::vector<lvl::State>& bombStates();

@@ -1,94 +1,63 @@
 #pragma once
-// Level 5's puzzle working fields and the sliding grid of m37, under the game's names. The shell's
-// puzzle reset (every down press in level 5, ResetVariableFun) gives each field here its start
-// value again. The grid's handlers find their close-up from the event, so nothing here keeps a
-// close-up between two openings but the work fields the reset clears.
+// Level 5's puzzles: the sliding grid of m37, the tap-sequence codes of m17 and m19 and the
+// frame-cycle codes of m10, m25 and m27, each an instance of its kind under the game's name of its
+// close-up, with the tables it reads under theirs. The kit's puzzle reset (every down press in
+// level 5, the shell's ResetVariableFun) sets each instance's working state back. Their handlers
+// find their close-up from the event, so nothing here keeps a close-up between two openings.
 #include <string>
 
 #include "platform/tables.h"
+#include "com/puzzles/FrameCycleCode.h"
 #include "com/puzzles/SlidingGrid.h"
+#include "com/puzzles/TapSequence.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 
 struct Level5Puzzles {
-    // ---- m37: the sliding grid (done step 62; plays from "a4" 300 ms after its end)
+    // ---- m37: the sliding grid (done step 62; plays from "a4" 300 ms after its end), started on
+    // m37_1's "a3" (LEVEL5_FRAMEMC5_SUB37_M37_startFun and initFun): a press of an arrow
+    // LEVEL5_FRAMEMC5_SUB37_M37_arrFun, its check 550 ms later LEVEL5_FRAMEMC5_SUB37_M37_completeFun,
+    // the skip button LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun, the reset button
+    // LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun, the end LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun. Its tables
+    // below never change; its working fields (LEVEL5_FRAMEMC5_SUB37_M37_tempposArr, _tempmovArr,
+    // _hitCheckArr, _RandCount, _RandNum, _hitCount, _mClip, _finhitClip, _tempfinClip) are the
+    // instance's state.
     static tbl::Ints startHitprop() {
         tbl::Ints t = tbl::zeros(96);
         for (int n : {30, 31, 42, 43, 89, 90, 91, 92}) tbl::set(t, n, 1);
         return t;
     }
-    static tbl::IntRows startHitpos() { return tbl::rows({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}); }
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_posArr = puzzles::SlidingGrid::sources(12, 8);
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_movArr = puzzles::SlidingGrid::destinations(12, 8);
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
-    static tbl::Ints startGoals() { return tbl::one({16, 21, 64, 69}); }  // rows 2 and 6, columns 4 and 9
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitArr = startGoals();
-    inline static tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_hitposArr = startHitpos();
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempposArr;
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_tempmovArr;
-    inline static tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitCheckArr;
-    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandCount = 0;
-    inline static int LEVEL5_FRAMEMC5_SUB37_M37_RandNum = 0;
-    inline static double LEVEL5_FRAMEMC5_SUB37_M37_hitCount = 0;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_mClip;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_finhitClip;
-    inline static plat::ClipRef LEVEL5_FRAMEMC5_SUB37_M37_tempfinClip;
-
-    // startFun and initFun: the grid started on m37_1's "a3".
-    static void LEVEL5_FRAMEMC5_SUB37_M37_startFun(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_arrFun(plat::Event& e);  // its check 550 ms later: completeFun
-    static void LEVEL5_FRAMEMC5_SUB37_M37_completeFun(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_SkipBtnFun(plat::Event& e);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_ResetBtnFun(plat::Event& e);
-    static void LEVEL5_FRAMEMC5_SUB37_M37_GoClipFun(const plat::ClipRef& closeUp);
-    // The level left while the grid's check is pending (the app to the background, home): the
-    // check is dropped and input comes on again.
-    static void gridLeft();
-    static const puzzles::SlidingGrid::Config& gridConfig();
-    static puzzles::SlidingGrid::Fields gridFields();
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_posArr = puzzles::SlidingGrid::sources(12, 8);
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_movArr = puzzles::SlidingGrid::destinations(12, 8);
+    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitpropArr = startHitprop();
+    inline static const tbl::Ints LEVEL5_FRAMEMC5_SUB37_M37_hitArr = tbl::one({16, 21, 64, 69});  // rows 2 and 6, columns 4 and 9
+    inline static const tbl::IntRows LEVEL5_FRAMEMC5_SUB37_M37_hitposArr =
+        tbl::rows({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+    static puzzles::SlidingGrid LEVEL5_FRAMEMC5_SUB37_M37;
 
     // The glow of the code buttons pressed last, made once.
     inline static const plat::Glow glow{0x99FF00, 1, 15, 15, 2, 2, false, false};
 
-    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code). Each press glows
-    // its button and takes input away for 300 ms (checkfun, checkfun1: input on, the glow off);
-    // the solving press plays the close-up on from "a3" 300 ms later.
-    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB17_M17_Clip;
-    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str;
-    static constexpr const char* kM17Code = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
-    static constexpr const char* kM19Code = "d2d5d4d1d2";
-    inline static std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = kM17Code;
-    inline static plat::ClipRef LEVEL5_FRAMEMC3_SUB19_M19_Clip;
-    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str;
-    inline static std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = kM19Code;
-
-    static void LEVEL5_FRAMEMC3_SUB17_M17_startfun(const plat::ClipRef& closeUp);  // clue step 38, done 39
-    static void LEVEL5_FRAMEMC3_SUB19_M19_startfun(const plat::ClipRef& closeUp);  // clues 26, 32, 64, 36, 47; done 65
-    static void LEVEL5_FRAMEMC3_SUB17_M17_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC3_SUB19_M19_Numberfun(plat::Event& e);
+    // ---- m17 and m19: the tap-sequence codes (exact form; m19 is the exit code), armed by
+    // LEVEL5_FRAMEMC3_SUB17_M17_startfun (clue step 38, done 39) and LEVEL5_FRAMEMC3_SUB19_M19_startfun
+    // (clues 26, 32, 64, 36, 47; done 65), each press LEVEL5_FRAMEMC3_SUB17_M17_Numberfun /
+    // LEVEL5_FRAMEMC3_SUB19_M19_Numberfun: it glows its button and takes input away for 300 ms
+    // (checkfun, checkfun1: input on, the glow off); the solving press plays the close-up on from
+    // "a3" 300 ms later. Their entries LEVEL5_FRAMEMC3_SUB17_M17_str, LEVEL5_FRAMEMC3_SUB19_M19_str
+    // and buttons tapped last LEVEL5_FRAMEMC3_SUB17_M17_Clip, LEVEL5_FRAMEMC3_SUB19_M19_Clip.
+    inline static const std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
+    inline static const std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = "d2d5d4d1d2";
+    static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB17_M17;
+    static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB19_M19;
 
     // ---- the frame-cycle codes of m10 (faces 1 to 4; clue 48, done 49), m25 and m27 (faces 1 to
     // 10; clue 8, done 12 / clue 30, done 31): pieces d1 … d4 keep their faces when armed, the
-    // solving tap sets the done step and the close-up plays on from "a3" after 300 ms
-    static tbl::Ints answerM25() { return tbl::one({3, 9, 1, 7}); }
-    static tbl::Ints answerM27() { return tbl::one({4, 9, 5, 3}); }
-    static tbl::Ints answerM10() { return tbl::one({1, 1, 2, 1}); }
-    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = answerM25();
-    inline static tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = answerM27();
-    inline static tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = answerM10();
-
-    static void LEVEL5_FRAMEMC2_SUB10_M10_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC4_SUB25_M25_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC4_SUB27_M27_ARMFUN(const plat::ClipRef& closeUp);
-    static void LEVEL5_FRAMEMC2_SUB10_M10_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC4_SUB25_M25_Numberfun(plat::Event& e);
-    static void LEVEL5_FRAMEMC4_SUB27_M27_Numberfun(plat::Event& e);
-
-    // The shell's puzzle reset: every field above to its start value, a pending grid check dropped.
-    static void ResetVariableFun();
-    // The app restarted in-process: the same. Touches no clip.
-    static void resetAllState();
-
-private:
-    inline static plat::Clock::Handle gridCheck_ = 0;  // the grid's pending check
+    // solving tap sets the done step and the close-up plays on from "a3" after 300 ms. Their tap
+    // handlers: LEVEL5_FRAMEMC2_SUB10_M10_Numberfun, … (the answers never change)
+    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = tbl::one({3, 9, 1, 7});
+    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = tbl::one({4, 9, 5, 3});
+    inline static const tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = tbl::one({1, 1, 2, 1});
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC2_SUB10_M10;
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB25_M25;
+    static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB27_M27;
 };

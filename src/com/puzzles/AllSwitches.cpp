@@ -1,53 +1,53 @@
 #include "com/puzzles/AllSwitches.h"
 
-#include "com/shell/MainClass.h"
+#include <memory>
+
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
 namespace puzzles {
 
-void AllSwitches::arm(const Config& cfg, const plat::ClipRef& closeUp) {
+plat::Handler AllSwitches::handler() const { return bound<AllSwitches, &AllSwitches::tap>(this); }
+
+void AllSwitches::arm(const plat::ClipRef& closeUp) {
     if (!closeUp) return;
-    for (int k = 1; k <= cfg.switches; ++k) {
-        plat::ClipRef s = numbered(closeUp, cfg.prefix, k);
+    for (int k = 1; k <= cfg_.switches; ++k) {
+        plat::ClipRef s = numbered(closeUp, cfg_.prefix, k);
         if (!s) continue;
         s->setField("num", k);
         s->gotoAndStop(1);
-        MainClass::arm(s, cfg.handler);
+        lvl::armControl(s, handler());
     }
 }
 
-void AllSwitches::tap(const Config& cfg, plat::Event& e) {
+void AllSwitches::tap(plat::Event& e) {
     plat::Clip* t = e.currentTarget;
     if (!t) return;
     // The switch named by the tapped clip's number plays its animation; it stays armed.
-    if (plat::ClipRef s = numbered(t->parent(), cfg.prefix, numOf(*t))) s->gotoAndPlay(2);
-    MainClass::DisabledFunc();
-    void (*check)() = cfg.check;
-    plat::P().clock.setTimeout(cfg.checkDelayMs, [check] {
-        if (check) check();
-        else MainClass::EnabledFunc();
-    });
+    if (plat::ClipRef s = numbered(t->parent(), cfg_.prefix, numOf(*t))) s->gotoAndPlay(2);
+    lvl::inputOff();
+    std::weak_ptr<plat::Clip> closeUp = t->parent() ? t->parent()->ref() : nullptr;
+    plat::P().clock.setTimeout(cfg_.checkDelayMs, [this, closeUp] { check(closeUp.lock()); });
 }
 
-bool AllSwitches::allOn(const Config& cfg, const plat::Clip& closeUp) {
+bool AllSwitches::allOn(const plat::Clip& closeUp) const {
     int on = 0;
-    for (int k = 1; k <= cfg.switches; ++k) {
-        plat::ClipRef s = numbered(&closeUp, cfg.prefix, k);
-        if (s && s->currentLabel() == cfg.onLabel) ++on;
+    for (int k = 1; k <= cfg_.switches; ++k) {
+        plat::ClipRef s = numbered(&closeUp, cfg_.prefix, k);
+        if (s && s->currentLabel() == cfg_.onLabel) ++on;
     }
-    return cfg.switches > 0 && on == cfg.switches;
+    return cfg_.switches > 0 && on == cfg_.switches;
 }
 
-void AllSwitches::check(const Config& cfg, const plat::ClipRef& closeUp) {
-    if (!closeUp || !closeUp->onStage() || !allOn(cfg, *closeUp)) {
-        MainClass::EnabledFunc();
+void AllSwitches::check(const plat::ClipRef& closeUp) {
+    if (!closeUp || !closeUp->onStage() || !allOn(*closeUp)) {
+        lvl::inputOn();
         return;
     }
-    for (int k = 1; k <= cfg.switches; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
+    for (int k = 1; k <= cfg_.switches; ++k) lvl::disarmControl(numbered(closeUp, cfg_.prefix, k), handler());
     clearNested();
     // Input stays off until the close-up's result state.
-    playOnLater(closeUp, cfg.solveDelayMs, cfg.solvedLabel);
+    playOnLater(closeUp, cfg_.solveDelayMs, cfg_.solvedLabel);
 }
 
 }  // namespace puzzles

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
@@ -13,8 +12,15 @@ namespace {
 plat::ClipRef part(const plat::Clip* closeUp, const char* name) { return closeUp ? closeUp->child(name) : nullptr; }
 plat::ClipRef marker(const plat::Clip* closeUp, const char* prefix, int pass) { return numbered(closeUp, prefix, pass); }
 
+void inputOn(const plat::ClipRef&) { lvl::inputOn(); }
+
+}  // namespace
+
+plat::Handler BallRods::moveHandler() const { return bound<BallRods, &BallRods::move>(this); }
+plat::Handler BallRods::rotateHandler() const { return bound<BallRods, &BallRods::rotate>(this); }
+
 // Back to where the close-up's timeline placed it, with nothing running, glowing or armed.
-void putBack(const plat::Clip& closeUp, const plat::ClipRef& c, const BallRods::Config& cfg) {
+void BallRods::putBack(const plat::Clip& closeUp, const plat::ClipRef& c) const {
     if (!c) return;
     plat::P().tweens().killOf(*c);
     if (const plat::Symbol* s = closeUp.symbol()) {
@@ -26,134 +32,125 @@ void putBack(const plat::Clip& closeUp, const plat::ClipRef& c, const BallRods::
         }
     }
     glowOff(c);
-    c->removeListener(plat::EventType::Tap, cfg.onMove);
-    c->removeListener(plat::EventType::Tap, cfg.onRotate);
+    c->removeListener(plat::EventType::Tap, moveHandler());
+    c->removeListener(plat::EventType::Tap, rotateHandler());
     c->setHandCursor(false);
 }
 
-void armBall(const BallRods::Config& cfg, const plat::ClipRef& ball) {
+void BallRods::armBall(const plat::ClipRef& ball) const {
     if (!ball) return;
-    glowOn(ball, cfg.glow);
-    ball->addListener(plat::EventType::Tap, cfg.onMove);
+    glowOn(ball, cfg_.glow);
+    ball->addListener(plat::EventType::Tap, moveHandler());
 }
 
-void inputOn(const plat::ClipRef&) { MainClass::EnabledFunc(); }
-
-}  // namespace
-
-void BallRods::start(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    *f.pass = 1;
-    *f.position = 0;
-    *f.turns = 0;
+void BallRods::start(const plat::ClipRef& closeUp) {
+    state = {};
     if (!closeUp) return;
-    putBack(*closeUp, part(closeUp.get(), cfg.ball), cfg);
-    putBack(*closeUp, part(closeUp.get(), cfg.junction), cfg);
-    for (int i = 1; i <= cfg.passes; ++i) {
-        plat::ClipRef r = numbered(closeUp, cfg.rodPrefix, i);
-        putBack(*closeUp, r, cfg);
+    putBack(*closeUp, part(closeUp.get(), cfg_.ball));
+    putBack(*closeUp, part(closeUp.get(), cfg_.junction));
+    for (int i = 1; i <= cfg_.passes; ++i) {
+        plat::ClipRef r = numbered(closeUp, cfg_.rodPrefix, i);
+        putBack(*closeUp, r);
         if (r) r->gotoAndStop(1);
     }
-    plat::ClipRef ball = part(closeUp.get(), cfg.ball);
+    plat::ClipRef ball = part(closeUp.get(), cfg_.ball);
     if (!ball) return;
     ball->setHandCursor(true);
-    armBall(cfg, ball);
+    armBall(ball);
 }
 
-void BallRods::move(const Config& cfg, const Fields& f, plat::Event& e) {
+void BallRods::move(plat::Event& e) {
     plat::ClipRef ball = refOf(e.currentTarget);
     if (!ball) return;
     plat::Clip* closeUp = ball->parent();
-    int pass = *f.pass;
-    int pos = tbl::toInt(*f.position);
+    int pass = state.pass;
+    int pos = tbl::toInt(state.position);
     plat::ClipRef to;
-    Done done = nullptr;
+    plat::Tweens::Done end;
     switch (pos) {
-        case 0: to = marker(closeUp, cfg.spotPrefix, pass); done = cfg.atSpot; break;
-        case 1: to = marker(closeUp, cfg.meetPrefix, pass); break;
-        case 2: to = marker(closeUp, cfg.spotPrefix, pass); done = cfg.atSpot; break;
-        case 3: to = part(closeUp, cfg.home); done = cfg.atHome; break;
+        case 0: to = marker(closeUp, cfg_.spotPrefix, pass); end = [this](const plat::ClipRef& b) { spotReached(b); }; break;
+        case 1: to = marker(closeUp, cfg_.meetPrefix, pass); break;
+        case 2: to = marker(closeUp, cfg_.spotPrefix, pass); end = [this](const plat::ClipRef& b) { spotReached(b); }; break;
+        case 3: to = part(closeUp, cfg_.home); end = [this](const plat::ClipRef& b) { homeReached(b); }; break;
         default: break;
     }
     if (!to) return;  // no such pass or marker: the ball stays as it is
 
     glowOff(ball);
-    ball->removeListener(plat::EventType::Tap, cfg.onMove);
-    MainClass::DisabledFunc();
-    plat::Tweens::Done end;
-    if (done) end = done;
-    plat::P().tweens().to(ball, cfg.moveMs, {{plat::Prop::X, to->x()}, {plat::Prop::Y, to->y()}}, plat::Ease::QuadOut, end);
-    if (pos == 1) cfg.atRod ? cfg.atRod(ball) : rod(cfg, f, ball);
+    ball->removeListener(plat::EventType::Tap, moveHandler());
+    lvl::inputOff();
+    plat::P().tweens().to(ball, cfg_.moveMs, {{plat::Prop::X, to->x()}, {plat::Prop::Y, to->y()}}, plat::Ease::QuadOut, end);
+    if (pos == 1) rod(ball);
 }
 
-void BallRods::spotReached(const Config& cfg, const Fields& f, const plat::ClipRef& ball) {
-    MainClass::EnabledFunc();
-    *f.position += 1;
-    plat::ClipRef j = ball ? part(ball->parent(), cfg.junction) : nullptr;
+void BallRods::spotReached(const plat::ClipRef& ball) {
+    lvl::inputOn();
+    state.position += 1;
+    plat::ClipRef j = ball ? part(ball->parent(), cfg_.junction) : nullptr;
     if (!j) return;
-    glowOn(j, cfg.glow);
-    j->addListener(plat::EventType::Tap, cfg.onRotate);
+    glowOn(j, cfg_.glow);
+    j->addListener(plat::EventType::Tap, rotateHandler());
 }
 
-void BallRods::rotate(const Config& cfg, const Fields& f, plat::Event& e) {
+void BallRods::rotate(plat::Event& e) {
     plat::ClipRef j = refOf(e.currentTarget);
     if (!j) return;
-    int pass = *f.pass;
-    int turn = tbl::toInt(*f.turns) + 1;
-    const tbl::Ints& row = tbl::row(f.angles, pass);
+    int pass = state.pass;
+    int turn = tbl::toInt(state.turns) + 1;
+    const tbl::Ints& row = tbl::row(cfg_.angles, pass);
     if (!tbl::has(row, turn) || turn < 1) return;  // no such turn: the junction stays as it is
     double angle = row[static_cast<std::size_t>(turn)];
 
     glowOff(j);
-    j->removeListener(plat::EventType::Tap, cfg.onRotate);
-    MainClass::DisabledFunc();
-    *f.turns = turn;
-    plat::Tweens::Done end;
-    if (cfg.turnEnded) end = cfg.turnEnded;
-    plat::P().tweens().to(j, cfg.turnMs, {{plat::Prop::Rotation, angle}}, plat::Ease::QuadOut, end);
+    j->removeListener(plat::EventType::Tap, rotateHandler());
+    lvl::inputOff();
+    state.turns = turn;
+    plat::P().tweens().to(j, cfg_.turnMs, {{plat::Prop::Rotation, angle}}, plat::Ease::QuadOut,
+                          [this](const plat::ClipRef& junction) { turnDone(junction); });
 }
 
-void BallRods::turnDone(const Config& cfg, const Fields&, const plat::ClipRef& junction) {
-    MainClass::EnabledFunc();
-    if (junction) armBall(cfg, part(junction->parent(), cfg.ball));
+void BallRods::turnDone(const plat::ClipRef& junction) {
+    lvl::inputOn();
+    if (junction) armBall(part(junction->parent(), cfg_.ball));
 }
 
-void BallRods::rod(const Config& cfg, const Fields& f, const plat::ClipRef& ball) {
-    *f.position += 1;
-    int pass = *f.pass;
-    plat::ClipRef r = ball ? numbered(ball->parent(), cfg.rodPrefix, pass) : nullptr;
-    bool slides = r && pass >= 1 && pass <= static_cast<int>(cfg.rodSlides.size());
+void BallRods::rod(const plat::ClipRef& ball) {
+    state.position += 1;
+    int pass = state.pass;
+    plat::ClipRef r = ball ? numbered(ball->parent(), cfg_.rodPrefix, pass) : nullptr;
+    bool slides = r && pass >= 1 && pass <= static_cast<int>(cfg_.rodSlides.size());
     if (slides) {
-        MainClass::DisabledFunc();
-        const auto& by = cfg.rodSlides[static_cast<std::size_t>(pass - 1)];
-        plat::P().tweens().to(r, cfg.rodMs, {{plat::Prop::X, r->x() + by.first}, {plat::Prop::Y, r->y() + by.second}},
+        lvl::inputOff();
+        const auto& by = cfg_.rodSlides[static_cast<std::size_t>(pass - 1)];
+        plat::P().tweens().to(r, cfg_.rodMs, {{plat::Prop::X, r->x() + by.first}, {plat::Prop::Y, r->y() + by.second}},
                               plat::Ease::QuadOut, inputOn);
     } else {
-        MainClass::EnabledFunc();  // nothing slides, so nothing would give input back
+        lvl::inputOn();  // nothing slides, so nothing would give input back
     }
-    armBall(cfg, ball);
+    armBall(ball);
 }
 
-void BallRods::homeReached(const Config& cfg, const Fields& f, const plat::ClipRef& ball) {
-    *f.pass += 1;
-    *f.position = 0;
-    *f.turns = 0;
+void BallRods::homeReached(const plat::ClipRef& ball) {
+    state.pass += 1;
+    state.position = 0;
+    state.turns = 0;
     plat::Clip* closeUp = ball ? ball->parent() : nullptr;
-    plat::ClipRef j = part(closeUp, cfg.junction);
-    if (*f.pass <= cfg.passes) {
-        MainClass::EnabledFunc();
+    plat::ClipRef j = part(closeUp, cfg_.junction);
+    if (state.pass <= cfg_.passes) {
+        lvl::inputOn();
         if (!j) return;
-        glowOn(j, cfg.glow);
-        MainClass::arm(j, cfg.onRotate);
+        glowOn(j, cfg_.glow);
+        lvl::armControl(j, rotateHandler());
         return;
     }
-    MainClass::disarm(ball, cfg.onMove);
-    MainClass::disarm(j, cfg.onRotate);
-    MainClass::DisabledFunc();
+    lvl::disarmControl(ball, moveHandler());
+    lvl::disarmControl(j, rotateHandler());
+    lvl::inputOff();
     clearNested();
     if (!closeUp) return;
     plat::ClipRef c = closeUp->ref();
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.endDelayMs, [c, label] { c->gotoAndPlay(label); });
+    const char* label = cfg_.solvedLabel;
+    plat::P().clock.setTimeout(cfg_.endDelayMs, [c, label] { c->gotoAndPlay(label); });
 }
 
 }  // namespace puzzles

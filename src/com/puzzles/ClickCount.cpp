@@ -1,41 +1,42 @@
 #include "com/puzzles/ClickCount.h"
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 
 namespace puzzles {
 
-void ClickCount::arm(const Config& cfg, const plat::ClipRef& closeUp) {
+plat::Handler ClickCount::handler() const { return bound<ClickCount, &ClickCount::tap>(this); }
+
+void ClickCount::arm(const plat::ClipRef& closeUp) {
     if (!closeUp) return;
-    for (int k = 1; k <= cfg.parts; ++k) {
-        plat::ClipRef p = numbered(closeUp, cfg.prefix, k);
+    for (int k = 1; k <= cfg_.parts; ++k) {
+        plat::ClipRef p = numbered(closeUp, cfg_.prefix, k);
         if (!p) continue;
         p->gotoAndStop(1);
-        p->setField(cfg.countField, 0);
-        MainClass::arm(p, cfg.handler);
+        p->setField(cfg_.countField, 0);
+        lvl::armControl(p, handler());
     }
 }
 
-bool ClickCount::matches(const Config& cfg, const plat::Clip& closeUp) {
+bool ClickCount::matches(const plat::Clip& closeUp) const {
     int right = 0;
-    for (int k = 1; k <= cfg.parts; ++k) {
-        plat::ClipRef p = numbered(&closeUp, cfg.prefix, k);
-        if (p && numOf(*p, cfg.countField) == tbl::at(cfg.answer, k, -1)) ++right;
+    for (int k = 1; k <= cfg_.parts; ++k) {
+        plat::ClipRef p = numbered(&closeUp, cfg_.prefix, k);
+        if (p && numOf(*p, cfg_.countField) == tbl::at(cfg_.answer, k, -1)) ++right;
     }
-    return cfg.parts > 0 && right == cfg.parts;
+    return cfg_.parts > 0 && right == cfg_.parts;
 }
 
-void ClickCount::tap(const Config& cfg, plat::Event& e) {
+void ClickCount::tap(plat::Event& e) {
     plat::Clip* p = e.currentTarget;
     if (!p) return;
-    p->setField(cfg.countField, numOf(*p, cfg.countField) + 1);
+    p->setField(cfg_.countField, numOf(*p, cfg_.countField) + 1);
     plat::Clip* closeUp = p->parent();
-    if (!closeUp || !matches(cfg, *closeUp) || !allSet(cfg.clueSteps)) return;
+    if (!closeUp || !matches(*closeUp) || !allSet(cfg_.clueSteps)) return;
 
-    for (int k = 1; k <= cfg.parts; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
+    for (int k = 1; k <= cfg_.parts; ++k) lvl::disarmControl(numbered(closeUp, cfg_.prefix, k), handler());
     clearNested();
-    MainClass::DisabledFunc();
-    playOnLater(closeUp->ref(), cfg.solveDelayMs, cfg.solvedLabel);
+    lvl::inputOff();
+    playOnLater(closeUp->ref(), cfg_.solveDelayMs, cfg_.solvedLabel);
 }
 
 }  // namespace puzzles

@@ -1,6 +1,5 @@
 #include "com/puzzles/DotLine.h"
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
@@ -35,51 +34,51 @@ int DotLine::linkCount(const tbl::IntRows& links) {
     return entries / 2;
 }
 
-void DotLine::arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    *f.drawn = unmarked(*f.links);
-    *f.first = nullptr;
-    *f.second = nullptr;
-    *f.count = 0;
-    *f.shape = plat::Clip::createEmpty();
+plat::Handler DotLine::handler() const { return bound<DotLine, &DotLine::tap>(this); }
+
+void DotLine::arm(const plat::ClipRef& closeUp) {
+    state = {};
+    if (cfg_.links) state.drawn = unmarked(*cfg_.links);
     if (!closeUp) return;
-    if (plat::ClipRef layer = closeUp->child(cfg.layer)) {
+    if (plat::ClipRef layer = closeUp->child(cfg_.layer)) {
         for (int i = layer->numChildren() - 1; i >= 0; --i) {
             plat::ClipRef c = layer->childAt(i);  // held: removing drops the layer's handle
             if (c && c->name() == kLineName) layer->removeChild(*c);
         }
     }
-    for (int d = 1; d <= cfg.dots; ++d) {
-        plat::ClipRef dot = numbered(closeUp, cfg.prefix, d);
+    for (int d = 1; d <= cfg_.dots; ++d) {
+        plat::ClipRef dot = numbered(closeUp, cfg_.prefix, d);
         if (!dot) continue;
         dot->setField("num", d);
-        MainClass::arm(dot, cfg.handler);
+        lvl::armControl(dot, handler());
     }
 }
 
-void DotLine::tap(const Config& cfg, const Fields& f, plat::Event& e) {
+void DotLine::tap(plat::Event& e) {
     plat::ClipRef dot = refOf(e.currentTarget);
-    if (!dot) return;
-    if (!*f.first) *f.first = dot;
-    else if (!*f.second) *f.second = dot;
+    if (!dot || !cfg_.links) return;
+    const tbl::IntRows& links = *cfg_.links;
+    if (!state.first) state.first = dot;
+    else if (!state.second) state.second = dot;
 
-    plat::ClipRef a = *f.first, b = *f.second;
+    plat::ClipRef a = state.first, b = state.second;
     if (a && b) {
         if (a != b) {
             int na = numOf(*a), nb = numOf(*b);
-            int ja = undrawnEntry(*f.links, *f.drawn, na, nb);
-            int jb = undrawnEntry(*f.links, *f.drawn, nb, na);
+            int ja = undrawnEntry(links, state.drawn, na, nb);
+            int jb = undrawnEntry(links, state.drawn, nb, na);
             a->gotoAndStop(1);
             b->gotoAndStop(1);
             if (ja && jb) {
-                ++*f.count;
-                (*f.drawn)[static_cast<std::size_t>(na)][static_cast<std::size_t>(ja)] = true;
-                (*f.drawn)[static_cast<std::size_t>(nb)][static_cast<std::size_t>(jb)] = true;
+                ++state.count;
+                state.drawn[static_cast<std::size_t>(na)][static_cast<std::size_t>(ja)] = true;
+                state.drawn[static_cast<std::size_t>(nb)][static_cast<std::size_t>(jb)] = true;
                 plat::ClipRef line = plat::Clip::createEmpty(kLineName);
-                *f.shape = line;
-                line->addLine({a->x(), a->y(), b->x(), b->y(), cfg.lineWidth, cfg.lineColor, cfg.lineAlpha});
-                line->setFilters({cfg.lineGlow});
+                state.shape = line;
+                line->addLine({a->x(), a->y(), b->x(), b->y(), cfg_.lineWidth, cfg_.lineColor, cfg_.lineAlpha});
+                line->setFilters({cfg_.lineGlow});
                 if (plat::Clip* closeUp = a->parent()) {
-                    if (plat::ClipRef layer = closeUp->child(cfg.layer)) {
+                    if (plat::ClipRef layer = closeUp->child(cfg_.layer)) {
                         layer->addChild(line);
                         layer->setTakesInput(false);
                     }
@@ -88,23 +87,23 @@ void DotLine::tap(const Config& cfg, const Fields& f, plat::Event& e) {
         } else {
             a->gotoAndStop(1);
         }
-        *f.first = nullptr;
-        *f.second = nullptr;
+        state.first = nullptr;
+        state.second = nullptr;
     }
 
-    if (*f.count != linkCount(*f.links)) return;
-    MainClass::DisabledFunc();
+    if (state.count != linkCount(links)) return;
+    lvl::inputOff();
     plat::Clip* closeUp = dot->parent();
-    for (int d = 1; d <= cfg.dots; ++d) MainClass::disarm(numbered(closeUp, cfg.prefix, d), cfg.handler);
+    for (int d = 1; d <= cfg_.dots; ++d) lvl::disarmControl(numbered(closeUp, cfg_.prefix, d), handler());
     clearNested();
-    setStep(cfg.doneStep);
+    setStep(cfg_.doneStep);
     if (!closeUp) return;
     plat::ClipRef c = closeUp->ref();
-    const char* layerName = cfg.layer;
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [c, layerName, label] {
+    const char* layerName = cfg_.layer;
+    const char* label = cfg_.solvedLabel;
+    plat::P().clock.setTimeout(cfg_.solveDelayMs, [c, layerName, label] {
         if (plat::ClipRef layer = c->child(layerName)) layer->setVisible(false);
-        MainClass::EnabledFunc();
+        lvl::inputOn();
         c->gotoAndStop(label);
     });
 }

@@ -2,99 +2,76 @@
 
 #include <utility>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
 namespace puzzles {
 
 FrameCycleCode::Config FrameCycleCode::facesKept(const char* prefix, int parts, int turnFrame, const tbl::Ints* answer,
-                                                 std::vector<int> clues, int done, plat::Handler handler) {
-    Config c;
-    c.prefix = prefix;
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clues);
-    c.doneStep = done;
-    c.doneStepAtSolve = true;
-    c.clearNestedAtSolve = false;
-    c.faceOneOnArm = false;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
+                                                 std::vector<int> clues, int done, const char* handlerName) {
+    return {.prefix = prefix, .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = std::move(clues),
+            .doneStep = done, .doneStepAtSolve = true, .clearNestedAtSolve = false, .faceOneOnArm = false,
+            .handlerName = handlerName};
 }
-
-namespace {
-// The face that part k shows its state on: the part itself, or its face apart from it.
-plat::ClipRef faceOf(const FrameCycleCode::Config& cfg, const plat::Clip* closeUp, int k) {
-    return numbered(closeUp, cfg.facePrefix ? cfg.facePrefix : cfg.prefix, k);
-}
-}  // namespace
 
 FrameCycleCode::Config FrameCycleCode::puzzleFrame(int parts, int turnFrame, const tbl::Ints* answer,
-                                                   std::vector<int> clueSteps, plat::Handler handler) {
-    Config c;
-    c.prefix = "c";
-    c.parts = parts;
-    c.turnFrame = turnFrame;
-    c.answer = answer;
-    c.clueSteps = std::move(clueSteps);
-    c.doneStepAtSolve = false;
-    c.clearNestedAtSolve = true;
-    c.faceOneOnArm = true;
-    c.solveDelayMs = 300;
-    c.solvedLabel = "a3";
-    c.handler = handler;
-    return c;
+                                                   std::vector<int> clueSteps, const char* handlerName) {
+    return {.prefix = "c", .parts = parts, .turnFrame = turnFrame, .answer = answer, .clueSteps = std::move(clueSteps),
+            .doneStepAtSolve = false, .clearNestedAtSolve = true, .faceOneOnArm = true, .handlerName = handlerName};
 }
 
-void FrameCycleCode::arm(const Config& cfg, const plat::ClipRef& closeUp) {
+plat::Handler FrameCycleCode::handler() const { return bound<FrameCycleCode, &FrameCycleCode::tap>(this); }
+
+// The face that part k shows its state on: the part itself, or its face apart from it.
+plat::ClipRef FrameCycleCode::faceOf(const plat::Clip* closeUp, int k) const {
+    return numbered(closeUp, cfg_.facePrefix ? cfg_.facePrefix : cfg_.prefix, k);
+}
+
+void FrameCycleCode::arm(const plat::ClipRef& closeUp) {
     if (!closeUp) return;
-    for (int k = 1; k <= cfg.parts; ++k) {
-        plat::ClipRef p = numbered(closeUp, cfg.prefix, k);
+    for (int k = 1; k <= cfg_.parts; ++k) {
+        plat::ClipRef p = numbered(closeUp, cfg_.prefix, k);
         if (!p) continue;
-        if (cfg.faceOneOnArm) {
+        if (cfg_.faceOneOnArm) {
             p->setField("num", k);
-            if (plat::ClipRef f = faceOf(cfg, closeUp.get(), k)) f->gotoAndStop(1);
+            if (plat::ClipRef f = faceOf(closeUp.get(), k)) f->gotoAndStop(1);
         }
-        if (cfg.handCursor)
-            MainClass::arm(p, cfg.handler);
+        if (cfg_.handCursor)
+            lvl::armControl(p, handler());
         else
-            p->addListener(plat::EventType::Tap, cfg.handler);
+            p->addListener(plat::EventType::Tap, handler());
     }
 }
 
-bool FrameCycleCode::matches(const Config& cfg, const plat::Clip& closeUp) {
+bool FrameCycleCode::matches(const plat::Clip& closeUp) const {
     int right = 0;
-    for (int k = 1; k <= cfg.parts; ++k) {
-        plat::ClipRef p = faceOf(cfg, &closeUp, k);
-        if (p && p->currentFrame() == tbl::at(cfg.answer, k, -1)) ++right;
+    for (int k = 1; k <= cfg_.parts; ++k) {
+        plat::ClipRef p = faceOf(&closeUp, k);
+        if (p && p->currentFrame() == tbl::at(cfg_.answer, k, -1)) ++right;
     }
-    return cfg.parts > 0 && right == cfg.parts;
+    return cfg_.parts > 0 && right == cfg_.parts;
 }
 
-void FrameCycleCode::tap(const Config& cfg, plat::Event& e) {
+void FrameCycleCode::tap(plat::Event& e) {
     plat::Clip* p = e.currentTarget;
     if (!p) return;
     plat::Clip* closeUp = p->parent();
-    plat::ClipRef face = cfg.facePrefix ? faceOf(cfg, closeUp, numOf(*p)) : p->ref();
+    plat::ClipRef face = cfg_.facePrefix ? faceOf(closeUp, numOf(*p)) : p->ref();
     if (face) {
         face->gotoAndStop(face->currentFrame() + 1);
-        if (face->currentFrame() == cfg.turnFrame) face->gotoAndStop(1);
+        if (face->currentFrame() == cfg_.turnFrame) face->gotoAndStop(1);
     }
 
-    if (!closeUp || !matches(cfg, *closeUp) || !allSet(cfg.clueSteps)) return;
+    if (!closeUp || !matches(*closeUp) || !allSet(cfg_.clueSteps)) return;
 
-    if (cfg.doneStepAtSolve) setStep(cfg.doneStep);
-    if (cfg.clearNestedAtSolve) clearNested();
-    for (int k = 1; k <= cfg.parts; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
-    MainClass::DisabledFunc();
-    for (int id : cfg.takeOut) (cfg.takeOutFn ? cfg.takeOutFn : &MainClass::PannalSpliceFun)(id);
+    if (cfg_.doneStepAtSolve) setStep(cfg_.doneStep);
+    if (cfg_.clearNestedAtSolve) clearNested();
+    for (int k = 1; k <= cfg_.parts; ++k) lvl::disarmControl(numbered(closeUp, cfg_.prefix, k), handler());
+    lvl::inputOff();
+    for (int id : cfg_.takeOut) (cfg_.takeOutFn ? cfg_.takeOutFn : &lvl::takeOut)(id);
     plat::ClipRef c = closeUp->ref();
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [c, label] { c->gotoAndPlay(label); });
+    const char* label = cfg_.solvedLabel;
+    plat::P().clock.setTimeout(cfg_.solveDelayMs, [c, label] { c->gotoAndPlay(label); });
 }
 
 }  // namespace puzzles

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
@@ -19,33 +18,8 @@ plat::ClipRef wall(const KeyPieceDrag::Config& cfg, const plat::Clip& page, int 
     return walls ? numbered(walls, cfg.wallPrefix, k) : nullptr;
 }
 
-// Whether the piece's path since the last test touches a wall; the piece's place is tested from now.
-bool pathHitsWall(const KeyPieceDrag::Config& cfg, const KeyPieceDrag::Fields& f, const plat::Clip& piece) {
-    const plat::Rect now = piece.stageBounds();
-    const plat::Rect from = f.tested->empty() ? now : *f.tested;
-    *f.tested = now;
-    const plat::Clip* page = piece.parent();
-    if (!page || now.empty()) return false;
-    for (int k = 1; k <= cfg.wallCount; ++k) {
-        plat::ClipRef w = wall(cfg, *page, k);
-        if (w && w->onStage() && KeyPieceDrag::sweptHits(from, now, w->stageBounds())) return true;
-    }
-    return false;
-}
-
-void removeStageHandlers(const KeyPieceDrag::Config& cfg) {
-    stage().removeListener(plat::EventType::EnterFrame, cfg.enter);
-    stage().removeListener(plat::EventType::Release, cfg.up);
-}
-
 void sendHome(const plat::ClipRef& piece) {
     if (piece) piece->setPos(piece->field("dx"), piece->field("dy"));
-}
-
-void endDrag(const KeyPieceDrag::Fields& f) {
-    stage().stopDrag();
-    *f.dragged = false;
-    *f.tested = {};
 }
 
 }  // namespace
@@ -69,82 +43,109 @@ bool KeyPieceDrag::sweptHits(const plat::Rect& from, const plat::Rect& to, const
     return axis(c0x, dx, w.x - hw, w.right() + hw) && axis(c0y, dy, w.y - hh, w.bottom() + hh) && lo < hi;
 }
 
-void KeyPieceDrag::arm(const Config& cfg, const Fields& f, const plat::ClipRef& page) {
-    *f.dragged = false;
-    *f.clip = nullptr;
-    *f.tested = {};
+plat::Handler KeyPieceDrag::downHandler() const { return bound<KeyPieceDrag, &KeyPieceDrag::press>(this); }
+plat::Handler KeyPieceDrag::enterHandler() const { return bound<KeyPieceDrag, &KeyPieceDrag::frame>(this); }
+plat::Handler KeyPieceDrag::upHandler() const { return bound<KeyPieceDrag, &KeyPieceDrag::release>(this); }
+
+// Whether the piece's path since the last test touches a wall; the piece's place is tested from now.
+bool KeyPieceDrag::pathHitsWall(const plat::Clip& piece) {
+    const plat::Rect now = piece.stageBounds();
+    const plat::Rect from = state.tested.empty() ? now : state.tested;
+    state.tested = now;
+    const plat::Clip* page = piece.parent();
+    if (!page || now.empty()) return false;
+    for (int k = 1; k <= cfg_.wallCount; ++k) {
+        plat::ClipRef w = wall(cfg_, *page, k);
+        if (w && w->onStage() && sweptHits(from, now, w->stageBounds())) return true;
+    }
+    return false;
+}
+
+void KeyPieceDrag::removeStageHandlers() const {
+    stage().removeListener(plat::EventType::EnterFrame, enterHandler());
+    stage().removeListener(plat::EventType::Release, upHandler());
+}
+
+void KeyPieceDrag::endDrag() {
+    stage().stopDrag();
+    state.dragged = false;
+    state.tested = {};
+}
+
+void KeyPieceDrag::arm(const plat::ClipRef& page) {
+    state = {};
     if (!page) return;
-    for (int k = 1; k <= cfg.pieces; ++k) {
-        plat::ClipRef p = numbered(page, cfg.piecePrefix, k);
+    for (int k = 1; k <= cfg_.pieces; ++k) {
+        plat::ClipRef p = numbered(page, cfg_.piecePrefix, k);
         if (!p) continue;
         p->setField("num", k);
         p->setField("dx", p->x());
         p->setField("dy", p->y());
-        MainClass::arm(p, cfg.down, plat::EventType::Press);
+        lvl::armControl(p, downHandler(), plat::EventType::Press);
     }
-    if (plat::ClipRef head = page->child(cfg.head)) head->setVisible(false);
+    if (plat::ClipRef head = page->child(cfg_.head)) head->setVisible(false);
 }
 
-void KeyPieceDrag::press(const Config& cfg, const Fields& f, plat::Event& e) {
+void KeyPieceDrag::press(plat::Event& e) {
     plat::ClipRef piece = refOf(e.currentTarget);
     plat::Clip* page = piece ? piece->parent() : nullptr;
     if (!piece || !page) return;
-    *f.clip = piece;
+    state.clip = piece;
     page->raiseToTop(*piece);
-    *f.dragged = true;
+    state.dragged = true;
     stage().startDrag(piece);
-    *f.tested = piece->stageBounds();
-    stage().addListener(plat::EventType::Release, cfg.up);
-    stage().addListener(plat::EventType::EnterFrame, cfg.enter);
+    state.tested = piece->stageBounds();
+    stage().addListener(plat::EventType::Release, upHandler());
+    stage().addListener(plat::EventType::EnterFrame, enterHandler());
 }
 
-void KeyPieceDrag::frame(const Config& cfg, const Fields& f) {
-    plat::ClipRef piece = *f.clip;
-    if (!*f.dragged || !piece || !piece->onStage()) {
+void KeyPieceDrag::frame(plat::Event&) {
+    plat::ClipRef piece = state.clip;
+    if (!state.dragged || !piece || !piece->onStage()) {
         // Nothing to test (the drag was ended by a reset or the page went): stop listening.
-        if (*f.dragged) endDrag(f);
-        stage().removeListener(plat::EventType::EnterFrame, cfg.enter);
+        if (state.dragged) endDrag();
+        stage().removeListener(plat::EventType::EnterFrame, enterHandler());
         return;
     }
-    if (!pathHitsWall(cfg, f, *piece)) return;
-    endDrag(f);
+    if (!pathHitsWall(*piece)) return;
+    endDrag();
     sendHome(piece);
-    stage().removeListener(plat::EventType::EnterFrame, cfg.enter);
+    stage().removeListener(plat::EventType::EnterFrame, enterHandler());
 }
 
-void KeyPieceDrag::release(const Config& cfg, const Fields& f) {
-    if (!*f.dragged) return;
-    plat::ClipRef piece = *f.clip;
+void KeyPieceDrag::release(plat::Event&) {
+    if (!state.dragged) return;
+    plat::ClipRef piece = state.clip;
     plat::ClipRef page = piece && piece->parent() ? piece->parent()->ref() : nullptr;
     if (!piece || !page || !piece->onStage()) {
-        endDrag(f);
-        removeStageHandlers(cfg);
+        endDrag();
+        removeStageHandlers();
         return;
     }
     // The last stretch since the last frame counts too: a release beyond a wall is a wall hit.
-    const bool wallOnPath = pathHitsWall(cfg, f, *piece);
-    plat::ClipRef key = page->child(cfg.key);
-    plat::ClipRef socket = key ? key->child(cfg.socket) : nullptr;
-    const bool fits = !wallOnPath && socket && piece->hitTestPixels(*socket) && numOf(*piece) == cfg.fits;
+    const bool wallOnPath = pathHitsWall(*piece);
+    plat::ClipRef key = page->child(cfg_.key);
+    plat::ClipRef socket = key ? key->child(cfg_.socket) : nullptr;
+    const bool fits = !wallOnPath && socket && piece->hitTestPixels(*socket) && numOf(*piece) == cfg_.fits;
     if (!fits) {
-        endDrag(f);
+        endDrag();
         sendHome(piece);
-        removeStageHandlers(cfg);
+        removeStageHandlers();
         return;
     }
-    endDrag(f);
-    for (int k = 1; k <= cfg.pieces; ++k)
-        if (plat::ClipRef p = numbered(page, cfg.piecePrefix, k)) p->setVisible(false);
-    if (plat::ClipRef head = page->child(cfg.head)) head->setVisible(true);
-    setStep(cfg.doneStep);
-    removeStageHandlers(cfg);
+    endDrag();
+    for (int k = 1; k <= cfg_.pieces; ++k)
+        if (plat::ClipRef p = numbered(page, cfg_.piecePrefix, k)) p->setVisible(false);
+    if (plat::ClipRef head = page->child(cfg_.head)) head->setVisible(true);
+    setStep(cfg_.doneStep);
+    removeStageHandlers();
     // What follows the solution: no piece takes a press, input off, then the page plays on.
-    MainClass::DisabledFunc();
-    for (int k = 1; k <= cfg.pieces; ++k)
-        MainClass::disarm(numbered(page, cfg.piecePrefix, k), cfg.down, plat::EventType::Press);
+    lvl::inputOff();
+    for (int k = 1; k <= cfg_.pieces; ++k)
+        lvl::disarmControl(numbered(page, cfg_.piecePrefix, k), downHandler(), plat::EventType::Press);
     std::weak_ptr<plat::Clip> w = page;
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.solveDelayMs, [w, label] {
+    const char* label = cfg_.solvedLabel;
+    plat::P().clock.setTimeout(cfg_.solveDelayMs, [w, label] {
         if (plat::ClipRef pg = w.lock())
             if (pg->onStage()) pg->gotoAndPlay(label);
     });

@@ -1,11 +1,13 @@
 #pragma once
-// Small helpers shared by the puzzles: the level's steps, the numbered parts of a close-up found by
-// name, the glow of a selected part and the nested close-up registers.
+// Small helpers shared by the puzzle kinds: the level's steps, the numbered parts of a close-up
+// found by name, the glow of a selected part, handlers bound to a puzzle object, and playing a
+// solved close-up on. The kinds reach the game only through the level kit (com/level/LevelKit.h).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "com/shell/MainClass.h"
+#include "com/level/LevelKit.h"
+#include "com/level/Puzzle.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/platform.h"
@@ -13,8 +15,8 @@
 namespace puzzles {
 
 // Step n of the current level's state record: 1 once it happened.
-inline bool stepSet(int n) { return tbl::at(MainClass::reg.ClassRef.HitProcessArr, n) == 1; }
-inline void setStep(int n) { tbl::set(MainClass::reg.ClassRef.HitProcessArr, n, 1); }
+inline bool stepSet(int n) { return lvl::step(n); }
+inline void setStep(int n) { lvl::setStep(n); }
 // Every step of the list is set (an empty list is).
 inline bool allSet(const std::vector<int>& steps) {
     for (int s : steps)
@@ -44,9 +46,14 @@ inline void glowOff(const plat::ClipRef& c) {
 }
 
 // The next press of the down button closes the whole close-up.
-inline void clearNested() {
-    MainClass::reg.DOWNPARENT_CLIP = nullptr;
-    MainClass::reg.DOWNPARENT_PRESSED = false;
+inline void clearNested() { lvl::clearNested(); }
+
+// The handler that runs member M of the puzzle `self`, the puzzle as its context: the same
+// puzzle's handler is always the same handler, so arming a part twice leaves one, and two puzzles
+// of one kind never take each other's handlers off.
+template <class P, void (P::*M)(plat::Event&)>
+plat::Handler bound(const P* self) {
+    return plat::Handler([](plat::Event& e, const void* c) { (const_cast<P*>(static_cast<const P*>(c))->*M)(e); }, self);
 }
 
 // A solved puzzle's close-up plays on from `label` after `ms`, input staying off meanwhile; a
@@ -59,7 +66,7 @@ inline void playOnLater(const plat::ClipRef& closeUp, double ms, const char* lab
         if (clip && clip->onStage())
             clip->gotoAndPlay(label);
         else
-            MainClass::EnabledFunc();
+            lvl::inputOn();
     });
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 #include "platform/tween.h"
@@ -25,20 +24,6 @@ bool covers(const SlidingGrid::Config& cfg, const plat::ClipRef& a, const plat::
 bool taken(const plat::ClipRef& cell) { return !cell || cell->field("prop") != 0; }
 void mark(const plat::ClipRef& cell, bool on) {
     if (cell) cell->setField("prop", on ? 1 : 0);
-}
-
-void disarmControls(const SlidingGrid::Config& cfg, const plat::ClipRef& closeUp) {
-    for (int k = 1; k <= 4; ++k)
-        if (plat::ClipRef a = numbered(closeUp, cfg.arrowPrefix, k)) a->removeListener(plat::EventType::Tap, cfg.arrowHandler);
-    MainClass::disarm(closeUp ? closeUp->child(cfg.skipName) : nullptr, cfg.skipHandler);
-    if (plat::ClipRef r = closeUp ? closeUp->child(cfg.resetName) : nullptr)
-        r->removeListener(plat::EventType::Tap, cfg.resetHandler);
-}
-
-void clearWork(const SlidingGrid::Fields& f) {
-    if (f.tempposArr) f.tempposArr->clear();
-    if (f.tempmovArr) f.tempmovArr->clear();
-    if (f.mClip) *f.mClip = nullptr;
 }
 
 }  // namespace
@@ -74,133 +59,151 @@ int SlidingGrid::threshold(const Config& cfg, double r) {
     return static_cast<int>(std::ceil(r * cfg.skipSpan)) + cfg.skipBase;
 }
 
-void SlidingGrid::start(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    if (!closeUp) return;
-    cancel(f);
-    plat::ClipRef skipBtn = closeUp->child(cfg.skipName);
-    if (skipBtn) skipBtn->setVisible(false);
-    if (f.RandNum) *f.RandNum = threshold(cfg, plat::P().random());
-    MainClass::arm(skipBtn, cfg.skipHandler);
-    // initFun: the taken marks, the arrows, the reset button (no hand cursor on either).
-    const int cells = cfg.cols * cfg.rows;
-    for (int n = 1; n <= cells; ++n) mark(numbered(closeUp, cfg.cellPrefix, n), tbl::at(f.hitpropArr, n) != 0);
+plat::Handler SlidingGrid::arrowHandler() const { return bound<SlidingGrid, &SlidingGrid::press>(this); }
+plat::Handler SlidingGrid::skipHandler() const { return bound<SlidingGrid, &SlidingGrid::skip>(this); }
+plat::Handler SlidingGrid::resetHandler() const { return bound<SlidingGrid, &SlidingGrid::resetButton>(this); }
+
+void SlidingGrid::disarmControls(const plat::ClipRef& closeUp) const {
     for (int k = 1; k <= 4; ++k)
-        if (plat::ClipRef a = numbered(closeUp, cfg.arrowPrefix, k)) {
-            a->setField("num", k);
-            a->addListener(plat::EventType::Tap, cfg.arrowHandler);
-        }
-    if (plat::ClipRef r = closeUp->child(cfg.resetName)) r->addListener(plat::EventType::Tap, cfg.resetHandler);
+        if (plat::ClipRef a = numbered(closeUp, cfg_.arrowPrefix, k)) a->removeListener(plat::EventType::Tap, arrowHandler());
+    lvl::disarmControl(closeUp ? closeUp->child(cfg_.skipName) : nullptr, skipHandler());
+    if (plat::ClipRef r = closeUp ? closeUp->child(cfg_.resetName) : nullptr)
+        r->removeListener(plat::EventType::Tap, resetHandler());
 }
 
-void SlidingGrid::press(const Config& cfg, const Fields& f, plat::Event& e) {
+void SlidingGrid::clearWork() {
+    state.tempposArr.clear();
+    state.tempmovArr.clear();
+    state.mClip = nullptr;
+}
+
+void SlidingGrid::reset() {
+    cancel();
+    state = {};
+}
+
+void SlidingGrid::arm(const plat::ClipRef& closeUp) {
+    if (!closeUp) return;
+    cancel();
+    plat::ClipRef skipBtn = closeUp->child(cfg_.skipName);
+    if (skipBtn) skipBtn->setVisible(false);
+    state.RandNum = threshold(cfg_, plat::P().random());
+    lvl::armControl(skipBtn, skipHandler());
+    // initFun: the taken marks, the arrows, the reset button (no hand cursor on either).
+    const int cells = cfg_.cols * cfg_.rows;
+    for (int n = 1; n <= cells; ++n) mark(numbered(closeUp, cfg_.cellPrefix, n), tbl::at(cfg_.hitpropArr, n) != 0);
+    for (int k = 1; k <= 4; ++k)
+        if (plat::ClipRef a = numbered(closeUp, cfg_.arrowPrefix, k)) {
+            a->setField("num", k);
+            a->addListener(plat::EventType::Tap, arrowHandler());
+        }
+    if (plat::ClipRef r = closeUp->child(cfg_.resetName)) r->addListener(plat::EventType::Tap, resetHandler());
+}
+
+void SlidingGrid::press(plat::Event& e) {
     plat::Clip* arrow = e.currentTarget;
     plat::Clip* parent = arrow ? arrow->parent() : nullptr;
-    if (!arrow || !parent || !f.posArr || !f.movArr) return;
-    if (f.pending && *f.pending != 0) return;  // one check at a time
+    if (!arrow || !parent || !cfg_.posArr || !cfg_.movArr) return;
+    if (state.pending != 0) return;  // one check at a time
     const int k = numOf(*arrow);
     if (k < 1 || k > 4) return;
     plat::ClipRef closeUp = parent->ref();
-    MainClass::DisabledFunc();
-    if (f.mClip) *f.mClip = arrow->ref();
-    const tbl::Ints& src = tbl::row(f.posArr, k);
-    const tbl::Ints& dst = tbl::row(f.movArr, k);
-    if (f.tempposArr) *f.tempposArr = src;
-    if (f.tempmovArr) *f.tempmovArr = dst;
+    lvl::inputOff();
+    state.mClip = arrow->ref();
+    const tbl::Ints& src = tbl::row(cfg_.posArr, k);
+    const tbl::Ints& dst = tbl::row(cfg_.movArr, k);
+    state.tempposArr = src;
+    state.tempmovArr = dst;
     // Every overlap test sees the pieces where they stood before the press: the slides move them
     // only on the next frames.
     for (std::size_t i = 0; i < src.size() && i < dst.size(); ++i) {
-        plat::ClipRef from = numbered(closeUp, cfg.cellPrefix, src[i]);
-        plat::ClipRef to = numbered(closeUp, cfg.cellPrefix, dst[i]);
+        plat::ClipRef from = numbered(closeUp, cfg_.cellPrefix, src[i]);
+        plat::ClipRef to = numbered(closeUp, cfg_.cellPrefix, dst[i]);
         if (!from || !to) continue;
-        for (int p = 1; p <= cfg.pieces; ++p) {
-            plat::ClipRef piece = numbered(closeUp, cfg.piecePrefix, p);
-            if (!piece || !covers(cfg, piece, from) || taken(to)) continue;
+        for (int p = 1; p <= cfg_.pieces; ++p) {
+            plat::ClipRef piece = numbered(closeUp, cfg_.piecePrefix, p);
+            if (!piece || !covers(cfg_, piece, from) || taken(to)) continue;
             mark(from, false);
             mark(to, true);
-            plat::P().tweens().to(piece, cfg.tweenMs, {{plat::Prop::X, to->x()}, {plat::Prop::Y, to->y()}},
+            plat::P().tweens().to(piece, cfg_.tweenMs, {{plat::Prop::X, to->x()}, {plat::Prop::Y, to->y()}},
                                   plat::Ease::SineIn);
         }
     }
-    const Config* c = &cfg;
-    Fields fl = f;
     std::weak_ptr<plat::Clip> w = closeUp;
-    plat::Clock::Handle h = plat::P().clock.setTimeout(cfg.checkMs, [c, fl, w] {
-        if (fl.pending) *fl.pending = 0;
+    state.pending = plat::P().clock.setTimeout(cfg_.checkMs, [this, w] {
+        state.pending = 0;
         plat::ClipRef cu = w.lock();
         if (!cu || !cu->onStage()) {
-            MainClass::EnabledFunc();
+            lvl::inputOn();
             return;
         }
-        check(*c, fl, cu);
+        check(cu);
     });
-    if (f.pending) *f.pending = h;
 }
 
-void SlidingGrid::check(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    clearWork(f);
-    if (!f.hitCount) return;
-    const int goals = f.hitArr ? static_cast<int>(f.hitArr->size()) - 1 : 0;
+void SlidingGrid::check(const plat::ClipRef& closeUp) {
+    clearWork();
+    const int goals = cfg_.hitArr ? static_cast<int>(cfg_.hitArr->size()) - 1 : 0;
     for (int g = 1; g <= goals; ++g) {
-        plat::ClipRef cell = numbered(closeUp, cfg.cellPrefix, tbl::at(f.hitArr, g));
-        if (f.finhitClip) *f.finhitClip = cell;
-        if (f.hitCheckArr) *f.hitCheckArr = tbl::row(f.hitposArr, g);
-        for (int p : tbl::row(f.hitposArr, g)) {
-            plat::ClipRef piece = numbered(closeUp, cfg.piecePrefix, p);
-            if (f.tempfinClip) *f.tempfinClip = piece;
-            if (cell && piece && covers(cfg, cell, piece)) {
-                *f.hitCount += 1;
+        plat::ClipRef cell = numbered(closeUp, cfg_.cellPrefix, tbl::at(cfg_.hitArr, g));
+        state.finhitClip = cell;
+        state.hitCheckArr = tbl::row(cfg_.hitposArr, g);
+        for (int p : tbl::row(cfg_.hitposArr, g)) {
+            plat::ClipRef piece = numbered(closeUp, cfg_.piecePrefix, p);
+            state.tempfinClip = piece;
+            if (cell && piece && covers(cfg_, cell, piece)) {
+                state.hitCount += 1;
                 break;
             }
         }
     }
-    if (goals > 0 && *f.hitCount == goals) {
-        end(cfg, f, closeUp);
+    if (goals > 0 && state.hitCount == goals) {
+        end(closeUp);
     } else {
-        MainClass::EnabledFunc();
-        if (f.RandCount) *f.RandCount += 1;
-        *f.hitCount = 0;
+        lvl::inputOn();
+        state.RandCount += 1;
+        state.hitCount = 0;
     }
-    if (f.RandCount && f.RandNum && *f.RandCount >= *f.RandNum)
-        if (plat::ClipRef s = closeUp->child(cfg.skipName)) s->setVisible(true);
+    if (state.RandCount >= state.RandNum)
+        if (plat::ClipRef s = closeUp->child(cfg_.skipName)) s->setVisible(true);
 }
 
-void SlidingGrid::skip(const Config& cfg, const Fields& f, plat::Event& e) {
+void SlidingGrid::skip(plat::Event& e) {
     plat::Clip* b = e.currentTarget;
     plat::Clip* parent = b ? b->parent() : nullptr;
-    if (!parent || !f.RandCount || !f.RandNum || *f.RandCount < *f.RandNum) return;
-    cancel(f);
-    end(cfg, f, parent->ref());
+    if (!parent || state.RandCount < state.RandNum) return;
+    cancel();
+    end(parent->ref());
 }
 
-void SlidingGrid::reset(const Config& cfg, const Fields& f, plat::Event& e) {
+void SlidingGrid::resetButton(plat::Event& e) {
     plat::Clip* b = e.currentTarget;
     plat::Clip* parent = b ? b->parent() : nullptr;
     if (!b || !parent) return;
-    b->removeListener(plat::EventType::Tap, cfg.resetHandler);
-    cancel(f);
-    parent->gotoAndStop(cfg.resetLabel);
+    b->removeListener(plat::EventType::Tap, resetHandler());
+    cancel();
+    parent->gotoAndStop(cfg_.resetLabel);
 }
 
-void SlidingGrid::end(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
+void SlidingGrid::end(const plat::ClipRef& closeUp) {
     if (!closeUp) return;
-    MainClass::DisabledFunc();  // on again at the state that follows
-    disarmControls(cfg, closeUp);
-    if (cfg.doneStep) setStep(cfg.doneStep);
-    (void)f;
+    lvl::inputOff();  // on again at the state that follows
+    disarmControls(closeUp);
+    if (cfg_.doneStep) setStep(cfg_.doneStep);
     std::weak_ptr<plat::Clip> w = closeUp;
-    const char* label = cfg.endLabel;
-    plat::P().clock.setTimeout(cfg.endMs, [w, label] {
+    const char* label = cfg_.endLabel;
+    plat::P().clock.setTimeout(cfg_.endMs, [w, label] {
         if (plat::ClipRef c = w.lock())
             if (c->onStage()) c->gotoAndPlay(label);
     });
 }
 
-void SlidingGrid::cancel(const Fields& f) {
-    if (!f.pending || *f.pending == 0) return;
-    if (plat::hasPlatform()) plat::P().clock.clear(*f.pending);
-    *f.pending = 0;
-    clearWork(f);
-    MainClass::EnabledFunc();
+void SlidingGrid::cancel() {
+    if (state.pending == 0) return;
+    if (plat::hasPlatform()) plat::P().clock.clear(state.pending);
+    state.pending = 0;
+    clearWork();
+    lvl::inputOn();
 }
 
 }  // namespace puzzles

@@ -13,50 +13,68 @@
 // when the grid is left. From the end of the grid input stays off until the close-up's next state
 // turns it on.
 //
-// An instance is a Config and the level's own Fields (the game's named tables and counters).
+// An instance holds its Config (the level's numbers, its tables and the game's names of its
+// operations and fields) and its working State; its arrow, skip and reset handlers are bound to
+// the instance.
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/tables.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 
 namespace puzzles {
 
-struct SlidingGrid {
-    struct Config {
-        int cols = 12, rows = 8;
-        int pieces = 4;                 // "m1" … "m<pieces>", each with a "dd"
-        const char* cellPrefix = "hit";
-        const char* piecePrefix = "m";
-        const char* arrowPrefix = "arr";
-        const char* marker = "dd";
-        const char* resetName = "ResetBtn";
-        const char* skipName = "SkipBtn";
-        double tweenMs = 500;           // a piece's slide (sine ease-in)
-        double checkMs = 550;           // from a press to its check
-        double endMs = 300;             // from the end of the grid to playing on
-        int skipBase = 20, skipSpan = 6;  // the skip threshold: ceil(r * span) + base
-        int doneStep = 0;               // set at the end of the grid
-        const char* endLabel = "a4";    // played from endMs after the end
-        const char* resetLabel = "a6";  // where the reset button sends the close-up
-        plat::Handler arrowHandler, skipHandler, resetHandler;
-    };
+struct SlidingGridConfig {
+    int cols = 12, rows = 8;
+    int pieces = 4;                 // "m1" … "m<pieces>", each with a "dd"
+    const char* cellPrefix = "hit";
+    const char* piecePrefix = "m";
+    const char* arrowPrefix = "arr";
+    const char* marker = "dd";
+    const char* resetName = "ResetBtn";
+    const char* skipName = "SkipBtn";
+    double tweenMs = 500;           // a piece's slide (sine ease-in)
+    double checkMs = 550;           // from a press to its check
+    double endMs = 300;             // from the end of the grid to playing on
+    int skipBase = 20, skipSpan = 6;  // the skip threshold: ceil(r * span) + base
+    int doneStep = 0;               // set at the end of the grid
+    const char* endLabel = "a4";    // played from endMs after the end
+    const char* resetLabel = "a6";  // where the reset button sends the close-up
+    // The level's tables (under the game's short names):
+    const tbl::IntRows* posArr = nullptr;     // per arrow (1 to 4): the source cells, in test order (sources)
+    const tbl::IntRows* movArr = nullptr;     // per arrow: the destination of each source (destinations)
+    const tbl::Ints* hitpropArr = nullptr;    // per cell (one-based): start taken mark (1 taken)
+    const tbl::Ints* hitArr = nullptr;        // the goal cells (one-based)
+    const tbl::IntRows* hitposArr = nullptr;  // per goal: the pieces that may cover it, in test order
+    struct Names {
+        const char* start = nullptr;  // the start of the grid
+        const char* init = nullptr;   // its second half: the taken marks, the arrows, the reset button
+        const char* arrow = nullptr;  // the arrows' tap handler
+        const char* check = nullptr;  // the check after a press
+        const char* skip = nullptr;   // the skip button's tap handler
+        const char* reset = nullptr;  // the reset button's tap handler
+        const char* end = nullptr;    // the end of the grid
+        const char* tempposArr = nullptr, *tempmovArr = nullptr, *hitCheckArr = nullptr, *RandCount = nullptr,
+                    *RandNum = nullptr, *hitCount = nullptr, *mClip = nullptr, *finhitClip = nullptr,
+                    *tempfinClip = nullptr;  // State
+    } names = {};
+};
 
-    struct Fields {
-        tbl::IntRows* posArr = nullptr;     // per arrow (1 to 4): the source cells, in test order
-        tbl::IntRows* movArr = nullptr;     // per arrow: the destination of each source
-        tbl::Ints* hitpropArr = nullptr;    // per cell (one-based): start taken mark (1 taken)
-        tbl::Ints* hitArr = nullptr;        // the goal cells (one-based)
-        tbl::IntRows* hitposArr = nullptr;  // per goal: the pieces that may cover it, in test order
-        tbl::Ints* tempposArr = nullptr;    // the rows of the arrow being handled
-        tbl::Ints* tempmovArr = nullptr;
-        tbl::Ints* hitCheckArr = nullptr;   // the row of hitposArr under test
-        int* RandCount = nullptr;           // unsuccessful checks since the last puzzle reset
-        int* RandNum = nullptr;             // the skip threshold
-        double* hitCount = nullptr;         // goals covered in the current check
-        plat::ClipRef* mClip = nullptr;     // the arrow being handled
-        plat::ClipRef* finhitClip = nullptr;   // the goal cell under test
-        plat::ClipRef* tempfinClip = nullptr;  // the piece under test
-        plat::Clock::Handle* pending = nullptr;  // the pending check (0: none)
-    };
+// The working state, under the game's short names.
+struct SlidingGridState {
+    tbl::Ints tempposArr, tempmovArr;  // the rows of the arrow being handled
+    tbl::Ints hitCheckArr;             // the row of hitposArr under test
+    int RandCount = 0;                 // unsuccessful checks since the last puzzle reset
+    int RandNum = 0;                   // the skip threshold
+    double hitCount = 0;               // goals covered in the current check
+    plat::ClipRef mClip;               // the arrow being handled
+    plat::ClipRef finhitClip;          // the goal cell under test
+    plat::ClipRef tempfinClip;         // the piece under test
+    plat::Clock::Handle pending = 0;   // the pending check (0: none)
+};
+
+class SlidingGrid final : public PuzzleOf<SlidingGridConfig, SlidingGridState> {
+public:
+    using PuzzleOf::PuzzleOf;
 
     // The move tables of a cols × rows grid, one row per arrow (index 0 empty): sources nearest the
     // edge of travel first, none on that edge; the destination rows of the column moves carry one
@@ -66,22 +84,32 @@ struct SlidingGrid {
     // The skip threshold for a random r in [0, 1).
     static int threshold(const Config& cfg, double r);
 
-    // The start of the grid on the close-up: skip button hidden and armed, a new threshold from the
-    // platform's random source, the taken marks from hitpropArr, the arrows numbered and armed, the
-    // reset button armed.
-    static void start(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    // The start of the grid on the close-up (arm): skip button hidden and armed, a new threshold
+    // from the platform's random source, the taken marks from hitpropArr, the arrows numbered and
+    // armed, the reset button armed.
+    void arm(const plat::ClipRef& closeUp) override;
+    // A pending check dropped (input on again), then the state back to its start.
+    void reset() override;
     // A press of an arrow (the event's current target).
-    static void press(const Config& cfg, const Fields& f, plat::Event& e);
+    void press(plat::Event& e);
     // The check after a press.
-    static void check(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    void check(const plat::ClipRef& closeUp);
     // The skip button: ends the grid once the threshold is reached.
-    static void skip(const Config& cfg, const Fields& f, plat::Event& e);
+    void skip(plat::Event& e);
     // The reset button: disarms itself, sends the close-up to the reset label.
-    static void reset(const Config& cfg, const Fields& f, plat::Event& e);
+    void resetButton(plat::Event& e);
     // The end of the grid: controls disarmed, the done step set, input off; plays on after endMs.
-    static void end(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    void end(const plat::ClipRef& closeUp);
     // The grid is left: a pending check is dropped and input comes on again. Safe at any time.
-    static void cancel(const Fields& f);
+    void cancel();
+
+    plat::Handler arrowHandler() const;
+    plat::Handler skipHandler() const;
+    plat::Handler resetHandler() const;
+
+private:
+    void disarmControls(const plat::ClipRef& closeUp) const;
+    void clearWork();
 };
 
 }  // namespace puzzles

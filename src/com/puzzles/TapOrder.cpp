@@ -4,29 +4,29 @@
 
 namespace puzzles {
 
-void TapOrder::arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    *f.taps = 0;
-    *f.matched = 0;
-    for (int k = 1; k <= cfg.buttons; ++k) {
-        plat::ClipRef b = numbered(closeUp, cfg.prefix, k);
+plat::Handler TapOrder::handler() const { return bound<TapOrder, &TapOrder::tap>(this); }
+
+void TapOrder::arm(const plat::ClipRef& closeUp) {
+    state = {};
+    for (int k = 1; k <= cfg_.buttons; ++k) {
+        plat::ClipRef b = numbered(closeUp, cfg_.prefix, k);
         if (!b) continue;
         b->setField("num", k);
-        b->addListener(plat::EventType::Tap, cfg.handler);
+        b->addListener(plat::EventType::Tap, handler());
     }
 }
 
-void TapOrder::tap(const Config& cfg, const Fields& f, plat::Event& e) {
+void TapOrder::tap(plat::Event& e) {
     plat::Clip* b = e.currentTarget;
     if (!b) return;
-    int n = ++*f.taps;
-    if (numOf(*b) == tbl::at(cfg.order, n, -1)) ++*f.matched;
+    int n = ++state.taps;
+    if (numOf(*b) == tbl::at(cfg_.order, n, -1)) ++state.matched;
 
-    int length = cfg.order ? static_cast<int>(cfg.order->size()) - 1 : 0;
-    if (length <= 0 || *f.matched != length || n != length || !allSet(cfg.clueSteps)) return;
-    *f.taps = 0;
-    *f.matched = 0;
+    int length = cfg_.order ? static_cast<int>(cfg_.order->size()) - 1 : 0;
+    if (length <= 0 || state.matched != length || n != length || !allSet(cfg_.clueSteps)) return;
+    state = {};
     clearNested();
-    if (plat::Clip* closeUp = b->parent()) closeUp->gotoAndPlay(cfg.solvedLabel);
+    if (plat::Clip* closeUp = b->parent()) closeUp->gotoAndPlay(cfg_.solvedLabel);
 }
 
 }  // namespace puzzles

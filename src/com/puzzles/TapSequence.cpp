@@ -3,39 +3,32 @@
 #include <memory>
 #include <utility>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
 namespace puzzles {
 
-namespace {
+plat::Handler TapSequence::handler() const { return bound<TapSequence, &TapSequence::tap>(this); }
 
-void disarmAll(const TapSequence::Config& cfg, const plat::Clip* closeUp) {
-    for (int k = 1; k <= cfg.buttons; ++k) MainClass::disarm(numbered(closeUp, cfg.prefix, k), cfg.handler);
-}
-
-void solved(const TapSequence::Config& cfg, plat::Clip& closeUp) {
-    setStep(cfg.doneStep);
-    for (int id : cfg.takeOut) MainClass::PannalSpliceFun(id);
-    disarmAll(cfg, &closeUp);
+void TapSequence::solved(plat::Clip& closeUp) {
+    setStep(cfg_.doneStep);
+    for (int id : cfg_.takeOut) lvl::takeOut(id);
+    for (int k = 1; k <= cfg_.buttons; ++k) lvl::disarmControl(numbered(&closeUp, cfg_.prefix, k), handler());
     plat::ClipRef c = closeUp.ref();
-    if (!cfg.solvedPlays) {
-        c->gotoAndStop(cfg.solvedLabel);
+    if (!cfg_.solvedPlays) {
+        c->gotoAndStop(cfg_.solvedLabel);
         return;
     }
     std::weak_ptr<plat::Clip> w = c;
-    const char* label = cfg.solvedLabel;
-    plat::P().clock.setTimeout(cfg.pauseMs, [w, label] {
+    const char* label = cfg_.solvedLabel;
+    plat::P().clock.setTimeout(cfg_.pauseMs, [w, label] {
         if (plat::ClipRef clip = w.lock())
             if (clip->onStage()) clip->gotoAndPlay(label);
     });
 }
 
-}  // namespace
-
 TapSequence::Config TapSequence::exact(const char* prefix, int buttons, const std::string* code, std::vector<int> clues,
-                                       int done, const plat::Glow& glow, plat::Handler handler) {
+                                       int done, const plat::Glow& glow) {
     Config t;
     t.prefix = prefix;
     t.buttons = buttons;
@@ -47,7 +40,6 @@ TapSequence::Config TapSequence::exact(const char* prefix, int buttons, const st
     t.solvedLabel = "a3";
     t.solvedPlays = true;
     t.glow = glow;
-    t.handler = handler;
     return t;
 }
 
@@ -55,64 +47,57 @@ bool TapSequence::isPrefix(const std::string& entry, const std::string& code) {
     return entry.size() <= code.size() && code.compare(0, entry.size(), entry) == 0;
 }
 
-void TapSequence::arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    if (f.entry) f.entry->clear();
-    if (f.last) {
-        glowOff(*f.last);
-        *f.last = nullptr;
-    }
-    if (!closeUp || (cfg.form == Form::Prefix && !allSet(cfg.clueSteps))) return;
-    for (int k = 1; k <= cfg.buttons; ++k) {
-        plat::ClipRef b = numbered(closeUp, cfg.prefix, k);
+void TapSequence::arm(const plat::ClipRef& closeUp) {
+    glowOff(state.last);
+    state = {};
+    if (!closeUp || (cfg_.form == Form::Prefix && !allSet(cfg_.clueSteps))) return;
+    for (int k = 1; k <= cfg_.buttons; ++k) {
+        plat::ClipRef b = numbered(closeUp, cfg_.prefix, k);
         if (b) b->setField("num", k);
-        MainClass::arm(b, cfg.handler);
+        lvl::armControl(b, handler());
     }
 }
 
-void TapSequence::tap(const Config& cfg, const Fields& f, plat::Event& e) {
+void TapSequence::tap(plat::Event& e) {
     plat::Clip* b = e.currentTarget;
     plat::Clip* closeUp = b ? b->parent() : nullptr;
-    if (!b || !closeUp || !f.entry || !cfg.code) return;
-    std::string& entry = *f.entry;
+    if (!b || !closeUp || !cfg_.code) return;
+    std::string& entry = state.entry;
     entry += b->name();
     if (b->currentFrame() < b->totalFrames()) b->gotoAndStop(b->currentFrame() + 1);
-    const std::string& code = *cfg.code;
+    const std::string& code = *cfg_.code;
 
-    if (cfg.form == Form::Prefix) {
+    if (cfg_.form == Form::Prefix) {
         if (!isPrefix(entry, code)) {
             entry.clear();
-            MainClass::DisabledFunc();
-            const Config* c = &cfg;
-            Fields fl = f;
+            lvl::inputOff();
             std::weak_ptr<plat::Clip> w = closeUp->ref();
-            plat::P().clock.setTimeout(cfg.pauseMs, [c, fl, w] {
-                MainClass::EnabledFunc();
+            plat::P().clock.setTimeout(cfg_.pauseMs, [this, w] {
+                lvl::inputOn();
                 plat::ClipRef cu = w.lock();
                 if (!cu || !cu->onStage()) return;
-                for (int k = 1; k <= c->buttons; ++k)
-                    if (plat::ClipRef btn = numbered(cu, c->prefix, k)) btn->gotoAndStop(1);
-                arm(*c, fl, cu);
+                for (int k = 1; k <= cfg_.buttons; ++k)
+                    if (plat::ClipRef btn = numbered(cu, cfg_.prefix, k)) btn->gotoAndStop(1);
+                arm(cu);
             });
             return;
         }
-        if (entry == code && allSet(cfg.clueSteps)) solved(cfg, *closeUp);
+        if (entry == code && allSet(cfg_.clueSteps)) solved(*closeUp);
         return;
     }
 
     // Exact: the tapped button glows while input is off for the pause.
     plat::ClipRef btn = b->ref();
-    if (f.last) {
-        glowOff(*f.last);
-        *f.last = btn;
-    }
-    glowOn(btn, cfg.glow);
-    MainClass::DisabledFunc();
+    glowOff(state.last);
+    state.last = btn;
+    glowOn(btn, cfg_.glow);
+    lvl::inputOff();
     std::weak_ptr<plat::Clip> glowing = btn;
-    plat::P().clock.setTimeout(cfg.pauseMs, [glowing] {
-        MainClass::EnabledFunc();
+    plat::P().clock.setTimeout(cfg_.pauseMs, [glowing] {
+        lvl::inputOn();
         glowOff(glowing.lock());
     });
-    if (entry == code && allSet(cfg.clueSteps)) solved(cfg, *closeUp);
+    if (entry == code && allSet(cfg_.clueSteps)) solved(*closeUp);
 }
 
 }  // namespace puzzles

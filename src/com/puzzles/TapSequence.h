@@ -14,50 +14,67 @@
 // The entry is emptied whenever the buttons are armed, so an entry left from an earlier visit (a
 // continued game, a down press) can neither complete the code nor block it.
 //
-// An instance is a Config and Fields (the level's own entry text and last-tapped button).
+// An instance holds its Config (the level's code and choices, and the game's names of its
+// operations and fields) and its working State; its tap handler is bound to the instance.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "com/puzzles/PuzzleOf.h"
 #include "platform/clip.h"
 
 namespace puzzles {
 
-struct TapSequence {
-    enum class Form { Prefix, Exact };
+enum class TapForm { Prefix, Exact };
 
-    struct Config {
-        const char* prefix = "d";    // buttons prefix1 … prefixN, children of the close-up
-        int buttons = 0;             // N
-        const std::string* code = nullptr;  // the right sequence of names, joined (the level's field)
-        Form form = Form::Prefix;
-        std::vector<int> clueSteps;  // all must be set for a match to count
-        int doneStep = 0;            // set by the tap that solves
-        std::vector<int> takeOut;    // items taken out of the inventory on the solution
-        double pauseMs = 300;        // Prefix: after a wrong tap; Exact: after every tap
-        const char* solvedLabel = "a6";
-        bool solvedPlays = false;    // plays on from solvedLabel after pauseMs (else goes there at once)
-        plat::Glow glow;             // Exact: the look of the button tapped last
-        plat::Handler handler = nullptr;  // the instance's tap handler
-    };
+struct TapSequenceConfig {
+    const char* prefix = "d";    // buttons prefix1 … prefixN, children of the close-up
+    int buttons = 0;             // N
+    const std::string* code = nullptr;  // the right sequence of names, joined (the level's text)
+    TapForm form = TapForm::Prefix;
+    std::vector<int> clueSteps = {};  // all must be set for a match to count
+    int doneStep = 0;            // set by the tap that solves
+    std::vector<int> takeOut = {};    // items taken out of the inventory on the solution
+    double pauseMs = 300;        // Prefix: after a wrong tap; Exact: after every tap
+    const char* solvedLabel = "a6";
+    bool solvedPlays = false;    // plays on from solvedLabel after pauseMs (else goes there at once)
+    plat::Glow glow = {};             // Exact: the look of the button tapped last
+    struct Names {
+        const char* arm = nullptr;    // the arming
+        const char* tap = nullptr;    // the tap handler
+        const char* pause = nullptr;  // the end of the pause after a tap
+        const char* entry = nullptr, *last = nullptr;  // State
+    } names;
+};
 
-    struct Fields {
-        std::string* entry = nullptr;         // the entry text
-        plat::ClipRef* last = nullptr;        // Exact: the button tapped last (may be null)
-    };
+struct TapSequenceState {
+    std::string entry;   // the entry text
+    plat::ClipRef last;  // Exact: the button tapped last
+};
+
+class TapSequence final : public PuzzleOf<TapSequenceConfig, TapSequenceState> {
+public:
+    using PuzzleOf::PuzzleOf;
+
+    using Form = TapForm;
 
     // The exact form as the levels use it: a 300 ms pause after every tap, the solving tap playing
     // the close-up on from "a3" after it.
     static Config exact(const char* prefix, int buttons, const std::string* code, std::vector<int> clues, int done,
-                        const plat::Glow& glow, plat::Handler handler);
+                        const plat::Glow& glow);
 
     // Whether the entry is the code or a beginning of it.
     static bool isPrefix(const std::string& entry, const std::string& code);
 
     // Arms the buttons, each with its number as `num` (Prefix: only while the clue steps are set), and
     // empties the entry.
-    static void arm(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp);
+    void arm(const plat::ClipRef& closeUp) override;
     // A tap on a button (the event's current target).
-    static void tap(const Config& cfg, const Fields& f, plat::Event& e);
+    void tap(plat::Event& e);
+    plat::Handler handler() const;
+
+private:
+    void solved(plat::Clip& closeUp);
 };
 
 }  // namespace puzzles

@@ -2,134 +2,136 @@
 
 #include <memory>
 
-#include "com/shell/MainClass.h"
 #include "com/puzzles/PuzzleKit.h"
 #include "platform/platform.h"
 
 namespace puzzles {
 
-void TurningRing::Run::reset() {
-    swap.reset();
-    turnEnds = 0;
+plat::Handler TurningRing::buttonHandler() const { return bound<TurningRing, &TurningRing::press>(this); }
+
+void TurningRing::reset() {
+    NeighbourSwap::reset();
+    turn = {};
 }
 
-double TurningRing::rotationAt(const Config& cfg, int i) {
-    const int n = cfg.ring > 0 ? cfg.ring : 1;
+double TurningRing::rotationAt(int i) const {
+    const int n = ring_.ring > 0 ? ring_.ring : 1;
     const int place = ((i % n) + n) % n;
     double deg = 360.0 * place / n;
     if (deg > 180) deg -= 360;
     return deg;
 }
 
-void TurningRing::tappable(const Config& cfg, const plat::ClipRef& closeUp, int i) {
-    for (int k = 1; k <= cfg.ring; ++k)
-        if (plat::ClipRef t = numbered(closeUp, cfg.swap.prefix, k)) t->setTakesInput(k == i + 1);
+void TurningRing::tappable(const plat::ClipRef& closeUp, int i) const {
+    for (int k = 1; k <= ring_.ring; ++k)
+        if (plat::ClipRef t = numbered(closeUp, cfg_.prefix, k)) t->setTakesInput(k == i + 1);
 }
 
-void TurningRing::arm(const Config& cfg, const Fields& f, Run& run, const plat::ClipRef& closeUp) {
-    run.turnEnds = 0;
-    NeighbourSwap::arm(cfg.swap, f.swap, run.swap, closeUp);
-    armRing(cfg, f, closeUp);
+void TurningRing::arm(const plat::ClipRef& closeUp) {
+    reset();
+    NeighbourSwap::arm(closeUp);
+    armRing(closeUp);
 }
 
-void TurningRing::armRing(const Config& cfg, const Fields& f, const plat::ClipRef& closeUp) {
-    *f.pointer = 0;
+void TurningRing::armRing(const plat::ClipRef& closeUp) {
+    turn.pointer = 0;
     if (!closeUp) return;
-    tappable(cfg, closeUp, 0);
-    if (plat::ClipRef p = closeUp->child(cfg.pointer)) {
-        p->setRotation(rotationAt(cfg, 0));
+    tappable(closeUp, 0);
+    if (plat::ClipRef p = closeUp->child(ring_.pointer)) {
+        p->setRotation(rotationAt(0));
         p->setTakesInput(false);
     }
-    MainClass::arm(closeUp->child(cfg.button), cfg.turnHandler);
+    lvl::armControl(closeUp->child(ring_.button), buttonHandler());
 }
 
-void TurningRing::turn(const Config& cfg, const Fields& f, Run& run, plat::Event& e) {
+void TurningRing::tap(plat::Event& e) {
+    turn.tapped = refOf(e.currentTarget);
+    NeighbourSwap::tap(e);
+}
+
+void TurningRing::press(plat::Event& e) {
     plat::Clip* button = e.currentTarget;
     plat::ClipRef closeUp = button && button->parent() ? button->parent()->ref() : nullptr;
-    if (!closeUp || *f.swap.second) return;  // a swap is running
+    if (!closeUp || state.second) return;  // a swap is running
     // Every selection let go.
-    for (int k = 1; k <= cfg.swap.tokens; ++k) glowOff(numbered(closeUp, cfg.swap.prefix, k));
-    *f.swap.first = nullptr;
-    *f.swap.second = nullptr;
+    for (int k = 1; k <= cfg_.tokens; ++k) glowOff(numbered(closeUp, cfg_.prefix, k));
+    state.first = nullptr;
+    state.second = nullptr;
 
     // The work lists, every face recorded before anything moves.
-    *f.movesCopy = tbl::Ints{0};
-    *f.slidesCopy = tbl::Ints{0};
-    *f.facesCopy = tbl::Ints{0};
-    f.moving->assign(1, nullptr);
-    f.towards->assign(1, nullptr);
-    *f.facesOf = tbl::Ints{0};
-    for (int k = 1; k <= cfg.ring; ++k) {
-        const int m = tbl::at(cfg.moves, k), s = tbl::at(cfg.slidesTo, k), from = tbl::at(cfg.facesFrom, k);
-        f.movesCopy->push_back(m);
-        f.slidesCopy->push_back(s);
-        f.facesCopy->push_back(from);
-        f.facesOf->push_back(from);
-        plat::ClipRef tile = numbered(closeUp, cfg.swap.prefix, m);
-        f.moving->push_back(tile);
-        f.towards->push_back(numbered(closeUp, cfg.swap.prefix, s));
-        plat::ClipRef source = numbered(closeUp, cfg.swap.prefix, from);
+    turn.movesCopy = tbl::Ints{0};
+    turn.slidesCopy = tbl::Ints{0};
+    turn.facesCopy = tbl::Ints{0};
+    turn.moving.assign(1, nullptr);
+    turn.towards.assign(1, nullptr);
+    turn.facesOf = tbl::Ints{0};
+    for (int k = 1; k <= ring_.ring; ++k) {
+        const int m = tbl::at(ring_.moves, k), s = tbl::at(ring_.slidesTo, k), from = tbl::at(ring_.facesFrom, k);
+        turn.movesCopy.push_back(m);
+        turn.slidesCopy.push_back(s);
+        turn.facesCopy.push_back(from);
+        turn.facesOf.push_back(from);
+        plat::ClipRef tile = numbered(closeUp, cfg_.prefix, m);
+        turn.moving.push_back(tile);
+        turn.towards.push_back(numbered(closeUp, cfg_.prefix, s));
+        plat::ClipRef source = numbered(closeUp, cfg_.prefix, from);
         if (tile) {
-            tile->setField(cfg.swap.faceField, source ? source->currentFrame() : tile->currentFrame());
+            tile->setField(cfg_.faceField, source ? source->currentFrame() : tile->currentFrame());
             tile->setField("dx", tile->x());
             tile->setField("dy", tile->y());
         }
     }
 
-    MainClass::DisabledFunc();
-    run.turnEnds = 0;
-    const Config* c = &cfg;
-    Fields fl = f;
-    Run* r = &run;
-    std::weak_ptr<plat::Clip> cu = closeUp;
+    lvl::inputOff();
+    turn.turnEnds = 0;
     std::vector<std::pair<plat::ClipRef, std::pair<double, double>>> slides;
-    for (int k = 1; k <= cfg.ring; ++k) {
-        const plat::ClipRef& tile = (*f.moving)[static_cast<std::size_t>(k)];
-        const plat::ClipRef& to = (*f.towards)[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= ring_.ring; ++k) {
+        const plat::ClipRef& tile = turn.moving[static_cast<std::size_t>(k)];
+        const plat::ClipRef& to = turn.towards[static_cast<std::size_t>(k)];
         if (tile && to) slides.push_back({tile, {to->field("dx", to->x()), to->field("dy", to->y())}});
     }
-    plat::ClipRef pointer = closeUp->child(cfg.pointer);
+    plat::ClipRef pointer = closeUp->child(ring_.pointer);
     const int expected = static_cast<int>(slides.size()) + (pointer ? 1 : 0);
-    auto done = [c, fl, r, cu, expected](const plat::ClipRef&) {
-        if (++r->turnEnds < expected) return;
-        r->turnEnds = 0;
-        if (c->onTurnEnd) c->onTurnEnd(cu.lock());
-        else endTurn(*c, fl, *r, cu.lock());
-    };
     if (expected == 0) {
-        endTurn(cfg, f, run, closeUp);
+        endTurn(closeUp);
         return;
     }
+    std::weak_ptr<plat::Clip> cu = closeUp;
+    auto done = [this, cu, expected](const plat::ClipRef&) {
+        if (++turn.turnEnds < expected) return;
+        turn.turnEnds = 0;
+        endTurn(cu.lock());
+    };
     plat::Tweens& tw = plat::P().tweens();
     for (const auto& s : slides)
-        tw.to(s.first, cfg.turnMs, {{plat::Prop::X, s.second.first}, {plat::Prop::Y, s.second.second}},
+        tw.to(s.first, ring_.turnMs, {{plat::Prop::X, s.second.first}, {plat::Prop::Y, s.second.second}},
               plat::Ease::QuadOut, done);
     if (pointer)
-        tw.to(pointer, cfg.turnMs, {{plat::Prop::Rotation, pointer->rotation() + 360.0 / (cfg.ring > 0 ? cfg.ring : 1)}},
+        tw.to(pointer, ring_.turnMs, {{plat::Prop::Rotation, pointer->rotation() + 360.0 / (ring_.ring > 0 ? ring_.ring : 1)}},
               plat::Ease::QuadOut, done);
 }
 
-void TurningRing::endTurn(const Config& cfg, const Fields& f, Run& run, const plat::ClipRef& closeUp) {
-    run.turnEnds = 0;
-    for (std::size_t k = 1; k < f.moving->size(); ++k) {
-        const plat::ClipRef& tile = (*f.moving)[k];
+void TurningRing::endTurn(const plat::ClipRef& closeUp) {
+    turn.turnEnds = 0;
+    for (std::size_t k = 1; k < turn.moving.size(); ++k) {
+        const plat::ClipRef& tile = turn.moving[k];
         if (!tile) continue;
         tile->setPos(tile->field("dx"), tile->field("dy"));
-        tile->gotoAndStop(tbl::toInt(tile->field(cfg.swap.faceField)));
+        tile->gotoAndStop(tbl::toInt(tile->field(cfg_.faceField)));
     }
-    MainClass::EnabledFunc();
-    const int n = cfg.ring > 0 ? cfg.ring : 1;
-    *f.pointer = (*f.pointer + 1) % n;
+    lvl::inputOn();
+    const int n = ring_.ring > 0 ? ring_.ring : 1;
+    turn.pointer = (turn.pointer + 1) % n;
     if (!closeUp) return;
-    if (plat::ClipRef p = closeUp->child(cfg.pointer)) p->setRotation(rotationAt(cfg, *f.pointer));
-    tappable(cfg, closeUp, *f.pointer);
+    if (plat::ClipRef p = closeUp->child(ring_.pointer)) p->setRotation(rotationAt(turn.pointer));
+    tappable(closeUp, turn.pointer);
 }
 
-void TurningRing::solve(const Config& cfg, const plat::ClipRef& closeUp) {
-    if (closeUp) MainClass::disarm(closeUp->child(cfg.button), cfg.turnHandler);
-    MainClass::DisabledFunc();
+void TurningRing::solved(const plat::ClipRef& closeUp) {
+    if (closeUp) lvl::disarmControl(closeUp->child(ring_.button), buttonHandler());
+    lvl::inputOff();
     clearNested();
-    playOnLater(closeUp, cfg.solveDelayMs, cfg.solvedLabel);
+    playOnLater(closeUp, ring_.solveDelayMs, ring_.solvedLabel);
 }
 
 }  // namespace puzzles
