@@ -312,6 +312,8 @@ struct LevelState {
     tbl::IntRows BtnVisibleArray = {};  // rows per view: right, left, up, down (1 shown); starts as the level's startButtons
     double label = 0;              // the view shown, as BtnVisibleFun read it (the level's labelName)
     WeakClip thankYou = {};        // the exit's thank-you clip while it is shown (the look's thankYouName)
+    // The level's in-room clips while shown, by their game names (attachRoomClip).
+    std::vector<std::pair<const char*, WeakClip>> roomClips = {};
 };
 
 // ---------------------------------------------------------------- the level
@@ -331,7 +333,6 @@ struct LevelDef {
     std::vector<Page> pages = {};        // by number, from 1
     tbl::IntRows startButtons = {};      // BtnVisibleArray's start rows (one-based in use)
     LevelFacts::Counted counted = {};  // the counted item: id, copies its target needs, the step of each copy
-    void (*resetOwn)() = nullptr;      // the level's own fields that no puzzle owns (in-process restart)
     // The level left while shown (the app to the background, the home dialog confirmed): a
     // pending timed step of the level's own dropped (LevelHooks::leaving). Null: nothing.
     void (*leaving)() = nullptr;
@@ -372,11 +373,11 @@ ClipRef sceneOf(const LevelDef& def);
 // Attaches the states at the clip's labels "a1", "a2", …: how the kit runs a close-up or a page,
 // and how a level runs a clip of its own (an in-room clip) by the same forms.
 void attachStates(const std::vector<State>& states, const ClipRef& clip);
-// An in-room clip: the view's child `name`, kept in `ref` and run by `states` (attachStates); null
-// (and `ref` cleared) when the view has no such child.
-ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states);
-// The same for an in-room clip that the level keeps no reference of.
+// An in-room clip: the child `name` of a view (or of a page), run by `states` (attachStates); null
+// when there is no such child. With a game name ("LEVEL5_FRAMEMC2_bombMC"), the kit keeps it for
+// the current level under that name, where clipNamed finds it.
 ClipRef attachRoomClip(const ClipRef& view, const char* name, const std::vector<State>& states);
+ClipRef attachRoomClip(const ClipRef& view, const char* name, const char* gameName, const std::vector<State>& states);
 
 // ---------------------------------------------------------------- the level's puzzles
 

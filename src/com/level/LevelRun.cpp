@@ -457,9 +457,17 @@ ClipRef attachRoomClip(const ClipRef& view, const char* name, const std::vector<
     return c;
 }
 
-ClipRef attachRoomClip(const ClipRef& view, const char* name, WeakClip& ref, const std::vector<State>& states) {
+ClipRef attachRoomClip(const ClipRef& view, const char* name, const char* gameName, const std::vector<State>& states) {
     ClipRef c = attachRoomClip(view, name, states);
-    ref = c;
+    const LevelDef* d = current();
+    if (!d || !gameName) return c;
+    auto& kept = stateOf(*d).roomClips;
+    for (auto& [n, ref] : kept)
+        if (std::string_view(n) == gameName) {
+            ref = c;
+            return c;
+        }
+    kept.emplace_back(gameName, c);
     return c;
 }
 
@@ -509,6 +517,8 @@ ClipRef clipNamed(const LevelDef& def, const std::string& name) {
         if (name == p.ref) return page(def, p.i);
     for (const View& v : def.views)
         if (name == v.ref) return slot(clips.views, v.v);
+    for (const auto& [n, ref] : stateOf(def).roomClips)
+        if (name == n) return ref.lock();
     return nullptr;
 }
 
@@ -685,7 +695,6 @@ void resetLevel(const LevelHooks& h) {
     forgetAcceptedDrop();
     ::call(h.Globe.reset_fun);
     resetPuzzles(d);
-    ::call(d.resetOwn);
 }
 
 // What the description names in the clip tables, for the check before the game starts.

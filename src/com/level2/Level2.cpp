@@ -380,13 +380,6 @@ const LevelDef& Level2::def() {
         .pages = pages(),
         // Row r for view r: right, left, up, down (1 shown). View 3's right opens with step 6.
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
-        .resetOwn =
-            [] {
-                LEVEL2_FRAMEMC1_SUB_N1.reset();
-                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1.reset();
-                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2.reset();
-                LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3.reset();
-            },
         .itemRules = itemRules,
     });
     return d;
@@ -403,18 +396,14 @@ void Level2::ropemcFun(const ClipRef& view) {
     LEVEL2_N1Fun(view);
 }
 
-void Level2::LEVEL2_N1Fun(const ClipRef& view) { attachRoomClip(view, "n1", LEVEL2_FRAMEMC1_SUB_N1, n1States()); }
+void Level2::LEVEL2_N1Fun(const ClipRef& view) { attachRoomClip(view, "n1", "LEVEL2_FRAMEMC1_SUB_N1", n1States()); }
 
 // ---------------------------------------------------------------- page 2's bottles
 
 void Level2::LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const ClipRef& page, int) {
-    lvl::WeakClip* fields[3] = {&LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1, &LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2,
-                                &LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3};
-    for (int k = 1; k <= 3; ++k) {
-        ClipRef bottle = page ? page->child("n" + std::to_string(k)) : nullptr;
-        *fields[k - 1] = bottle;
-        attachStates(bottleStates(k), bottle);
-    }
+    attachRoomClip(page, "n1", "LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1", bottleStates(1));
+    attachRoomClip(page, "n2", "LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2", bottleStates(2));
+    attachRoomClip(page, "n3", "LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3", bottleStates(3));
 }
 
 // ---------------------------------------------------------------- item 29

@@ -31,16 +31,13 @@ struct Level2 : Level2Puzzles {
     static bool itemRules(const LevelHooks& h);
 
     // ---- view 1's clips of its own: the rope (item 47 unlocks m9) and the decoration n1
-    inline static lvl::WeakClip LEVEL2_FRAMEMC1_SUB_N1;
+    // (LEVEL2_FRAMEMC1_SUB_N1, kept by the kit under that name)
     static void ropemcFun(const plat::ClipRef& view);  // also attaches n1 (LEVEL2_N1Fun)
     static void LEVEL2_N1Fun(const plat::ClipRef& view);
 
     // ---- page 2's three bottles, each a clip with its own two states
-    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1;
-    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N2;
-    inline static lvl::WeakClip LEVEL2_INNERWINDOWMC_IN2_bottelemc_N3;
-    // Points each field at its bottle and attaches its two states (the game's
-    // LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1_fun … _N3_fun, in this order).
+    // Attaches each bottle's two states (the game's LEVEL2_INNERWINDOWMC_IN2_bottelemc_N1_fun …
+    // _N3_fun, in this order); the kit keeps the bottles under their names (…_bottelemc_N1, …).
     static void LEVEL2_INNERWINDOWMC_IN2_bottelemcFun(const plat::ClipRef& page, int);
 
     // ---- the exit: the thank-you clip in m37's room look (LEVEL2_THANKYOUMC, its scripts

@@ -291,11 +291,6 @@ const LevelDef& Level3::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's two copies, placed on window page 2 only: steps 43, 44.
         .counted = {.steps = {43, 44}, .insideWindow = true},
-        .resetOwn =
-            [] {
-                LEVEL3_FRAMEMC2_ROPE.reset();
-                LEVEL3_FRAMEMC5_LADDER.reset();
-            },
     });
     return d;
 }
@@ -338,9 +333,9 @@ puzzles::AllSwitches Level3::LEVEL3_FRAMEMC3_SUB15_M15{{.prefix = "c",
 
 // ---------------------------------------------------------------- in-room clips
 
-void Level3::ropeSetUp(const ClipRef& view) { attachRoomClip(view, "rope", LEVEL3_FRAMEMC2_ROPE, ropeStates()); }
+void Level3::ropeSetUp(const ClipRef& view) { attachRoomClip(view, "rope", "LEVEL3_FRAMEMC2_ROPE", ropeStates()); }
 
-void Level3::ladderSetUp(const ClipRef& view) { attachRoomClip(view, "ladder", LEVEL3_FRAMEMC5_LADDER, ladderStates()); }
+void Level3::ladderSetUp(const ClipRef& view) { attachRoomClip(view, "ladder", "LEVEL3_FRAMEMC5_LADDER", ladderStates()); }
 
 // ---------------------------------------------------------------- m21's look
 

@@ -50,14 +50,12 @@ struct Level3 {
     // each tap, news).
     static puzzles::AllSwitches LEVEL3_FRAMEMC3_SUB15_M15;
 
-    // ---- the in-room clips, set up by the view scripts of views 2 and 5: their states at the
-    // labels "a1", "a2", …
+    // ---- the in-room clips (LEVEL3_FRAMEMC2_ROPE, LEVEL3_FRAMEMC5_LADDER, kept by the kit under
+    // those names), set up by the view scripts of views 2 and 5: their states at the labels "a1", …
     static const std::vector<lvl::State>& ropeStates();
     static const std::vector<lvl::State>& ladderStates();
     static void ropeSetUp(const plat::ClipRef& view);
     static void ladderSetUp(const plat::ClipRef& view);
-    inline static lvl::WeakClip LEVEL3_FRAMEMC2_ROPE;    // view 2's rope
-    inline static lvl::WeakClip LEVEL3_FRAMEMC5_LADDER;  // view 5's ladder
 
     // ---- m21's look: its pickup (item 25) lies in the room look once the close-up has closed
     static void m21Look(const plat::ClipRef& look);

@@ -337,13 +337,6 @@ const LevelDef& Level5::def() {
         .startButtons = tbl::rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}),
         // Item 4's four copies, for m37: steps 57 to 60.
         .counted = {.steps = {57, 58, 59, 60}},
-        .resetOwn =
-            [] {
-                LEVEL5_FRAMEMC2_bombMC.reset();
-                LEVEL5_FRAMEMC3_chainmc.reset();
-                LEVEL5_FRAMEMC3_gatemc.reset();
-                LEVEL5_FRAMEMC5_chairmc.reset();
-            },
         .leaving = [] { LEVEL5_FRAMEMC5_SUB37_M37.cancel(); },
     });
     return d;
@@ -364,7 +357,7 @@ void hideWhenTaken(const ClipRef& c, int item) {
 
 
 void Level5::bombmachineFun(const ClipRef& view) {
-    attachRoomClip(view, "bombMC", LEVEL5_FRAMEMC2_bombMC, bombStates());
+    attachRoomClip(view, "bombMC", "LEVEL5_FRAMEMC2_bombMC", bombStates());
 }
 
 void Level5::view3SetUp(const ClipRef& view) {
@@ -373,11 +366,11 @@ void Level5::view3SetUp(const ClipRef& view) {
 }
 
 void Level5::chainmcFun(const ClipRef& view) {
-    attachRoomClip(view, "chainmc", LEVEL5_FRAMEMC3_chainmc, chainStates());
+    attachRoomClip(view, "chainmc", "LEVEL5_FRAMEMC3_chainmc", chainStates());
 }
 
 void Level5::gatemcFun(const ClipRef& view) {
-    attachRoomClip(view, "gatemc", LEVEL5_FRAMEMC3_gatemc, gateStates());
+    attachRoomClip(view, "gatemc", "LEVEL5_FRAMEMC3_gatemc", gateStates());
 }
 
 void Level5::view5SetUp(const ClipRef& view) {
@@ -394,7 +387,7 @@ void Level5::view5SetUp(const ClipRef& view) {
 }
 
 void Level5::chairmcFun(const ClipRef& view) {
-    attachRoomClip(view, "chairmc", LEVEL5_FRAMEMC5_chairmc, chairStates());
+    attachRoomClip(view, "chairmc", "LEVEL5_FRAMEMC5_chairmc", chairStates());
 }
 
 void Level5::bombUnlocks(const ClipRef& bomb, int) {

@@ -33,7 +33,9 @@ struct Level5 : Level5Puzzles {
     static const std::vector<int>& LEVEL5_FRAMEMC5_SUB37_M37_ARR() { return def().counted.steps; }
 
 
-    // ---- the in-room clips, set up by the view scripts of views 2, 3 and 5
+    // ---- the in-room clips (LEVEL5_FRAMEMC2_bombMC, LEVEL5_FRAMEMC3_chainmc, …_gatemc and
+    // LEVEL5_FRAMEMC5_chairmc, kept by the kit under those names), set up by the view scripts of
+    // views 2, 3 and 5
     static const std::vector<lvl::State>& bombStates();
     static const std::vector<lvl::State>& chainStates();
     static const std::vector<lvl::State>& gateStates();
@@ -44,10 +46,6 @@ struct Level5 : Level5Puzzles {
     static void gatemcFun(const plat::ClipRef& view);
     static void view5SetUp(const plat::ClipRef& view);       // the lamp, then chairmcFun
     static void chairmcFun(const plat::ClipRef& view);
-    inline static lvl::WeakClip LEVEL5_FRAMEMC2_bombMC;
-    inline static lvl::WeakClip LEVEL5_FRAMEMC3_chainmc;
-    inline static lvl::WeakClip LEVEL5_FRAMEMC3_gatemc;
-    inline static lvl::WeakClip LEVEL5_FRAMEMC5_chairmc;
     // The departures of their states.
     static void bombUnlocks(const plat::ClipRef& bomb, int);    // part of LEVEL5_FRAMEMC2_bombMC3_3 (before m12 unlocks)
     static void chainUnlocks(const plat::ClipRef& chain, int);  // part of LEVEL5_FRAMEMC3_chainmc_4 (before m18 unlocks)
