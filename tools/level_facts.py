@@ -2,8 +2,8 @@
 """Writes a level's facts as the game's code reads them: src/com/level<N>/Level<N>Facts.h, from
 tools/levels/level<N>.json, the one place where the facts that both the code and the clips need are
 written (the numbers of items and hotspots, the views' hotspots and loose pickups, the window
-pages' items, the counted item, the prize pictures of the room looks and the pickups of the
-close-ups).
+pages' items, the counted item, the prize pictures of the room looks, the pickups of the
+close-ups, and the answers the puzzles check, under the names the facts file gives them).
 
     python3 tools/level_facts.py N [OUT_DIR]
 
@@ -34,6 +34,25 @@ def gives(level, k):
     return out
 
 
+def answers(level):
+    """The declarations of the answers the code checks, under the names the facts file gives them:
+    a list of numbers as a one-based table, a tap sequence (`answer_text`: the buttons' prefix, or
+    names given whole) as the text its entry is compared with."""
+    out = []
+    for k in sorted(level.hotspots):
+        h = level.hotspots[k]
+        if "answer_name" not in h:
+            continue
+        a, name = h["answer"], h["answer_name"]
+        if "answer_text" in h:
+            text = "".join("%s%s" % (h["answer_text"], x) for x in a)
+            out.append('inline const std::string %s = "%s";  // m%d' % (name, text, k))
+        else:
+            level.check(all(isinstance(x, int) for x in a), "m%d's answer %s is not a list of numbers" % (k, name))
+            out.append("inline const tbl::Ints %s = tbl::one({%s});  // m%d" % (name, ", ".join(str(x) for x in a), k))
+    return out
+
+
 def write(n, out):
     level = gen_common.Level(n)
     counted = level.counted or {"item": 0, "copies": 0}
@@ -42,7 +61,10 @@ def write(n, out):
         "#pragma once",
         "// Level %d's facts, as tools/levels/level%d.json gives them. Written by tools/level_facts.py:" % (n, n),
         "// change the facts file and run it again (the test generated.level%d fails on any difference)." % n,
+        "#include <string>",
+        "",
         '#include "com/level/Facts.h"',
+        '#include "platform/tables.h"',
         "",
         "namespace level%d {" % n,
         "",
@@ -51,6 +73,10 @@ def write(n, out):
         "constexpr int kPages = %d;     // window pages in_1 to in_%d" % (len(level.pages), len(level.pages)),
         "constexpr int kCountedItem = %d, kCountedCopies = %d;  // the counted item (0: none)"
         % (counted["item"], counted["copies"]),
+        "",
+        "// The answers the level's puzzles check (a code's faces from the first piece on, an order,",
+        "// the item each slot takes, a tap sequence's text).",
+    ] + answers(level) + [
         "",
         "inline const lvl::Facts& facts() {",
         "    static const lvl::Facts f{",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level3/Level3Facts.h"
 #include "com/level3/Level3.h"
 #include "level_rows_fixture.h"
 #include "platform/platform.h"
@@ -48,11 +49,11 @@ TEST_F(Level3RowsTest, CodePiecesHaveTheirFacesAndAnswers) {
         const tbl::Ints& answer;
     };
     const Code codes[] = {
-        {13, "c", 4, 10, Level3::LEVEL3_FRAMEMC3_SUB13_M13_FinArray},
-        {18, "c", 4, 11, Level3::LEVEL3_FRAMEMC4_SUB18_M18_FinArray},
-        {20, "c", 4, 5, Level3::LEVEL3_FRAMEMC4_SUB20_M20_FinArray},
-        {23, "b", 4, 6, Level3::LEVEL3_FRAMEMC5_SUB23_M23_FinArray},
-        {24, "c", 3, 7, Level3::LEVEL3_FRAMEMC5_SUB24_M24_FinArray},
+        {13, "c", 4, 10, level3::LEVEL3_FRAMEMC3_SUB13_M13_FinArray},
+        {18, "c", 4, 11, level3::LEVEL3_FRAMEMC4_SUB18_M18_FinArray},
+        {20, "c", 4, 5, level3::LEVEL3_FRAMEMC4_SUB20_M20_FinArray},
+        {23, "b", 4, 6, level3::LEVEL3_FRAMEMC5_SUB23_M23_FinArray},
+        {24, "c", 3, 7, level3::LEVEL3_FRAMEMC5_SUB24_M24_FinArray},
     };
     for (const Code& c : codes) {
         SCOPED_TRACE("m" + std::to_string(c.k));

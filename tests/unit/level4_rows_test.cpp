@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level4/Level4Facts.h"
 #include "com/level4/Level4.h"
 #include "platform/platform.h"
 #include "real_assets.h"
@@ -86,7 +87,7 @@ TEST_F(Level4RowsTest, PiecesHaveTheFramesTheirPuzzlesNeed) {
         int k, wrap;
         const tbl::Ints& answer;
     };
-    for (const Code& c : {Code{1, 10, Level4::LEVEL4_FRAMEMC1_SUB1_M1_FinArray}, Code{4, 11, Level4::LEVEL4_FRAMEMC1_SUB4_M4_FinArray}}) {
+    for (const Code& c : {Code{1, 10, level4::LEVEL4_FRAMEMC1_SUB1_M1_FinArray}, Code{4, 11, level4::LEVEL4_FRAMEMC1_SUB4_M4_FinArray}}) {
         SCOPED_TRACE("m" + std::to_string(c.k));
         const plat::Symbol* cu = sym("Level4_m" + std::to_string(c.k) + "_1");
         ASSERT_EQ(c.answer.size(), 5u);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "com/level5/Level5Facts.h"
 #include "com/level5/Level5.h"
 #include "level_rows_fixture.h"
 #include "platform/platform.h"
@@ -62,9 +63,9 @@ TEST_F(Level5RowsTest, CodePiecesHaveTheirFacesAndAnswers) {
         const tbl::Ints& answer;
     };
     const Code codes[] = {
-        {10, 5, Level5::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY},
-        {25, 11, Level5::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY},
-        {27, 11, Level5::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY},
+        {10, 5, level5::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY},
+        {25, 11, level5::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY},
+        {27, 11, level5::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY},
     };
     for (const Code& c : codes) {
         SCOPED_TRACE("m" + std::to_string(c.k));

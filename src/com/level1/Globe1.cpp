@@ -9,7 +9,7 @@ const rec::Record& Globe1::record() {
         table({
             oneBased("MHitArr", MHitArr, kSlots),
             oneBased("MPHitArr", MPHitArr, kSlots),
-            oneBased("MHitObjArr", MHitObjArr, kSlots, 1, kItems, tbl::one({8, 3, 7, 19})),
+            oneBased("MHitObjArr", MHitObjArr, kSlots, 1, kItems, level1::MHitObjArr),
             oneBased("MHitValArr", MHitValArr, kSlots, 1, kSteps, tbl::one({40, 41, 42, 43})),
         }) + counters(),
         // Completion rows: a hotspot is complete once every pickup of its close-up is taken (the

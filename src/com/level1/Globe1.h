@@ -18,7 +18,7 @@ struct Globe1 : rec::Fields<Globe1, level1::kHotspots, 53, level1::kItems>,
     // fields and the counted item's counters come with the bases)
     inline static tbl::Ints MHitArr = tbl::zeros(kSlots);
     inline static tbl::Ints MPHitArr = tbl::zeros(kSlots);
-    inline static tbl::Ints MHitObjArr = tbl::one({8, 3, 7, 19});
+    inline static tbl::Ints MHitObjArr = level1::MHitObjArr;  // m10's answer: the item each slot takes
     inline static tbl::Ints MHitValArr = tbl::one({40, 41, 42, 43});
 
     // The table of the fields and of the completion rows; its store "level1shared" (LEVELS1_SO) is

@@ -1,7 +1,10 @@
 #pragma once
 // Level 1's facts, as tools/levels/level1.json gives them. Written by tools/level_facts.py:
 // change the facts file and run it again (the test generated.level1 fails on any difference).
+#include <string>
+
 #include "com/level/Facts.h"
+#include "platform/tables.h"
 
 namespace level1 {
 
@@ -9,6 +12,16 @@ constexpr int kItems = 32;     // item ids 1 to 32
 constexpr int kHotspots = 30;  // hotspots m1 to m30
 constexpr int kPages = 7;     // window pages in_1 to in_7
 constexpr int kCountedItem = 4, kCountedCopies = 4;  // the counted item (0: none)
+
+// The answers the level's puzzles check (a code's faces from the first piece on, an order,
+// the item each slot takes, a tap sequence's text).
+inline const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});  // m4
+inline const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});  // m6
+inline const tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});  // m9
+inline const tbl::Ints MHitObjArr = tbl::one({8, 3, 7, 19});  // m10
+inline const tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});  // m18
+inline const tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});  // m20
+inline const tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});  // m29
 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{

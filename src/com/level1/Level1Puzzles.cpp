@@ -1,4 +1,5 @@
 #include "com/level1/Level1Puzzles.h"
+#include "com/level1/Level1Facts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ NeighbourSwap Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4{{.prefix = "m",
                                                       .tokens = 5,
                                                       .startFaces = &kM4StartFaces,
                                                       .links = nullptr,
-                                                      .targetFaces = &LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY,
+                                                      .targetFaces = &level1::LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY,
                                                       .clueSteps = {7},
                                                       .faceField = "FID",
                                                       .glow = glow,
@@ -69,7 +70,7 @@ NeighbourSwap Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M4{{.prefix = "m",
 // ---- m6: eight buttons, the order 7, 2, 5, 1, 3, clue step 5, solved: plays on from "a3"
 TapOrder Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6{{.prefix = "b",
                                                 .buttons = 8,
-                                                .order = &LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY,
+                                                .order = &level1::LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY,
                                                 .clueSteps = {5},
                                                 .solvedLabel = "a3",
                                                 .names = {.arm = "NUM_ORDER_FUN",
@@ -79,13 +80,13 @@ TapOrder Level1Puzzles::LEVEL1_FRAMEMC2_SUB6_M6{{.prefix = "b",
 
 // ---- the code dials
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC2_SUB9_M9{
-    code(4, 11, &LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, "LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN")};
+    code(4, 11, &level1::LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY, 11, 12, {}, "LEVEL1_FRAMEMC2_SUB9_M9_HOUSEFUN")};
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB18_M18{
-    code(4, 11, &LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, "LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN")};
+    code(4, 11, &level1::LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY, 49, 50, {}, "LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN")};
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC4_SUB20_M20{
-    code(4, 8, &LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, "LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN")};
+    code(4, 8, &level1::LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY, 22, 23, {}, "LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN")};
 FrameCycleCode Level1Puzzles::LEVEL1_FRAMEMC6_SUB29_M29{
-    code(5, 9, &LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, "LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN")};
+    code(5, 9, &level1::LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY, 9, 10, {2}, "LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN")};
 
 // ---- m17: four passes; rod 1 down, 2 left, 3 up, 4 right, 50 units each
 BallRods Level1Puzzles::LEVEL1_FRAMEMC4_SUB17_M17{{.ball = "bb",

@@ -43,7 +43,6 @@ struct Level1Puzzles {
     // ======================================================================================
     // m4: the token swap (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M4_FINARRAY = tbl::one({5, 3, 4, 2, 1});
     // Armed by state "a1" of m4_1 while step 8 is 0 (SWAP_FUN): tokens m1 … m5 on faces 1 … 5,
     // nothing selected; a tap on a token SWAP_CLICK_FUN, the end of a swap 301 ms after its second
     // tap OnCOMPLETESWAP; its fields LEVEL1_FRAMEMC2_SUB6_M4_FIRSTCLIP, _SECONDCLIP, _CORRECTCOUNT.
@@ -52,7 +51,6 @@ struct Level1Puzzles {
     // ======================================================================================
     // m6: the tap order (the names carry view 2 and hotspot 6)
     // ======================================================================================
-    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB6_M6_ORDERARRAY = tbl::one({7, 2, 5, 1, 3});
     // Armed by state "a2" of m6_1 while step 6 is 0 (NUM_ORDER_FUN): the buttons b1 … b8, each tap
     // NUM_ORDER_CLICK_FUN; its counts LEVEL1_FRAMEMC2_SUB6_M6_ORDERCOUNT and _CORRECTCOUNT.
     static puzzles::TapOrder LEVEL1_FRAMEMC2_SUB6_M6;
@@ -62,10 +60,6 @@ struct Level1Puzzles {
     // LEVEL1_FRAMEMC4_SUB18_M18_COLORFUN, LEVEL1_FRAMEMC4_SUB20_M20_COLORFUN and
     // LEVEL1_FRAMEMC6_SUB29_M29_HOUSEFUN); the answers never change
     // ======================================================================================
-    inline static const tbl::Ints LEVEL1_FRAMEMC2_SUB9_M9_FINARRAY = tbl::one({10, 9, 2, 4});
-    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB18_M18_FINARRAY = tbl::one({9, 7, 1, 8});
-    inline static const tbl::Ints LEVEL1_FRAMEMC4_SUB20_M20_FINARRAY = tbl::one({1, 3, 4, 6});
-    inline static const tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3, 4});
     // Armed by state "a2" of each close-up: every dial numbered, on face 1 and armed.
     static puzzles::FrameCycleCode LEVEL1_FRAMEMC2_SUB9_M9;
     static puzzles::FrameCycleCode LEVEL1_FRAMEMC4_SUB18_M18;

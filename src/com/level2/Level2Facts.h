@@ -1,7 +1,10 @@
 #pragma once
 // Level 2's facts, as tools/levels/level2.json gives them. Written by tools/level_facts.py:
 // change the facts file and run it again (the test generated.level2 fails on any difference).
+#include <string>
+
 #include "com/level/Facts.h"
+#include "platform/tables.h"
 
 namespace level2 {
 
@@ -9,6 +12,18 @@ constexpr int kItems = 48;     // item ids 1 to 48
 constexpr int kHotspots = 37;  // hotspots m1 to m37
 constexpr int kPages = 10;     // window pages in_1 to in_10
 constexpr int kCountedItem = 0, kCountedCopies = 0;  // the counted item (0: none)
+
+// The answers the level's puzzles check (a code's faces from the first piece on, an order,
+// the item each slot takes, a tap sequence's text).
+inline const std::string LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";  // m5
+inline const tbl::Ints LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY = tbl::one({1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2});  // m16
+inline const tbl::Ints LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});  // m17
+inline const tbl::Ints LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});  // m18
+inline const tbl::Ints LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});  // m26
+inline const std::string LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";  // m29
+inline const tbl::Ints LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});  // m30
+inline const tbl::Ints LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});  // m31
+inline const tbl::Ints LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});  // m32
 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{

@@ -1,4 +1,5 @@
 #include "com/level2/Level2Puzzles.h"
+#include "com/level2/Level2Facts.h"
 
 using puzzles::FrameCycleCode;
 using puzzles::KeyPieceDrag;
@@ -9,7 +10,7 @@ using P = Level2Puzzles;
 // ---- the tap sequences
 TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
                                         .buttons = 3,
-                                        .code = &LEVEL2_FRAMEMC1_SUB5_M5_str1,
+                                        .code = &level2::LEVEL2_FRAMEMC1_SUB5_M5_str1,
                                         .form = TapSequence::Form::Prefix,
                                         .clueSteps = {35},
                                         .doneStep = 38,
@@ -21,7 +22,7 @@ TapSequence P::LEVEL2_FRAMEMC1_SUB5_M5{{.prefix = "d",
                                                   .pause = "LEVEL2_FRAMEMC1_SUB5_M5_checkfun",
                                                   .entry = "LEVEL2_FRAMEMC1_SUB5_M5_str"}}};
 TapSequence P::LEVEL2_FRAMEMC4_SUB29_M29{[] {
-    TapSequence::Config t = TapSequence::exact("d", 30, &LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, glow);
+    TapSequence::Config t = TapSequence::exact("d", 30, &level2::LEVEL2_FRAMEMC4_SUB29_M29_str1, {9}, 10, glow);
     t.takeOut = {4};
     t.names = {.arm = "LEVEL2_FRAMEMC4_SUB29_M29_startfun",
                .tap = "LEVEL2_FRAMEMC4_SUB29_M29_Numberfun",
@@ -42,19 +43,19 @@ FrameCycleCode::Config code(int parts, int turnFrame, const tbl::Ints* answer, s
 }
 }  // namespace
 FrameCycleCode P::LEVEL2_FRAMEMC2_SUB16_M16{
-    code(21, 3, &LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, "LEVEL2_FRAMEMC2_SUB16_M16_Numberfun")};
+    code(21, 3, &level2::LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY, {53}, 54, {}, "LEVEL2_FRAMEMC2_SUB16_M16_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC2_SUB17_M17{
-    code(4, 5, &LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, "LEVEL2_FRAMEMC2_SUB17_M17_Numberfun")};
+    code(4, 5, &level2::LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY, {11}, 12, {33}, "LEVEL2_FRAMEMC2_SUB17_M17_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC2_SUB18_M18{
-    code(3, 4, &LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, "LEVEL2_FRAMEMC2_SUB18_M18_Numberfun")};
+    code(3, 4, &level2::LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY, {67, 69}, 68, {7}, "LEVEL2_FRAMEMC2_SUB18_M18_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC3_SUB26_M26{
-    code(4, 6, &LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, "LEVEL2_FRAMEMC3_SUB26_M26_Numberfun")};
+    code(4, 6, &level2::LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY, {38}, 39, {}, "LEVEL2_FRAMEMC3_SUB26_M26_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC4_SUB30_M30{
-    code(6, 7, &LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, "LEVEL2_FRAMEMC4_SUB30_M30_Numberfun")};
+    code(6, 7, &level2::LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY, {22}, 23, {}, "LEVEL2_FRAMEMC4_SUB30_M30_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC4_SUB31_M31{
-    code(4, 9, &LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, "LEVEL2_FRAMEMC4_SUB31_M31_Numberfun")};
+    code(4, 9, &level2::LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY, {25}, 26, {}, "LEVEL2_FRAMEMC4_SUB31_M31_Numberfun")};
 FrameCycleCode P::LEVEL2_FRAMEMC4_SUB32_M32{
-    code(3, 7, &LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, "LEVEL2_FRAMEMC4_SUB32_M32_Numberfun")};
+    code(3, 7, &level2::LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY, {48}, 49, {11}, "LEVEL2_FRAMEMC4_SUB32_M32_Numberfun")};
 
 // ---- m20: eight tokens over the link table; the swap ends when both 0.4 s slides have ended; a
 // token that is no neighbour lets the first go 50 ms later (only while no swap runs).

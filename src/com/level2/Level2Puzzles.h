@@ -23,26 +23,16 @@ struct Level2Puzzles {
     // by LEVEL2_FRAMEMC1_SUB5_M5_startfun with an empty entry (LEVEL2_FRAMEMC1_SUB5_M5_str), each tap
     // LEVEL2_FRAMEMC1_SUB5_M5_Numberfun; a wrong tap's checkfun (LEVEL2_FRAMEMC1_SUB5_M5_checkfun:
     // input on, buttons to frame 1, armed again) is the pause after it.
-    inline static const std::string LEVEL2_FRAMEMC1_SUB5_M5_str1 = "d2d3";
     static puzzles::TapSequence LEVEL2_FRAMEMC1_SUB5_M5;
 
     // ---- m29: the exact-form tap sequence of 30 buttons (clue step 9; solved: step 10, item 4
     // out), armed by LEVEL2_FRAMEMC4_SUB29_M29_startfun, each tap LEVEL2_FRAMEMC4_SUB29_M29_Numberfun,
     // the 300 ms after it ending in LEVEL2_FRAMEMC4_SUB29_M29_checkfun's work (input on, the glow
     // off); its entry LEVEL2_FRAMEMC4_SUB29_M29_str, the button tapped last LEVEL2_FRAMEMC4_SUB29_M29_Clip.
-    inline static const std::string LEVEL2_FRAMEMC4_SUB29_M29_str1 = "d13d20d21d16d11";
     static puzzles::TapSequence LEVEL2_FRAMEMC4_SUB29_M29;
 
     // ---- the frame-cycle codes: pieces d1 … keep the faces they show when armed (the answers never
     // change); each code's tap handler is its LEVEL2_…_Numberfun
-    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB16_M16_FINARRAY =
-        tbl::one({1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2});
-    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB17_M17_FINARRAY = tbl::one({4, 2, 3, 1});
-    inline static const tbl::Ints LEVEL2_FRAMEMC2_SUB18_M18_FINARRAY = tbl::one({3, 2, 1});
-    inline static const tbl::Ints LEVEL2_FRAMEMC3_SUB26_M26_FINARRAY = tbl::one({2, 5, 4, 3});
-    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB30_M30_FINARRAY = tbl::one({2, 1, 6, 5, 3, 4});
-    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB31_M31_FINARRAY = tbl::one({5, 6, 2, 7});
-    inline static const tbl::Ints LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
     static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB16_M16;
     static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB17_M17;
     static puzzles::FrameCycleCode LEVEL2_FRAMEMC2_SUB18_M18;

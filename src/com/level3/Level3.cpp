@@ -305,21 +305,21 @@ void Level3::install(LevelHooks& h) {
 // close-up and plays on from "a3" after 300 ms, whose state records the done step.
 using puzzles::FrameCycleCode;
 FrameCycleCode Level3::LEVEL3_FRAMEMC3_SUB13_M13{
-    FrameCycleCode::puzzleFrame(4, 10, &LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, "LEVEL3_FRAMEMC3_SUB13_M13_changefun")};
+    FrameCycleCode::puzzleFrame(4, 10, &level3::LEVEL3_FRAMEMC3_SUB13_M13_FinArray, {30}, "LEVEL3_FRAMEMC3_SUB13_M13_changefun")};
 FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB18_M18{
-    FrameCycleCode::puzzleFrame(4, 11, &LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, "LEVEL3_FRAMEMC4_SUB18_M18_changefun")};
+    FrameCycleCode::puzzleFrame(4, 11, &level3::LEVEL3_FRAMEMC4_SUB18_M18_FinArray, {47}, "LEVEL3_FRAMEMC4_SUB18_M18_changefun")};
 FrameCycleCode Level3::LEVEL3_FRAMEMC4_SUB20_M20{
-    FrameCycleCode::puzzleFrame(4, 5, &LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, "LEVEL3_FRAMEMC4_SUB20_M20_changefun")};
+    FrameCycleCode::puzzleFrame(4, 5, &level3::LEVEL3_FRAMEMC4_SUB20_M20_FinArray, {}, "LEVEL3_FRAMEMC4_SUB20_M20_changefun")};
 // m23: tap areas c1 … c4 without the hand cursor, faces b1 … b4; item 6 leaves on the solution
 FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB23_M23{[] {
-    auto c = FrameCycleCode::puzzleFrame(4, 6, &LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, "LEVEL3_FRAMEMC5_SUB23_M23_changefun");
+    auto c = FrameCycleCode::puzzleFrame(4, 6, &level3::LEVEL3_FRAMEMC5_SUB23_M23_FinArray, {5}, "LEVEL3_FRAMEMC5_SUB23_M23_changefun");
     c.facePrefix = "b";
     c.handCursor = false;
     c.takeOut = {6};
     return c;
 }()};
 FrameCycleCode Level3::LEVEL3_FRAMEMC5_SUB24_M24{
-    FrameCycleCode::puzzleFrame(3, 7, &LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, "LEVEL3_FRAMEMC5_SUB24_M24_changefun")};
+    FrameCycleCode::puzzleFrame(3, 7, &level3::LEVEL3_FRAMEMC5_SUB24_M24_FinArray, {38}, "LEVEL3_FRAMEMC5_SUB24_M24_changefun")};
 
 // m15: four switches, checked 600 ms after each tap
 puzzles::AllSwitches Level3::LEVEL3_FRAMEMC3_SUB15_M15{{.prefix = "c",

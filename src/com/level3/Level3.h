@@ -33,11 +33,6 @@ struct Level3 {
     static const std::vector<int>& LEVEL3_INNERWINDOWMC_IN2_ARR() { return def().counted.steps; }
 
     // ---- the code answers (constants: never changed, saved or reset)
-    inline static const tbl::Ints LEVEL3_FRAMEMC3_SUB13_M13_FinArray = tbl::one({6, 5, 4, 7});
-    inline static const tbl::Ints LEVEL3_FRAMEMC4_SUB18_M18_FinArray = tbl::one({2, 10, 9, 1});
-    inline static const tbl::Ints LEVEL3_FRAMEMC4_SUB20_M20_FinArray = tbl::one({2, 3, 1, 4});
-    inline static const tbl::Ints LEVEL3_FRAMEMC5_SUB23_M23_FinArray = tbl::one({5, 4, 3, 2});
-    inline static const tbl::Ints LEVEL3_FRAMEMC5_SUB24_M24_FinArray = tbl::one({3, 4, 2});
 
     // ---- the puzzles: the "a2" state of each puzzle close-up arms its pieces
     // The codes of m13, m18, m20, m23 and m24 (tap handlers LEVEL3_FRAMEMC3_SUB13_M13_changefun, …).

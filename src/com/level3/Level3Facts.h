@@ -1,7 +1,10 @@
 #pragma once
 // Level 3's facts, as tools/levels/level3.json gives them. Written by tools/level_facts.py:
 // change the facts file and run it again (the test generated.level3 fails on any difference).
+#include <string>
+
 #include "com/level/Facts.h"
+#include "platform/tables.h"
 
 namespace level3 {
 
@@ -9,6 +12,14 @@ constexpr int kItems = 37;     // item ids 1 to 37
 constexpr int kHotspots = 27;  // hotspots m1 to m27
 constexpr int kPages = 10;     // window pages in_1 to in_10
 constexpr int kCountedItem = 4, kCountedCopies = 2;  // the counted item (0: none)
+
+// The answers the level's puzzles check (a code's faces from the first piece on, an order,
+// the item each slot takes, a tap sequence's text).
+inline const tbl::Ints LEVEL3_FRAMEMC3_SUB13_M13_FinArray = tbl::one({6, 5, 4, 7});  // m13
+inline const tbl::Ints LEVEL3_FRAMEMC4_SUB18_M18_FinArray = tbl::one({2, 10, 9, 1});  // m18
+inline const tbl::Ints LEVEL3_FRAMEMC4_SUB20_M20_FinArray = tbl::one({2, 3, 1, 4});  // m20
+inline const tbl::Ints LEVEL3_FRAMEMC5_SUB23_M23_FinArray = tbl::one({5, 4, 3, 2});  // m23
+inline const tbl::Ints LEVEL3_FRAMEMC5_SUB24_M24_FinArray = tbl::one({3, 4, 2});  // m24
 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{

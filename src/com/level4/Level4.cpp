@@ -246,10 +246,10 @@ void Level4::install(LevelHooks& h) {
 // close-up and plays on from "a3" after 300 ms, whose state records the done step.
 using puzzles::FrameCycleCode;
 FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB1_M1{
-    FrameCycleCode::puzzleFrame(4, 10, &LEVEL4_FRAMEMC1_SUB1_M1_FinArray, {29}, "LEVEL4_FRAMEMC1_SUB1_M1_changefun")};
+    FrameCycleCode::puzzleFrame(4, 10, &level4::LEVEL4_FRAMEMC1_SUB1_M1_FinArray, {29}, "LEVEL4_FRAMEMC1_SUB1_M1_changefun")};
 // m4: item 19 (the key of page 4, its clue) leaves the inventory on the solution
 FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB4_M4{[] {
-    auto c = FrameCycleCode::puzzleFrame(4, 11, &LEVEL4_FRAMEMC1_SUB4_M4_FinArray, {25}, "LEVEL4_FRAMEMC1_SUB4_M4_changefun");
+    auto c = FrameCycleCode::puzzleFrame(4, 11, &level4::LEVEL4_FRAMEMC1_SUB4_M4_FinArray, {25}, "LEVEL4_FRAMEMC1_SUB4_M4_changefun");
     c.takeOut = {19};
     return c;
 }()};
@@ -257,7 +257,7 @@ FrameCycleCode Level4::LEVEL4_FRAMEMC1_SUB4_M4{[] {
 // m6: three taps on c1 and five on c2, after the clue
 puzzles::ClickCount Level4::LEVEL4_FRAMEMC2_SUB6_M6{{.prefix = "c",
                                                     .parts = 2,
-                                                    .answer = &LEVEL4_FRAMEMC2_SUB6_M6_FinArray,
+                                                    .answer = &level4::LEVEL4_FRAMEMC2_SUB6_M6_FinArray,
                                                     .clueSteps = {16},
                                                     .solveDelayMs = 300,
                                                     .solvedLabel = "a3",

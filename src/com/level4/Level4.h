@@ -34,9 +34,6 @@ struct Level4 {
     static const std::vector<int>& LEVEL4_FRAMEMC5_SUB20_M20_ARR() { return def().counted.steps; }
 
     // ---- the answers (constants: never changed, saved or reset)
-    inline static const tbl::Ints LEVEL4_FRAMEMC1_SUB1_M1_FinArray = tbl::one({8, 7, 5, 6});
-    inline static const tbl::Ints LEVEL4_FRAMEMC1_SUB4_M4_FinArray = tbl::one({10, 5, 8, 6});
-    inline static const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // taps on c1, c2
 
     // ---- the puzzles: the "a2" state of m1, m4 and m6 and the "a3" state of m15 arm their pieces
     // The codes of m1 and m4 (tap handlers LEVEL4_FRAMEMC1_SUB1_M1_changefun, LEVEL4_FRAMEMC1_SUB4_M4_changefun).

@@ -1,7 +1,10 @@
 #pragma once
 // Level 4's facts, as tools/levels/level4.json gives them. Written by tools/level_facts.py:
 // change the facts file and run it again (the test generated.level4 fails on any difference).
+#include <string>
+
 #include "com/level/Facts.h"
+#include "platform/tables.h"
 
 namespace level4 {
 
@@ -9,6 +12,12 @@ constexpr int kItems = 26;     // item ids 1 to 26
 constexpr int kHotspots = 23;  // hotspots m1 to m23
 constexpr int kPages = 5;     // window pages in_1 to in_5
 constexpr int kCountedItem = 4, kCountedCopies = 3;  // the counted item (0: none)
+
+// The answers the level's puzzles check (a code's faces from the first piece on, an order,
+// the item each slot takes, a tap sequence's text).
+inline const tbl::Ints LEVEL4_FRAMEMC1_SUB1_M1_FinArray = tbl::one({8, 7, 5, 6});  // m1
+inline const tbl::Ints LEVEL4_FRAMEMC1_SUB4_M4_FinArray = tbl::one({10, 5, 8, 6});  // m4
+inline const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // m6
 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{

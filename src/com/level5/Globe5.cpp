@@ -8,7 +8,7 @@ const rec::Record& Globe5::record() {
         kStoreName,
         table({
             oneBased("MHitArr", MHitArr, 3, 0, 1),
-            oneBased("MHitObjArr", MHitObjArr, 3, 1, kItems, startMHitObj()),
+            oneBased("MHitObjArr", MHitObjArr, 3, 1, kItems, level5::MHitObjArr),
         }) + counters(),
         // Completion rows: a hotspot is complete once every pickup of its close-up is taken (the
         // level's facts); these hotspots need what their row says instead.

@@ -14,13 +14,10 @@ struct Globe5 : rec::Fields<Globe5, level5::kHotspots, 66, level5::kItems>,
     static constexpr int kLocked[3] = {12, 18, 35};  // opened by the bomb machine, the chain, the chair
     static constexpr const char* kStoreName = "level5shared";
 
-    // The items m3's slots take, in slot order.
-    static tbl::Ints startMHitObj() { return tbl::one({18, 9, 28}); }
-
     // ---- level 5's own fields: the slot tables of m3_1 (the common fields and the counted item's
     // counters come with the bases)
     inline static tbl::Ints MHitArr = tbl::zeros(3);
-    inline static tbl::Ints MHitObjArr = startMHitObj();
+    inline static tbl::Ints MHitObjArr = level5::MHitObjArr;  // m3's answer: the item each slot takes
 
     // The table of the fields and of the completion rows.
     static const rec::Record& record();

@@ -1,7 +1,10 @@
 #pragma once
 // Level 5's facts, as tools/levels/level5.json gives them. Written by tools/level_facts.py:
 // change the facts file and run it again (the test generated.level5 fails on any difference).
+#include <string>
+
 #include "com/level/Facts.h"
+#include "platform/tables.h"
 
 namespace level5 {
 
@@ -9,6 +12,15 @@ constexpr int kItems = 33;     // item ids 1 to 33
 constexpr int kHotspots = 37;  // hotspots m1 to m37
 constexpr int kPages = 4;     // window pages in_1 to in_4
 constexpr int kCountedItem = 4, kCountedCopies = 4;  // the counted item (0: none)
+
+// The answers the level's puzzles check (a code's faces from the first piece on, an order,
+// the item each slot takes, a tap sequence's text).
+inline const tbl::Ints MHitObjArr = tbl::one({18, 9, 28});  // m3
+inline const tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = tbl::one({1, 1, 2, 1});  // m10
+inline const std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";  // m17
+inline const std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = "d2d5d4d1d2";  // m19
+inline const tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = tbl::one({3, 9, 1, 7});  // m25
+inline const tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = tbl::one({4, 9, 5, 3});  // m27
 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{

@@ -1,4 +1,5 @@
 #include "com/level5/Level5Puzzles.h"
+#include "com/level5/Level5Facts.h"
 
 using puzzles::FrameCycleCode;
 using puzzles::SlidingGrid;
@@ -14,13 +15,13 @@ TapSequence::Config sequence(int buttons, const std::string* code, std::vector<i
 }
 }  // namespace
 
-TapSequence L::LEVEL5_FRAMEMC3_SUB17_M17{sequence(3, &LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39,
+TapSequence L::LEVEL5_FRAMEMC3_SUB17_M17{sequence(3, &level5::LEVEL5_FRAMEMC3_SUB17_M17_str1, {38}, 39,
                                                   {.arm = "LEVEL5_FRAMEMC3_SUB17_M17_startfun",
                                                    .tap = "LEVEL5_FRAMEMC3_SUB17_M17_Numberfun",
                                                    .pause = "checkfun",
                                                    .entry = "LEVEL5_FRAMEMC3_SUB17_M17_str",
                                                    .last = "LEVEL5_FRAMEMC3_SUB17_M17_Clip"})};
-TapSequence L::LEVEL5_FRAMEMC3_SUB19_M19{sequence(10, &LEVEL5_FRAMEMC3_SUB19_M19_str1, {26, 32, 64, 36, 47}, 65,
+TapSequence L::LEVEL5_FRAMEMC3_SUB19_M19{sequence(10, &level5::LEVEL5_FRAMEMC3_SUB19_M19_str1, {26, 32, 64, 36, 47}, 65,
                                                   {.arm = "LEVEL5_FRAMEMC3_SUB19_M19_startfun",
                                                    .tap = "LEVEL5_FRAMEMC3_SUB19_M19_Numberfun",
                                                    .pause = "checkfun1",
@@ -28,11 +29,11 @@ TapSequence L::LEVEL5_FRAMEMC3_SUB19_M19{sequence(10, &LEVEL5_FRAMEMC3_SUB19_M19
                                                    .last = "LEVEL5_FRAMEMC3_SUB19_M19_Clip"})};
 
 FrameCycleCode L::LEVEL5_FRAMEMC2_SUB10_M10{
-    FrameCycleCode::facesKept("d", 4, 5, &LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, {48}, 49, "LEVEL5_FRAMEMC2_SUB10_M10_Numberfun")};
+    FrameCycleCode::facesKept("d", 4, 5, &level5::LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY, {48}, 49, "LEVEL5_FRAMEMC2_SUB10_M10_Numberfun")};
 FrameCycleCode L::LEVEL5_FRAMEMC4_SUB25_M25{
-    FrameCycleCode::facesKept("d", 4, 11, &LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY, {8}, 12, "LEVEL5_FRAMEMC4_SUB25_M25_Numberfun")};
+    FrameCycleCode::facesKept("d", 4, 11, &level5::LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY, {8}, 12, "LEVEL5_FRAMEMC4_SUB25_M25_Numberfun")};
 FrameCycleCode L::LEVEL5_FRAMEMC4_SUB27_M27{
-    FrameCycleCode::facesKept("d", 4, 11, &LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, {30}, 31, "LEVEL5_FRAMEMC4_SUB27_M27_Numberfun")};
+    FrameCycleCode::facesKept("d", 4, 11, &level5::LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY, {30}, 31, "LEVEL5_FRAMEMC4_SUB27_M27_Numberfun")};
 
 // ---- m37: the 12 × 8 grid of the level's tables
 SlidingGrid L::LEVEL5_FRAMEMC5_SUB37_M37{{.doneStep = 62,

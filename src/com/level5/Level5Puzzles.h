@@ -45,8 +45,6 @@ struct Level5Puzzles {
     // (checkfun, checkfun1: input on, the glow off); the solving press plays the close-up on from
     // "a3" 300 ms later. Their entries LEVEL5_FRAMEMC3_SUB17_M17_str, LEVEL5_FRAMEMC3_SUB19_M19_str
     // and buttons tapped last LEVEL5_FRAMEMC3_SUB17_M17_Clip, LEVEL5_FRAMEMC3_SUB19_M19_Clip.
-    inline static const std::string LEVEL5_FRAMEMC3_SUB17_M17_str1 = "d1d1d1d1d1d1d1d2d2d2d3d3d3d3d3";
-    inline static const std::string LEVEL5_FRAMEMC3_SUB19_M19_str1 = "d2d5d4d1d2";
     static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB17_M17;
     static puzzles::TapSequence LEVEL5_FRAMEMC3_SUB19_M19;
 
@@ -54,9 +52,6 @@ struct Level5Puzzles {
     // 10; clue 8, done 12 / clue 30, done 31): pieces d1 … d4 keep their faces when armed, the
     // solving tap sets the done step and the close-up plays on from "a3" after 300 ms. Their tap
     // handlers: LEVEL5_FRAMEMC2_SUB10_M10_Numberfun, … (the answers never change)
-    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB25_M25_FINARRAY = tbl::one({3, 9, 1, 7});
-    inline static const tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = tbl::one({4, 9, 5, 3});
-    inline static const tbl::Ints LEVEL5_FRAMEMC2_SUB10_M10_FINARRAY = tbl::one({1, 1, 2, 1});
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC2_SUB10_M10;
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB25_M25;
     static puzzles::FrameCycleCode LEVEL5_FRAMEMC4_SUB27_M27;
