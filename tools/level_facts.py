@@ -53,6 +53,14 @@ def answers(level):
     return out
 
 
+def per_hotspot(level, hotspots, field, what, pickups_of):
+    """A table of pickups with one row per hotspot (index k: hotspot k)."""
+    lines = ["        // hotspot k (index k): " + what, "        .%s =" % field, "            {", "                {},"]
+    for k in range(1, hotspots + 1):
+        lines.append("                %s,  // m%d" % (pickups(pickups_of(level, k)) if k in level.hotspots else "{}", k))
+    return lines + ["            },"]
+
+
 def write(n, out):
     level = gen_common.Level(n)
     counted = level.counted or {"item": 0, "copies": 0}
@@ -96,24 +104,10 @@ def write(n, out):
         "            },",
         "        // page i: the item that opens it",
         "        .pages = {%s}," % ", ".join("{%d, %d}" % (i, level.pages[i]["item"]) for i in sorted(level.pages)),
-        "        // hotspot k (index k): the prize pictures {item, copy} of its room look",
-        "        .prizes =",
-        "            {",
-        "                {},",
     ]
-    for k in range(1, hotspots + 1):
-        lines.append("                %s,  // m%d" % (pickups(prizes(level, k)) if k in level.hotspots else "{}", k))
+    lines += per_hotspot(level, hotspots, "prizes", "the prize pictures {item, copy} of its room look", prizes)
+    lines += per_hotspot(level, hotspots, "gives", "the pickups {item, copy} of its close-up", gives)
     lines += [
-        "            },",
-        "        // hotspot k (index k): the pickups {item, copy} of its close-up",
-        "        .gives =",
-        "            {",
-        "                {},",
-    ]
-    for k in range(1, hotspots + 1):
-        lines.append("                %s,  // m%d" % (pickups(gives(level, k)) if k in level.hotspots else "{}", k))
-    lines += [
-        "            },",
         "    };",
         "    return f;",
         "}",
