@@ -4,6 +4,7 @@
 
 #include "com/Game.h"
 #include "com/shell/Shell.h"
+#include "testlevel/TestLevel.h"
 
 // A stand-in level, built the way every level is: class-level fields and operations only.
 namespace {
@@ -148,5 +149,26 @@ TEST(ShellTables, ResetAllStatePutsTheShellAndTheLevelsBackToStart) {
     EXPECT_EQ(LevelT::timeCnt, 0);
     EXPECT_TRUE(GlobeT::array.empty());
     EXPECT_NE(LevelTable::at(1), nullptr);  // the slot (code) stays
+    LevelTable::clearAll();
+}
+
+// A level is its folder, its facts and one line in a list of levels: the test level, registered by
+// the one line of the test programs' list, brings its own facts, and the shell's tables for its
+// number are made of them (no table of the shell was written for it).
+TEST(ShellTables, TheTestLevelRegisteredByOneLineBringsItsOwnFacts) {
+    LevelTable::registerLevels(TestLevel::levels());
+    const LevelHooks* h = LevelTable::at(1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->facts.controller, "TestLevel");
+    EXPECT_EQ(tbl::at(MainClass::SWCArr, 1), "TestLevelMClip");
+    EXPECT_EQ(MainClass::INWINDArr[1], (tbl::Ints{0, 2, 12, 22, 1, 14, 10, 13}));
+    EXPECT_EQ(tbl::at(MainClass::LEFTGOArr, 1, 1), "a3") << "the hall's left arrow leads to the exit hall";
+    ASSERT_EQ(h->facts.slotTargets.size(), 1u);
+    EXPECT_EQ(h->facts.slotTargets[0].target, "m10_1");
+    EXPECT_EQ(h->facts.slotTargets[0].clip, "TESTLEVEL_FRAMEMC4_SUB10_M10") << "named as the test level names it";
+    EXPECT_EQ(h->facts.viewer.target, "m7_1");
+    // The game's other levels keep their places and facts.
+    EXPECT_EQ(tbl::at(MainClass::SWCArr, 2), "LevelMClip2");
+    EXPECT_EQ(LevelTable::size(), 5);
     LevelTable::clearAll();
 }
