@@ -260,7 +260,11 @@ Clip::~Clip() {
 }
 
 ClipRef Clip::create(const SymbolRef& symbol, const std::string& name) {
+#if defined(__GLIBCXX__)
+    auto c = std::__make_shared<Clip, __gnu_cxx::_S_single>(Token{}, symbol, name);
+#else
     auto c = std::make_shared<Clip>(Token{}, symbol, name);
+#endif
     if (symbol) {
         c->scripts_.resize(static_cast<std::size_t>(std::max(1, symbol->frames)));
         c->timelineKids_.resize(symbol->children.size());

@@ -32,7 +32,19 @@ namespace plat {
 
 class Clip;
 class Stage;
+
+// Clips live on the game's thread alone, so their handles count references without atomic
+// operations (libstdc++'s single-threaded policy): another thread in the program, such as the
+// store writer, then costs the frames nothing. Elsewhere the standard handles serve.
+#if defined(__GLIBCXX__)
+using ClipRef = std::__shared_ptr<Clip, __gnu_cxx::_S_single>;
+using WeakClip = std::__weak_ptr<Clip, __gnu_cxx::_S_single>;
+using SharedClip = std::__enable_shared_from_this<Clip, __gnu_cxx::_S_single>;
+#else
 using ClipRef = std::shared_ptr<Clip>;
+using WeakClip = std::weak_ptr<Clip>;
+using SharedClip = std::enable_shared_from_this<Clip>;
+#endif
 
 enum class EventType { Press, Release, Tap, EnterFrame, AddedToStage };
 
@@ -101,7 +113,7 @@ public:
     friend bool operator!=(const WeakClipRef& a, std::nullptr_t) { return static_cast<bool>(a); }
 
 private:
-    std::weak_ptr<Clip> ref_;
+    WeakClip ref_;
 };
 
 struct Glow {
@@ -122,7 +134,7 @@ struct LineSeg {
     double alpha = 1;
 };
 
-class Clip : public std::enable_shared_from_this<Clip> {
+class Clip : public SharedClip {
     struct Token {};
 
 public:
@@ -338,7 +350,7 @@ private:
     Clip* parent_ = nullptr;
     Stage* stage_ = nullptr;
     std::vector<ClipRef> children_;
-    std::vector<std::weak_ptr<Clip>> timelineKids_;  // per placement: the instance it made
+    std::vector<WeakClip> timelineKids_;  // per placement: the instance it made
     int placement_ = -1;               // which placement of the parent made this clip
 
     int frame_ = 1;

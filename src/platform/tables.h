@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,11 @@ inline int toInt(double d, int fallback = 0) {
 }
 
 // "a" followed by n: the labels of views, states and window pages.
-inline std::string label(int n) { return "a" + std::to_string(n); }
+inline std::string label(int n) {
+    char buf[16] = {'a'};
+    const auto end = std::to_chars(buf + 1, buf + sizeof buf, n).ptr;
+    return std::string(buf, end);
+}
 
 // The number after "a" in a label such as "a3"; 0 when the label is not of that form.
 inline int labelNumber(const std::string& lbl) {

@@ -46,7 +46,7 @@ struct PuzzleStage : ::testing::Test {
     plat::ClipRef open(const std::string& symbol, const std::string& name, const Scripts& scripts) {
         plat::ClipRef c = platform->make(symbol, name);
         main->addChild(c);
-        std::weak_ptr<plat::Clip> weak = c;
+        plat::WeakClip weak = c;
         for (const auto& [label, script] : scripts) {
             int f = c->frameOf(label);
             EXPECT_GT(f, 0) << symbol << " has no label " << label;

@@ -47,7 +47,7 @@
 namespace lvl {
 
 using plat::ClipRef;
-using WeakClip = std::weak_ptr<plat::Clip>;
+using WeakClip = plat::WeakClip;
 
 // ---------------------------------------------------------------- tap openers
 

@@ -359,7 +359,8 @@ void runState(const std::vector<State>& states, std::size_t idx, const ClipRef& 
         goTo(c, st.jumpTo);
         return;
     }
-    if (st.stop) goTo(c, tbl::label(static_cast<int>(idx) + 1));
+    // The script runs on its own label's frame, so stopping there is stopping.
+    if (st.stop) c->stop();
     if (st.inputOff) inputOff();
     for (const Action& a : st.acts)
         if (!doAction(a, states, idx, c)) return;

@@ -26,7 +26,7 @@ void AllSwitches::tap(plat::Event& e) {
     // The switch named by the tapped clip's number plays its animation; it stays armed.
     if (plat::ClipRef s = numbered(t->parent(), cfg_.prefix, numOf(*t))) s->gotoAndPlay(2);
     lvl::inputOff();
-    std::weak_ptr<plat::Clip> closeUp = t->parent() ? t->parent()->ref() : nullptr;
+    plat::WeakClip closeUp = t->parent() ? t->parent()->ref() : nullptr;
     plat::P().clock.setTimeout(cfg_.checkDelayMs, [this, closeUp] { check(closeUp.lock()); });
 }
 

@@ -143,7 +143,7 @@ void KeyPieceDrag::release(plat::Event&) {
     lvl::inputOff();
     for (int k = 1; k <= cfg_.pieces; ++k)
         lvl::disarmControl(numbered(page, cfg_.piecePrefix, k), downHandler(), plat::EventType::Press);
-    std::weak_ptr<plat::Clip> w = page;
+    plat::WeakClip w = page;
     const char* label = cfg_.solvedLabel;
     plat::P().clock.setTimeout(cfg_.solveDelayMs, [w, label] {
         if (plat::ClipRef pg = w.lock())

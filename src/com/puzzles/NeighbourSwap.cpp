@@ -88,7 +88,7 @@ void NeighbourSwap::tap(plat::Event& e) {
         // The tapped token is never taken; the first goes a little later, unless a swap has
         // begun with it meanwhile.
         cancelLetGo();
-        std::weak_ptr<plat::Clip> was = first;
+        plat::WeakClip was = first;
         state.letGo = plat::P().clock.setTimeout(cfg_.letGoDelayMs, [this, was] {
             state.letGo = 0;
             plat::ClipRef w = was.lock();

@@ -60,7 +60,7 @@ plat::Handler bound(const P* self) {
 // close-up gone by then (left once an ad break's end gave input back) is not played, and input is
 // turned on since nothing else will.
 inline void playOnLater(const plat::ClipRef& closeUp, double ms, const char* label) {
-    std::weak_ptr<plat::Clip> c = closeUp;
+    plat::WeakClip c = closeUp;
     plat::P().clock.setTimeout(ms, [c, label] {
         plat::ClipRef clip = c.lock();
         if (clip && clip->onStage())

@@ -129,7 +129,7 @@ void SlidingGrid::press(plat::Event& e) {
                                   plat::Ease::SineIn);
         }
     }
-    std::weak_ptr<plat::Clip> w = closeUp;
+    plat::WeakClip w = closeUp;
     state.pending = plat::P().clock.setTimeout(cfg_.checkMs, [this, w] {
         state.pending = 0;
         plat::ClipRef cu = w.lock();
@@ -190,7 +190,7 @@ void SlidingGrid::end(const plat::ClipRef& closeUp) {
     lvl::inputOff();  // on again at the state that follows
     disarmControls(closeUp);
     if (cfg_.doneStep) setStep(cfg_.doneStep);
-    std::weak_ptr<plat::Clip> w = closeUp;
+    plat::WeakClip w = closeUp;
     const char* label = cfg_.endLabel;
     plat::P().clock.setTimeout(cfg_.endMs, [w, label] {
         if (plat::ClipRef c = w.lock())

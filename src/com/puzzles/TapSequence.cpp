@@ -19,7 +19,7 @@ void TapSequence::solved(plat::Clip& closeUp) {
         c->gotoAndStop(cfg_.solvedLabel);
         return;
     }
-    std::weak_ptr<plat::Clip> w = c;
+    plat::WeakClip w = c;
     const char* label = cfg_.solvedLabel;
     plat::P().clock.setTimeout(cfg_.pauseMs, [w, label] {
         if (plat::ClipRef clip = w.lock())
@@ -71,7 +71,7 @@ void TapSequence::tap(plat::Event& e) {
         if (!isPrefix(entry, code)) {
             entry.clear();
             lvl::inputOff();
-            std::weak_ptr<plat::Clip> w = closeUp->ref();
+            plat::WeakClip w = closeUp->ref();
             plat::P().clock.setTimeout(cfg_.pauseMs, [this, w] {
                 lvl::inputOn();
                 plat::ClipRef cu = w.lock();
@@ -92,7 +92,7 @@ void TapSequence::tap(plat::Event& e) {
     state.last = btn;
     glowOn(btn, cfg_.glow);
     lvl::inputOff();
-    std::weak_ptr<plat::Clip> glowing = btn;
+    plat::WeakClip glowing = btn;
     plat::P().clock.setTimeout(cfg_.pauseMs, [glowing] {
         lvl::inputOn();
         glowOff(glowing.lock());

@@ -96,7 +96,7 @@ void TurningRing::press(plat::Event& e) {
         endTurn(closeUp);
         return;
     }
-    std::weak_ptr<plat::Clip> cu = closeUp;
+    plat::WeakClip cu = closeUp;
     auto done = [this, cu, expected](const plat::ClipRef&) {
         if (++turn.turnEnds < expected) return;
         turn.turnEnds = 0;

@@ -506,9 +506,9 @@ void MainClass::ZoomCallFun(int first, int last) {
     ResetClass::ZOOMCHECKFUN();
     ClipRef view = reg.ZoomMC;
     if (!view) return;
-    for (int k = first; k <= last; ++k)
-        if (ClipRef hs = view->child(hotspotName(k))) hs->stop();
     if (reg.TopCount != 0) {
+        for (int k = first; k <= last; ++k)
+            if (ClipRef hs = view->child(hotspotName(k))) hs->stop();
         reg.MClip = view->child(hotspotName(reg.TopCount));
         if (reg.MClip) {
             reg.MClip->stop();
@@ -527,14 +527,18 @@ void MainClass::ZoomCallFun(int first, int last) {
         writeRow();
         ResetClass::LEVELSBTNFun();
     }
+    // Every hotspot of the range stopped, numbered and armed unless complete or open.
+    // (By plain pointer: the view holds its hotspots meanwhile.)
     for (int k = first; k <= last; ++k) {
-        ClipRef hs = view->child(hotspotName(k));
+        plat::Clip* hs = view->childPtr(hotspotName(k));
         if (!hs) continue;
         hs->setField("pid", k);
         hs->stop();
         hs->setField("ind", view->childIndex(*hs));
-        if (hs->currentFrame() == 1 && tbl::at(reg.ClassRef.CompleteArr, k) == 0) arm(hs, ZoomPressedFun);
-        else disarm(hs, ZoomPressedFun);
+        const bool opens = hs->currentFrame() == 1 && tbl::at(reg.ClassRef.CompleteArr, k) == 0;
+        hs->setHandCursor(opens);
+        if (opens) hs->addListener(plat::EventType::Tap, ZoomPressedFun);
+        else hs->removeListener(plat::EventType::Tap, ZoomPressedFun);
     }
 }
 

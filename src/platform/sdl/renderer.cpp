@@ -475,7 +475,7 @@ struct Renderer::Impl {
 
     // The texture of one outer glow (the index-th filter) of a clip.
     struct GlowCache {
-        std::weak_ptr<const Clip> owner;
+        decltype(std::declval<const Clip&>().weak_from_this()) owner;  // (the clip handles' own weak kind)
         const Clip* clip = nullptr;
         int index = 0;
         SDL_Texture* texture = nullptr;
