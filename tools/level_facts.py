@@ -89,6 +89,7 @@ def write(n, out):
         "inline const lvl::Facts& facts() {",
         "    static const lvl::Facts f{",
         "        .level = %d," % n,
+        "        .scene = \"%s\"," % level.scene,
         "        .items = kItems,",
         "        .hotspots = kHotspots,",
         "        .countedItem = kCountedItem,",

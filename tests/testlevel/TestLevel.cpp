@@ -107,6 +107,7 @@ std::vector<Page> pages() {
 const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 1,
+        .scene = "TestLevelMClip",
         .items = TestGlobe::kTotal,
         .hotspots = TestGlobe::kHotspots,
         .countedItem = 4,
@@ -122,8 +123,6 @@ const lvl::Facts& facts() {
 
 const LevelDef& TestLevel::def() {
     static const LevelDef d = withFacts(facts(), {
-        .n = 1,
-        .scene = "TestLevelMClip",
         .controller = "TestLevel",
         .record = "TestGlobe",
         .timerStore = "sublevel1shared",

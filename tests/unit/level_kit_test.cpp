@@ -442,7 +442,7 @@ TEST_F(LevelKitTest, TheDescriptionsNeedsAreInTheClipTables) {
 // row, and the program stops, before any of the level is played.
 namespace {
 lvl::LevelDef smallLevel() {
-    lvl::LevelDef d{.n = 1, .scene = "S", .controller = "Small", .record = "G", .timerStore = "t", .goName = "G",
+    lvl::LevelDef d{.controller = "Small", .record = "G", .timerStore = "t", .goName = "G",
                     .initName = "I", .inWindName = "W", .labelName = "L"};
     d.views = {{.v = 1, .name = "V1", .ref = "R1"}};
     d.hotspots = {{1, "H1", "HR1", "HO1", lvl::look("L1"), {lvl::S("H1_1")}}};
@@ -450,7 +450,7 @@ lvl::LevelDef smallLevel() {
     return d;
 }
 lvl::Facts smallFacts() {
-    return {.level = 1, .items = 3, .hotspots = 1, .views = {{1, 1, 1, {{2, 0}}}}, .pages = {{1, 3}},
+    return {.level = 1, .scene = "S", .items = 3, .hotspots = 1, .views = {{1, 1, 1, {{2, 0}}}}, .pages = {{1, 3}},
             .prizes = {{}, {{1, 0}}}, .gives = {{}, {{1, 0}}}};
 }
 }  // namespace
@@ -458,6 +458,8 @@ lvl::Facts smallFacts() {
 TEST(LevelKitDeathTest, DescriptionsTheKitCannotRunAreRefused) {
     // The facts fill what the description leaves out.
     const lvl::LevelDef filled = lvl::withFacts(smallFacts(), smallLevel());
+    EXPECT_EQ(filled.n, 1);
+    EXPECT_STREQ(filled.scene, "S");
     EXPECT_EQ(filled.views[0].first, 1);
     EXPECT_EQ(filled.views[0].pickups, std::vector<int>{2});
     EXPECT_EQ(filled.pages[0].item, 3);
@@ -474,7 +476,9 @@ TEST(LevelKitDeathTest, DescriptionsTheKitCannotRunAreRefused) {
          "page 1's item is not its facts'"},
         {"a prize other than the facts'", [](lvl::LevelDef& d, lvl::Facts&) { d.hotspots[0].roomLook.prizes = {2}; },
          "L1's prizes \\{2\\} are not its facts' \\{1\\}"},
-        {"another level's facts", [](lvl::LevelDef&, lvl::Facts& f) { f.level = 2; }, "its facts are level 2's"},
+        {"another level's facts", [](lvl::LevelDef& d, lvl::Facts& f) { d.n = 1; f.level = 2; }, "its facts are level 2's"},
+        {"a scene other than the facts'", [](lvl::LevelDef& d, lvl::Facts&) { d.scene = "T"; },
+         "its scene is not its facts' S"},
         {"a view of the facts without a row", [](lvl::LevelDef&, lvl::Facts& f) { f.views.push_back({2, 1, 1, {}}); },
          "its facts have views its description has not"},
     };

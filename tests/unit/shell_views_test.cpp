@@ -51,7 +51,7 @@ TEST_F(ShellViews, TheDownButtonAfterLeavingWithACloseUpOpenLeavesTheOldSceneAlo
 
     // A row that shows the down button with no hotspot to reopen (no store gives it: such a row is
     // refused on load), so that the old hotspot stays the one the shell remembers.
-    MainClass::reg.FrameArr = MainClass::startFrameArr();
+    MainClass::reg.FrameArr = startFrameArr();
     MainClass::reg.FrameArr[1] = PosRow{1, 0, 0, true};
     choose();
     tap("SelectionMc.loadbtn");

@@ -89,14 +89,7 @@ struct Rig : ::testing::Test {
     }
 
     // The start-up services, in start-up order.
-    static void services() {
-        Ads::BannerAdsSetup();
-        Ads::PushSetup();
-        Ads::RatePromptSetup();
-        Ads::VideoAdsSetup();
-        Ads::preloadInterstitialAd();
-        Ads::VideoAdRequestFun();
-    }
+    static void services() { MainClass::startServices(); }
 
     // Level n chosen: its button, its clips and its record, as level choice sets them.
     void chooseLevel(int n = 1) {

@@ -30,6 +30,7 @@ struct PageFacts {
 
 struct Facts {
     int level = 0;
+    const char* scene = "";  // the scene symbol, also the clip's name ("LevelMClip1")
     int items = 0;     // item ids 1 to items
     int hotspots = 0;  // hotspots 1 to hotspots
     int countedItem = 0, countedCopies = 0;

@@ -145,6 +145,13 @@ Action endsNested();
 // completion row is all done goes back to 1 at the next arming), and the view that holds them
 // armed again (from inside a close-up, they become usable once it is closed).
 Action unlocks(std::initializer_list<int> hotspots);
+// All of a record's locked hotspots (its kLocked) at once.
+template <std::size_t N>
+Action unlocks(const int (&hotspots)[N]) {
+    Action a{Action::Kind::Unlocks};
+    a.steps.assign(hotspots, hotspots + N);
+    return a;
+}
 // The markers "<marker>1" … "<marker><count>" of the clip show the multi-item target's filled
 // slots: frame 2 for a filled slot, frame 1 for an empty one (`second`: the tables MHitArr1).
 Action marksSlots(const char* marker, int count, bool second = false);
@@ -319,9 +326,9 @@ struct LevelState {
 // ---------------------------------------------------------------- the level
 
 struct LevelDef {
-    int n;                   // its number: its place in the list of levels
-    const char* scene;       // the scene symbol, also the clip's name ("LevelMClip1")
-    const char* controller;  // the controller clip's name ("Level1")
+    int n = 0;                    // its number, its place in the list of levels: its facts' (withFacts)
+    const char* scene = nullptr;  // the scene symbol, also the clip's name: its facts' (withFacts)
+    const char* controller;       // the controller clip's name ("Level1")
     const char* record;      // the state record ("Globe1")
     const char* timerStore;  // the play record's store ("sublevel1shared")
     const char* goName;      // the go-function ("LEVEL1_GOFUN")
@@ -345,10 +352,10 @@ struct LevelDef {
     const View* view(int v) const;
 };
 
-// The description with what the level's facts give: each view's hotspots and loose pickups, each
-// page's item, each room look's prize pictures, the counted item and its copies. A row of the
-// description that the facts do not have (or the other way round), or that says otherwise than the
-// facts, is told on standard error and stops the program.
+// The description with what the level's facts give: its number and scene, each view's hotspots and loose
+// pickups, each page's item, each room look's prize pictures, the counted item and its copies. A
+// row of the description that the facts do not have (or the other way round), or that says
+// otherwise than the facts, is told on standard error and stops the program.
 LevelDef withFacts(const Facts& facts, LevelDef def);
 
 // Fills a level's slot afresh from its description (`def` must live for the whole run) and its

@@ -1,6 +1,7 @@
 // The kit that runs a level's description: see LevelDef.h for what a row means.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -747,8 +748,7 @@ std::vector<plat::ClipNeed> needsOf(const LevelDef& def) {
 }
 
 // The facts the shell's tables are made of, from the description.
-LevelFacts factsOf(const LevelDef& def, const GlobeRef& record) {
-    (void)record;
+LevelFacts factsOf(const LevelDef& def) {
     LevelFacts f;
     f.scene = def.scene;
     f.controller = def.controller;
@@ -827,7 +827,11 @@ std::string listed(const std::vector<int>& v) {
 }  // namespace
 
 LevelDef withFacts(const Facts& facts, LevelDef def) {
-    if (facts.level != def.n) refuse(def, "its facts are level " + std::to_string(facts.level) + "'s");
+    if (def.n && facts.level != def.n) refuse(def, "its facts are level " + std::to_string(facts.level) + "'s");
+    def.n = facts.level;
+    if (def.scene && std::strcmp(def.scene, facts.scene) != 0)
+        refuse(def, std::string("its scene is not its facts' ") + facts.scene);
+    def.scene = facts.scene;
     for (View& v : def.views) {
         const ViewFacts* f = facts.view(v.v);
         if (!f) refuse(def, "view " + std::to_string(v.v) + " is not in its facts");
@@ -894,7 +898,7 @@ void install(LevelHooks& h, const LevelDef& def, const GlobeRef& record) {
     kit.def = &def;
     kit.state = LevelState{.BtnVisibleArray = def.startButtons};
     h.owner = &kit;
-    h.facts = factsOf(def, record);
+    h.facts = factsOf(def);
     h.Globe = record;
     h.createScene = createScene;
     h.createController = createController;

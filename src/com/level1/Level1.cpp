@@ -272,8 +272,6 @@ std::vector<Page> pages() {
 
 const LevelDef& Level1::def() {
     static const LevelDef d = withFacts(level1::facts(), {
-        .n = 1,
-        .scene = "LevelMClip1",
         .controller = "Level1",
         .record = "Globe1",
         .timerStore = "sublevel1shared",

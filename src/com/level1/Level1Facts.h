@@ -26,6 +26,7 @@ inline const tbl::Ints LEVEL1_FRAMEMC6_SUB29_M29_FINARRAY = tbl::one({8, 2, 6, 3
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 1,
+        .scene = "LevelMClip1",
         .items = kItems,
         .hotspots = kHotspots,
         .countedItem = kCountedItem,

@@ -330,7 +330,7 @@ std::vector<Page> pages() {
 const std::vector<State>& ropeStates() {
     static const std::vector<State> s{
         S("LEVEL2_FRAMEMC1_ropemc_1").jump(61, "a2").then({drop(47).inRoom()}),
-        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({unlocks({Globe2::kLocked[0]})}),
+        S("LEVEL2_FRAMEMC1_ropemc_2").sets(61).then({unlocks(Globe2::kLocked)}),
     };
     return s;
 }
@@ -356,8 +356,6 @@ const std::vector<State>& bottleStates(int k) {
 
 const LevelDef& Level2::def() {
     static const LevelDef d = withFacts(level2::facts(), {
-        .n = 2,
-        .scene = "LevelMClip2",
         .controller = "Level2",
         .record = "Globe2",
         .timerStore = "sublevel2shared",

@@ -28,6 +28,7 @@ inline const tbl::Ints LEVEL2_FRAMEMC4_SUB32_M32_FINARRAY = tbl::one({6, 2, 4});
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 2,
+        .scene = "LevelMClip2",
         .items = kItems,
         .hotspots = kHotspots,
         .countedItem = kCountedItem,

@@ -257,15 +257,13 @@ const std::vector<State>& Level3::ropeStates() {
 const std::vector<State>& Level3::ladderStates() {
     static const std::vector<State> s{
         S("LEVEL3_FRAMEMC5_LADDER_1").jump(46, "a2").then({drop(27).inRoom()}),
-        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({unlocks({Globe3::kLocked[0]})}),
+        S("LEVEL3_FRAMEMC5_LADDER_2").sets(46).then({unlocks(Globe3::kLocked)}),
     };
     return s;
 }
 
 const LevelDef& Level3::def() {
     static const LevelDef d = withFacts(level3::facts(), {
-        .n = 3,
-        .scene = "LevelMClip3",
         .controller = "Level3",
         .record = "Globe3",
         .timerStore = "sublevel3shared",

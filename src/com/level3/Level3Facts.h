@@ -24,6 +24,7 @@ inline const tbl::Ints LEVEL3_FRAMEMC5_SUB24_M24_FinArray = tbl::one({3, 4, 2});
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 3,
+        .scene = "LevelMClip3",
         .items = kItems,
         .hotspots = kHotspots,
         .countedItem = kCountedItem,

@@ -149,7 +149,7 @@ std::vector<Hotspot> hotspots() {
          look("LEVEL4_FRAMEMC5_SUB20FUN_1").then(L::m20Look),
          {S("LEVEL4_FRAMEMC5_SUB20FUN_2_1")
               .then({counted().later()}),
-          S("LEVEL4_FRAMEMC5_SUB20FUN_2_2").sets(34).then({custom(L::m20Full), unlocks({Globe4::kLocked[0], Globe4::kLocked[1], Globe4::kLocked[2]})})}},
+          S("LEVEL4_FRAMEMC5_SUB20FUN_2_2").sets(34).then({custom(L::m20Full), unlocks(Globe4::kLocked)})}},
         // m21: locked; item 13, then item 9, each at once; gives item 22. Its waiting state "a3"
         // runs the guard of item 13 (guard step 24) before it waits for item 9; a reopening with
         // step 27 set goes on to "a5" (the guard ran when "a3" was first shown).
@@ -206,8 +206,6 @@ std::vector<Page> pages() {
 
 const LevelDef& Level4::def() {
     static const LevelDef d = withFacts(level4::facts(), {
-        .n = 4,
-        .scene = "LevelMClip4",
         .controller = "Level4",
         .record = "Globe4",
         .timerStore = "sublevel4shared",

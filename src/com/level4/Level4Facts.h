@@ -22,6 +22,7 @@ inline const tbl::Ints LEVEL4_FRAMEMC2_SUB6_M6_FinArray = tbl::one({3, 5});  // 
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 4,
+        .scene = "LevelMClip4",
         .items = kItems,
         .hotspots = kHotspots,
         .countedItem = kCountedItem,

@@ -309,8 +309,6 @@ const std::vector<State>& Level5::chairStates() {
 
 const LevelDef& Level5::def() {
     static const LevelDef d = withFacts(level5::facts(), {
-        .n = 5,
-        .scene = "LevelMClip5",
         .controller = "Level5",
         .record = "Globe5",
         .timerStore = "subLEVEL5shared",  // (spelt with capitals)

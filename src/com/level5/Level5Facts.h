@@ -25,6 +25,7 @@ inline const tbl::Ints LEVEL5_FRAMEMC4_SUB27_M27_FINARRAY = tbl::one({4, 9, 5, 3
 inline const lvl::Facts& facts() {
     static const lvl::Facts f{
         .level = 5,
+        .scene = "LevelMClip5",
         .items = kItems,
         .hotspots = kHotspots,
         .countedItem = kCountedItem,

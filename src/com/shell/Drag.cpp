@@ -29,15 +29,6 @@ bool windowEmpty() {
 
 int draggedId() { return MainClass::reg.PannalClip ? tbl::toInt(MainClass::reg.PannalClip->field("id")) : 0; }
 
-// An accepted target goes on from the frame after the one it shows; its step counts as recorded
-// from now on, with input off until its recording state has run.
-void playOn(const ClipRef& c) {
-    if (!c) return;
-    if (const LevelHooks* h = ResetClass::level())
-        if (h->dropAccepted) h->dropAccepted(*h, c);
-    c->gotoAndPlay(c->currentFrame() + 1);
-}
-
 void clearRegisters() {
     MainClass::reg.HIT_ID = 0;
     MainClass::reg.HIT_MOVE_CLIP = nullptr;
@@ -85,7 +76,7 @@ void placeCopy(int id) {
         M::PannalSpliceFun(id);
     }
     if (h == M::reg.SAME_OBJINT) {
-        playOn(target);
+        ResetClass::playAccepted(target);
         clearRegisters();
     }
 }

@@ -43,7 +43,7 @@ void LevelTable::registerLevels(const std::vector<Entry>& list) {
 void LevelTable::tablesFromSlots() {
     for (int n = 1; n <= size(); ++n) levels[static_cast<std::size_t>(n)].n = n;
     MainClass::LEVELTABLESFUN();
-    MainClass::reg.FrameArr = MainClass::startFrameArr();
+    MainClass::reg.FrameArr = startFrameArr();
 }
 
 void LevelTable::clearAll() {

@@ -200,6 +200,15 @@ void MainClass::construct() {
     reg.PUSH_SENDER_NUMBER = p.settings.pushSenderNumber;
 }
 
+void MainClass::startServices() {
+    Ads::BannerAdsSetup();
+    Ads::PushSetup();
+    Ads::RatePromptSetup();
+    Ads::VideoAdsSetup();
+    Ads::preloadInterstitialAd();
+    Ads::VideoAdRequestFun();
+}
+
 void MainClass::init(plat::Event&) {
     plat::Platform& p = plat::P();
     // The stage is always the 800 by 480 stage stretched over the whole window, origin top left.
@@ -209,12 +218,7 @@ void MainClass::init(plat::Event&) {
     p.app.activated.add([] { handleActivate(); });
     p.app.deactivated.add([] { handleDeactivate(); });
     p.app.keyPressed.add([](int code) { handleKeys(code); });
-    Ads::BannerAdsSetup();
-    Ads::PushSetup();
-    Ads::RatePromptSetup();
-    Ads::VideoAdsSetup();
-    Ads::preloadInterstitialAd();
-    Ads::VideoAdRequestFun();
+    startServices();
     if (reg.MainMC) reg.MainMC->removeListener(plat::EventType::AddedToStage, init);
     LevelStartFun();
 }

@@ -133,8 +133,6 @@ struct MainRegisters {
 };
 
 struct MainClass {
-    static std::vector<PosRow> startFrameArr() { return ::startFrameArr(); }
-
     static constexpr int kWaitAnyId = 100;  // HIT_ID of a multi-item target waiting for any of its items
 
     // Every register, reference, counter and flag of the shell (MainRegisters, above), in one value:
@@ -215,6 +213,7 @@ struct MainClass {
     // ======================================================================================
     static void construct();                  // the main clip: MainMC made, stopped on "a1", at (0, 0), waits for the stage; opens Main_SO, reads the identifiers from the settings
     static void init(plat::Event& e);         // added to the stage: stage fit, lifecycle listeners, the services, LevelStartFun
+    static void startServices();              // the start-up services (banner, push, rating, video), in start-up order
     static void LevelStartFun();              // FrameClip = main clip; screen scripts at "a1" … "a4"
     static void LOADERFUN();                  // main "a1": LOADCLIP = Load_Mc, its three scripts
     static void LOADERFUN_1();                // loader "a1": plays on from "a2"

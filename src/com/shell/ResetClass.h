@@ -56,6 +56,10 @@ struct ResetClass {
     // (the release then refuses it and the item stays in the inventory).
     static bool LevelPlayCheckTakeFun(int slot);
     static void LevelsObjCallFun();         // down button's close: the clue viewer gives its items back; funloop
+    // An accepted target goes on from the frame after the one it shows; its step counts as
+    // recorded from then on (the level's dropAccepted hook), with input off until its recording
+    // state has run. Every accepted drop, single or counted, goes through here.
+    static void playAccepted(const plat::ClipRef& target);
 
     static void resetAllState() {}  // no state
 };

@@ -41,15 +41,6 @@ const SlotTarget* targetNamed(const LevelHooks* h, const ClipRef& c) {
 
 bool isViewer(const LevelHooks* h, const ClipRef& c) { return h && h->facts.viewer.hotspot > 0 && named(c, h->facts.viewer.target); }
 
-// An accepted target goes on from the frame after the one it shows; its step counts as recorded
-// from now on, with input off until its recording state has run.
-void playOn(const ClipRef& c) {
-    if (!c) return;
-    if (const LevelHooks* h = ResetClass::level())
-        if (h->dropAccepted) h->dropAccepted(*h, c);
-    c->gotoAndPlay(c->currentFrame() + 1);
-}
-
 // The target waits again for its remaining items once the pause after a partial fill is over.
 void registerAgain(int hotspot) {
     const LevelHooks* h = ResetClass::level();
@@ -70,7 +61,7 @@ void slotFill(const ClipRef& target, const SlotTarget& t, int k) {
     tbl::set(fills, k, 1);
     if (ClipRef m = target->child(t.marker + std::to_string(k))) m->gotoAndStop(2);
     if (fills && tbl::allOnes(*fills, 1, t.slots)) {
-        playOn(target);
+        ResetClass::playAccepted(target);
         return;
     }
     M::DisabledFunc();
@@ -82,6 +73,13 @@ void slotFill(const ClipRef& target, const SlotTarget& t, int k) {
 }
 
 }  // namespace
+
+void ResetClass::playAccepted(const ClipRef& c) {
+    if (!c) return;
+    if (const LevelHooks* h = level())
+        if (h->dropAccepted) h->dropAccepted(*h, c);
+    c->gotoAndPlay(c->currentFrame() + 1);
+}
 
 void ResetClass::EachLevelCheckFun() {
     if (M::reg.SAMEOBJECT_FOUND || !M::reg.CalledParentClip || !M::reg.PannalClip || !M::reg.HIT_PARENT_CLIP || M::reg.HIT_ID == 0)
@@ -131,7 +129,7 @@ bool ResetClass::LevelPlayCheckTakeFun(int k) {
     }
     const SlotTarget* t = targetNamed(h, target);
     if (!t) {
-        playOn(target);  // an ordinary drop
+        ResetClass::playAccepted(target);  // an ordinary drop
         return true;
     }
     if (k != 0 && M::reg.HIT_MOVE_CLIP && slotOf(itemsOf(*t), id, t->slots) > 0) {
@@ -139,7 +137,7 @@ bool ResetClass::LevelPlayCheckTakeFun(int k) {
         return true;
     }
     if (t->singleDropAfter > 0 && tbl::at(M::reg.ClassRef.HitProcessArr, t->singleDropAfter) == 1) {
-        playOn(target);
+        ResetClass::playAccepted(target);
         return true;
     }
     return false;
